@@ -1,0 +1,38 @@
+# Shared by scripts/play and scripts/test: install what is missing, then configure and build.
+# shellcheck shell=bash
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/.." && pwd)"
+
+install_missing_packages() {
+    local wanted=() missing=()
+    mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/packages.txt")
+    for pkg in "${wanted[@]}"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    local apt=(apt-get)
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            apt=(sudo apt-get)
+        else
+            echo "error: these Debian packages are missing and neither root nor sudo is available to install them:" >&2
+            echo "  ${missing[*]}" >&2
+            echo "Install them (apt-get install ${missing[*]}) and run this again." >&2
+            exit 1
+        fi
+    fi
+    if ! { "${apt[@]}" update -qq && DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}"; }; then
+        echo "error: could not install the Debian packages: ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+# build DIR [cmake options...]: configure (once) and build the game, its tests and benchmarks.
+build() {
+    local dir="$1"; shift
+    cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+}

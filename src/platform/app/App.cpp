@@ -1,0 +1,155 @@
+#include "platform/app/App.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Backend.h"
+#include "platform/app/Startup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Trace.h"
+
+namespace gunline {
+
+namespace fs = std::filesystem;
+
+std::function<std::unique_ptr<Backend>(const Options&, std::string&)>& windowBackendFactory();
+
+std::function<std::unique_ptr<Backend>(const Options&, std::string&)>& windowBackendFactory() {
+    static std::function<std::unique_ptr<Backend>(const Options&, std::string&)> f;
+    return f;
+}
+
+std::string findAssetsDir(const Options& options, const char* argv0) {
+    if (!options.assets.empty()) return options.assets;
+    if (const char* env = std::getenv("GUNLINE_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    if (argv0) {
+        fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
+        for (fs::path p : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
+            if (fs::is_directory(p / "templates", ec)) return p.string();
+    }
+    return GUNLINE_SOURCE_ASSETS;
+}
+
+namespace {
+
+/// The flags given on this command line, for the "not available yet" check.
+std::vector<std::string> givenFlags(const Options& o) {
+    std::vector<std::string> f;
+    if (o.fullscreen) f.push_back("--fullscreen");
+    if (o.windowed) f.push_back("--windowed");
+    if (o.level) f.push_back("--level");
+    if (o.difficulty >= 0) f.push_back("--difficulty");
+    if (o.hero >= 0) f.push_back("--hero");
+    if (!o.levelFile.empty()) f.push_back("--level-file");
+    if (!o.input.empty()) f.push_back("--input");
+    if (!o.record.empty()) f.push_back("--record");
+    if (o.bot) f.push_back("--bot");
+    if (!o.saveDir.empty()) f.push_back("--save-dir");
+    if (!o.prefs.empty()) f.push_back("--prefs");
+    if (!o.screenshots.empty()) f.push_back("--screenshot");
+    if (o.checkAssets) f.push_back("--check-assets");
+    return f;
+}
+
+bool writeState(const Engine& engine, const std::string& path) {
+    std::ofstream out(path, std::ios::trunc);
+    if (!out) return false;
+    out << engine.dumpState().dump(1) << "\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int runApp(const Options& o) {
+    if (o.help) {
+        std::cout << usage();
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "gunline " << GUNLINE_VERSION << "\n";
+        return 0;
+    }
+    Log::setLevel(o.verbose ? LogLevel::Debug : LogLevel::Info);
+    Log::openFile(Log::defaultPath());
+    if (!o.trace.empty() && !Trace::open(o.trace)) {
+        Log::error("cannot write the trace file ", o.trace);
+        return 2;
+    }
+
+    std::unique_ptr<Backend> backend;
+    if (o.headless || o.checkAssets) {
+        backend = std::make_unique<HeadlessBackend>();
+    } else if (windowBackendFactory()) {
+        std::string error;
+        backend = windowBackendFactory()(o, error);
+        if (!backend) {
+            Log::error("cannot open the game's window: ", error);
+            return 1;
+        }
+    } else {
+        Log::error("the game's window is not available yet; run with --headless");
+        return 2;
+    }
+
+    int code = 0;
+    {
+        Engine engine;
+        engine.random().reseed(o.seed.value_or(1));
+        // A bare title until the game's own scenes are registered over it.
+        engine.scenes().registerScene("HomeScene", 0, [](Scene&) {});
+
+        AppContext app{engine, o, *backend, findAssetsDir(o, nullptr)};
+        StartupHook::runAll(app);
+        if (!app.fatalError.empty()) {
+            Log::error(app.fatalError);
+            StartupHook::runExit(app);
+            Trace::close();
+            return 1;
+        }
+        for (const std::string& flag : givenFlags(o))
+            if (std::find(app.claimed.begin(), app.claimed.end(), flag) == app.claimed.end()) {
+                Log::error(flag, " is not available yet");
+                StartupHook::runExit(app);
+                Trace::close();
+                return 2;
+            }
+
+        if (!o.checkAssets) {
+            std::string start = !o.scene.empty() ? o.scene : (o.level ? "GamePlay" : "HomeScene");
+            try {
+                engine.scenes().loadNow(start);
+            } catch (const std::exception& e) {
+                Log::error("cannot start in scene \"", start, "\": ", e.what());
+                StartupHook::runExit(app);
+                Trace::close();
+                return 1;
+            }
+            while (!engine.quitRequested()) {
+                if (!backend->pollEvents()) break;
+                engine.frame(backend->frameDelta());
+                backend->present();
+                if (o.frames >= 0 && engine.clock().frameCount() + 1 >= o.frames) break;
+                if (o.seconds >= 0 && engine.clock().time() + 1e-9 >= o.seconds) break;
+            }
+            code = engine.exitCode();
+        } else {
+            code = engine.exitCode();
+        }
+        if (!o.state.empty() && !writeState(engine, o.state)) {
+            Log::error("cannot write the state file ", o.state);
+            code = code ? code : 1;
+        }
+        StartupHook::runExit(app);
+        code = code ? code : engine.exitCode();
+    }
+    Trace::close();
+    return code;
+}
+
+}  // namespace gunline

@@ -1,0 +1,146 @@
+#pragma once
+// Field reflection. Every component declares its fields once, in `describe`:
+//
+//     void describe(FieldVisitor& f) override {
+//         f("speed", speed);          // units/s
+//         f("target", target);        // a Ref<SceneObject>, resolved by path in templates
+//         f.enumeration("state", state, {{"Idle", 0}, {"Run", 1}});
+//     }
+//
+// The same declaration loads templates, checks assets and dumps the --state file.
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace gunline {
+
+/// A bit per layer (bit i = layer i). Stored in data as a list of layer names.
+struct LayerMask {
+    uint32_t bits = 0;
+    constexpr bool contains(int layer) const { return layer >= 0 && layer < 32 && (bits >> layer) & 1u; }
+    constexpr bool operator==(const LayerMask&) const = default;
+};
+
+/// What kind of asset a named-asset field refers to.
+enum class AssetKind { Template, Sprite, Skeleton, Sound, Font, Level, Any };
+
+/// A field that names an asset ("Coin 1", "fx_coin_pick"); resolved when used.
+struct AssetName {
+    AssetKind kind = AssetKind::Any;
+    std::string name;
+    bool empty() const { return name.empty(); }
+    bool operator==(const AssetName& o) const { return kind == o.kind && name == o.name; }
+};
+/// Named-asset field of a fixed kind: `AssetField<AssetKind::Template> objectToPool;`
+template <AssetKind K>
+struct AssetField : AssetName {
+    AssetField() { kind = K; }
+    AssetField(std::string n) {
+        kind = K;
+        name = std::move(n);
+    }
+};
+
+struct EnumName {
+    const char* name;
+    int value;
+};
+
+class FieldVisitor;
+
+/// Type-erased access to a list field, so visitors need no templates.
+class ListAccess {
+public:
+    virtual ~ListAccess() = default;
+    virtual size_t size() const = 0;
+    virtual void resize(size_t n) = 0;
+    /// Visits element i as an unnamed field.
+    virtual void visitElement(size_t i, FieldVisitor& v) = 0;
+};
+
+/// A plain record inside a list or a component ("ObjectPoolItem"): describes its own fields.
+struct Record {
+    virtual ~Record() = default;
+    virtual void describe(FieldVisitor& f) = 0;
+};
+
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+
+    virtual void visit(const char* name, bool& v) = 0;
+    virtual void visit(const char* name, int& v) = 0;
+    virtual void visit(const char* name, float& v) = 0;
+    virtual void visit(const char* name, std::string& v) = 0;
+    virtual void visit(const char* name, Vec2& v) = 0;
+    virtual void visit(const char* name, Vec3& v) = 0;
+    virtual void visit(const char* name, Color& v) = 0;
+    virtual void visit(const char* name, LayerMask& v) = 0;
+    virtual void visit(const char* name, AssetName& v) = 0;
+    virtual void visitRef(const char* name, RefBase& v) = 0;
+    virtual void visitEnum(const char* name, int& v, std::span<const EnumName> names) = 0;
+    virtual void visitList(const char* name, ListAccess& list) = 0;
+    virtual void visitRecord(const char* name, Record& r) = 0;
+
+    // Convenience front: f("name", field) for every supported field type.
+    void operator()(const char* name, bool& v) { visit(name, v); }
+    void operator()(const char* name, int& v) { visit(name, v); }
+    void operator()(const char* name, float& v) { visit(name, v); }
+    void operator()(const char* name, std::string& v) { visit(name, v); }
+    void operator()(const char* name, Vec2& v) { visit(name, v); }
+    void operator()(const char* name, Vec3& v) { visit(name, v); }
+    void operator()(const char* name, Color& v) { visit(name, v); }
+    void operator()(const char* name, LayerMask& v) { visit(name, v); }
+    void operator()(const char* name, AssetName& v) { visit(name, v); }
+    template <class T>
+    void operator()(const char* name, Ref<T>& v) { visitRef(name, v); }
+    template <class R>
+        requires std::is_base_of_v<Record, R>
+    void operator()(const char* name, R& v) { visitRecord(name, v); }
+    template <class T>
+    void operator()(const char* name, std::vector<T>& list);
+
+    /// An enumeration stored by name.
+    template <class E>
+    void enumeration(const char* name, E& v, std::initializer_list<EnumName> names) {
+        int i = static_cast<int>(v);
+        visitEnum(name, i, std::span<const EnumName>(names.begin(), names.size()));
+        v = static_cast<E>(i);
+    }
+};
+
+namespace detail {
+template <class T>
+class VectorAccess final : public ListAccess {
+public:
+    explicit VectorAccess(std::vector<T>& v) : v_(v) {}
+    size_t size() const override { return v_.size(); }
+    void resize(size_t n) override { v_.resize(n); }
+    void visitElement(size_t i, FieldVisitor& f) override {
+        if constexpr (std::is_same_v<T, bool>) {
+            bool b = v_[i];
+            f.visit(nullptr, b);
+            v_[i] = b;
+        } else {
+            f(nullptr, v_[i]);
+        }
+    }
+
+private:
+    std::vector<T>& v_;
+};
+}  // namespace detail
+
+template <class T>
+void FieldVisitor::operator()(const char* name, std::vector<T>& list) {
+    detail::VectorAccess<T> access(list);
+    visitList(name, access);
+}
+
+}  // namespace gunline

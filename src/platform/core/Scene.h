@@ -1,0 +1,50 @@
+#pragma once
+// Scene: a loaded set of root objects with a name and a build index.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/SceneObject.h"
+
+namespace gunline {
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+
+    /// Creates an object at the root (or under `parent`). While the scene is being built the
+    /// object stays under construction until the scene is activated.
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
+
+    /// Depth-first search by name among active objects, or all objects if asked.
+    SceneObject* find(std::string_view name, bool includeInactive = false) const;
+    /// Objects with this tag, depth-first.
+    void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out, bool includeInactive = false) const;
+
+    /// True while objects are added before activation (objects wait with their Awake).
+    bool building() const { return building_; }
+    void setBuilding(bool b) { building_ = b; }
+
+private:
+    friend class SceneObject;
+    friend class Transform;
+    friend class Engine;
+    friend class SceneManager;
+
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::shared_ptr<SceneObject>> roots_;
+    bool building_ = false;
+    bool unloading_ = false;
+};
+
+}  // namespace gunline
