@@ -11,16 +11,15 @@
 #include "platform/app/Startup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Trace.h"
 
 namespace gunline {
 
 namespace fs = std::filesystem;
 
-std::function<std::unique_ptr<Backend>(const Options&, std::string&)>& windowBackendFactory();
-
-std::function<std::unique_ptr<Backend>(const Options&, std::string&)>& windowBackendFactory() {
-    static std::function<std::unique_ptr<Backend>(const Options&, std::string&)> f;
+WindowBackendFactory& windowBackendFactory() {
+    static WindowBackendFactory f;
     return f;
 }
 
@@ -105,6 +104,7 @@ int runApp(const Options& o) {
         engine.scenes().registerScene("HomeScene", 0, [](Scene&) {});
 
         AppContext app{engine, o, *backend, findAssetsDir(o, nullptr)};
+        setAssetsRoot(app.assetsDir);
         StartupHook::runAll(app);
         if (!app.fatalError.empty()) {
             Log::error(app.fatalError);

@@ -1,7 +1,9 @@
 #pragma once
 // What the main loop runs on: a window (sdl/) or nothing at all (headless/).
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace gunline {
 
@@ -26,5 +28,10 @@ public:
     double frameDelta() override { return 1.0 / 60.0; }
     bool headless() const override { return true; }
 };
+
+/// The window backend registers itself here (a start-up hook of the SDL front end); the app
+/// uses it for every run without --headless. On failure it returns null and sets the error.
+using WindowBackendFactory = std::function<std::unique_ptr<Backend>(const Options&, std::string& error)>;
+WindowBackendFactory& windowBackendFactory();
 
 }  // namespace gunline
