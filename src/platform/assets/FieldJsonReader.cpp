@@ -106,8 +106,9 @@ void FieldJsonReader::visit(const char* name, bool& v) {
 void FieldJsonReader::visit(const char* name, int& v) {
     const json* j = value(name);
     if (!j) return;
-    double d = j->is_number() ? j->get<double>() : 0.5;
-    if (!j->is_number() || std::floor(d) != d) return wrongType(name, *j, "an integer");
+    if (!j->is_number()) return wrongType(name, *j, "an integer");
+    double d = j->get<double>();
+    if (std::floor(d) != d) return wrongType(name, *j, "an integer");
     if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
         return wrongType(name, *j, "an integer that fits in 32 bits");
     v = j->is_number_integer() ? j->get<int>() : static_cast<int>(d);
