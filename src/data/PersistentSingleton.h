@@ -6,10 +6,7 @@
 //     class RateManager : public PersistentSingleton<RateManager> {
 //         GUNLINE_COMPONENT(RateManager)
 //     public:
-//         /// True when this object is the instance (false for a copy that is destroying itself).
-    bool isInstance() const { return instance_ == this; }
-
-    void Awake() override {
+//         void Awake() override {
 //             PersistentSingleton::Awake();
 //             if (!isInstance()) return;  // this copy is going
 //             ...
@@ -18,6 +15,7 @@
 
 #include <cassert>
 
+#include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
