@@ -20,8 +20,14 @@ void saveMissing(const std::vector<std::string>& keys, Save save) {
 }
 
 // The first game hook: the records are there before any scene (or any other game hook, such as
-// one that sets IDLevel from the command line) looks at them.
-const StartupHook prepareRecords(100, [](AppContext&) { FirstStartSetup::PrepareRecords(); });
+// one that sets IDLevel from the command line) looks at them. Checking the assets plays nothing
+// and writes no records.
+const StartupHook prepareRecords(100, [](AppContext& app) {
+    if (app.options.checkAssets)
+        FirstStartSetup::LoadSavedRecords();
+    else
+        FirstStartSetup::PrepareRecords();
+});
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cassert>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
