@@ -1,14 +1,17 @@
 #include "platform/assets/LevelBuilder.h"
 
+#include <algorithm>
 #include <cassert>
 #include <filesystem>
 #include <memory>
 
 #include "platform/app/Startup.h"
+#include "platform/assets/AssetCheck.h"
 #include "platform/assets/TileGround.h"
 #include "platform/assets/TiledObject.h"
 #include "platform/assets/TmxReader.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneObject.h"
 
 namespace gunline {
@@ -90,6 +93,33 @@ const StartupHook levelFileHook(40, [](AppContext& app) {
         app.fatalError = std::string("--level-file: ") + e.what();
     }
 });
+
+/// --check-assets: every map under levels/ must read cleanly.
+std::vector<std::string> checkLevels() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> problems;
+    std::error_code ec;
+    const fs::path dir = fs::path(assetsRoot()) / "levels";
+    if (!fs::is_directory(dir, ec)) return problems;
+    std::vector<std::string> maps;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".tmx") maps.push_back(it->path().string());
+    std::sort(maps.begin(), maps.end());
+    for (const std::string& path : maps) {
+        try {
+            TmxReader::readFile(path);
+        } catch (const TmxError& e) {
+            // The message starts with the file at fault (the map, or a tileset or template it names).
+            std::string msg = e.what();
+            size_t colon = msg.find(':');
+            problems.push_back(displayPath(msg.substr(0, colon)) + (colon == std::string::npos ? "" : msg.substr(colon)));
+        }
+    }
+    return problems;
+}
+
+const bool levelCheckAdded = (AssetCheck::add("levels", checkLevels), true);
 
 }  // namespace
 

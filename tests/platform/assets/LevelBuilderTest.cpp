@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -199,4 +201,27 @@ TEST(LevelFileOption, AGoodMapStartsAndABadOneEndsTheRunNamingIt) {
                              " <layer name=\"L\" width=\"2\" height=\"1\"><data encoding=\"csv\">1</data></layer>\n</map>\n";
     EXPECT_NE(runGame("--level-file " + broken, errors), 0);
     EXPECT_NE(errors.find("broken.tmx:2: <data>: expected 2 tiles"), std::string::npos) << errors;
+}
+
+TEST(LevelCheck, CheckAssetsListsADamagedLevelWithItsPlace) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::path(testing::TempDir()) / "level_check_assets";
+    fs::remove_all(root);
+    fs::create_directories(root / "levels/zone1");
+    fs::copy(GUNLINE_SOURCE_ASSETS "/scenes", root / "scenes");
+    fs::create_directories(root / "templates");
+    fs::copy_file(kDir + "/encodings.tmx", root / "levels/good.tmx");
+    fs::copy(kDir + "/tilesets", root / "levels/tilesets");
+    std::ofstream(root / "levels/zone1/bad.tmx")
+        << "<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">\n"
+           " <layer name=\"L\" width=\"2\" height=\"1\"><data encoding=\"csv\">1</data></layer>\n</map>\n";
+    std::string log = testing::TempDir() + "/level_check.txt";
+    int rc = std::system((std::string(GUNLINE_BINARY) + " --check-assets --assets " + root.string() + " >" + log +
+                          " 2>&1").c_str());
+    std::ifstream in(log);
+    std::string out(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(WEXITSTATUS(rc), 1) << out;
+    EXPECT_NE(out.find("levels/zone1/bad.tmx:2: <data>: expected 2 tiles"), std::string::npos) << out;
+    EXPECT_EQ(out.find("good.tmx"), std::string::npos) << out;
+    fs::remove_all(root);
 }
