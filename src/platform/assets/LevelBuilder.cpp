@@ -34,6 +34,8 @@ void addObject(const TiledMap& map, const TiledMapObject& o, SceneObject& layer)
     t.size = map.objectSize(o);
     t.gid = static_cast<int>(o.gid);
     t.flags = o.flags;
+    t.shape = o.shape;
+    for (Vec2 p : o.points) t.points.push_back(map.worldOffset(p));
     t.properties = o.properties.list;
     if (!o.visible) child.setActive(false);
 }

@@ -43,6 +43,9 @@ void TiledObject::describe(FieldVisitor& f) {
     f("size", size);
     f("gid", gid);
     f("flags", flags);
+    f.enumeration("shape", shape,
+                  {{"rectangle", 0}, {"ellipse", 1}, {"point", 2}, {"polygon", 3}, {"polyline", 4}, {"text", 5}});
+    f("points", points);
     f("properties", properties);
 }
 

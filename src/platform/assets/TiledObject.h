@@ -18,6 +18,9 @@ public:
     Vec2 size;         ///< units
     int gid = 0;       ///< tile objects: the tile they show (flags cleared); 0 for shapes
     int flags = 0;     ///< TileFlags of that tile
+    TiledShape shape = TiledShape::Rectangle;
+    /// Polygons and polylines: the corners in units, relative to the object's position.
+    std::vector<Vec2> points;
     std::vector<TiledProperty> properties;
 
     const TiledProperty* property(const std::string& name) const;

@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/LevelBuilder.h"
 #include "platform/assets/TileGround.h"
 #include "platform/assets/TiledObject.h"
@@ -89,6 +91,11 @@ TEST_F(LevelBuild, ObjectsSitAtTheirCentresInWorldUnits) {
     expectAt(root.findChild("Group1"), {1, 1});
     expectAt(root.findChild("Group1/Lock (1)"), {9.5f, 2.5f});
     expectAt(root.findChild("Decor/Inner/Bush"), {1, 0.5f});
+    // A polygon sits at its first corner; its corners turn y-up around it.
+    SceneObject* slope = root.findChild("Decor/Inner/Slope");
+    expectAt(slope, {0, 3});
+    EXPECT_EQ(slope->getComponent<TiledObject>()->shape, TiledShape::Polygon);
+    EXPECT_EQ(slope->getComponent<TiledObject>()->points, (std::vector<Vec2>{{0, 0}, {2, 0}, {2, 1}}));
 }
 
 TEST_F(LevelBuild, ObjectsCarryTheirClassAndProperties) {
@@ -224,4 +231,11 @@ TEST(LevelCheck, CheckAssetsListsADamagedLevelWithItsPlace) {
     EXPECT_NE(out.find("levels/zone1/bad.tmx:2: <data>: expected 2 tiles"), std::string::npos) << out;
     EXPECT_EQ(out.find("good.tmx"), std::string::npos) << out;
     fs::remove_all(root);
+}
+
+TEST_F(LevelBuild, TheStateDumpShowsGroundRectanglesAndObjectProperties) {
+    LevelBuilder::loadFile(kDir + "/level.tmx");
+    std::string dump = engine.dumpState().dump();
+    EXPECT_NE(dump.find(R"({"h":1.0,"w":3.0,"x":3.0,"y":4.0})"), std::string::npos) << dump.substr(0, 2000);
+    EXPECT_NE(dump.find(R"("name":"hp","type":"int","value":"12")"), std::string::npos) << dump.substr(0, 2000);
 }
