@@ -25,8 +25,7 @@ std::string writeLevel() {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / "gunline_bench_level_load";
     fs::create_directories(dir);
-    std::ofstream(dir / "ground.tsx")
-        << R"(<?xml version="1.0" encoding="UTF-8"?>
+    std::ofstream(dir / "ground.tsx") << R"(<?xml version="1.0" encoding="UTF-8"?>
 <tileset name="ground" tilewidth="32" tileheight="32" tilecount="16" columns="4">
  <image source="ground.png" width="128" height="128"/>
 </tileset>
@@ -60,13 +59,16 @@ std::string writeLevel() {
     for (int g = 0; g < 3; ++g) {
         m << " <objectgroup id=\"" << g + 2 << "\" name=\"Group" << g << "\">\n";
         for (int i = 0; i < kObjects / 3; ++i, ++id) {
-            float x = static_cast<float>((id * 131) % (kColumns * 32)), y = static_cast<float>(64 + (id * 17) % 800);
+            float x = static_cast<float>((id * 131) % (kColumns * 32)),
+                  y = static_cast<float>(64 + (id * 17) % 800);
             if (id % 5 == 0) {
-                m << "  <object id=\"" << id << "\" template=\"crate.tx\" x=\"" << x << "\" y=\"" << y << "\"/>\n";
+                m << "  <object id=\"" << id << "\" template=\"crate.tx\" x=\"" << x << "\" y=\""
+                  << y << "\"/>\n";
                 continue;
             }
-            m << "  <object id=\"" << id << "\" name=\"Sniper0" << id % 4 << "\" type=\"Enemy\" x=\"" << x
-              << "\" y=\"" << y << "\" width=\"32\" height=\"64\">\n"
+            m << "  <object id=\"" << id << "\" name=\"Sniper0" << id % 4
+              << "\" type=\"Enemy\" x=\"" << x << "\" y=\"" << y
+              << "\" width=\"32\" height=\"64\">\n"
               << "   <properties>\n"
               << "    <property name=\"hp\" type=\"int\" value=\"" << 10 + id % 7 << "\"/>\n"
               << "    <property name=\"speed\" type=\"float\" value=\"2.5\"/>\n"

@@ -17,8 +17,10 @@ ImageData::ImageData(int width, int height, std::vector<Rgba8> pixels)
 
 ImageData ImageData::load(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) throw ImageError(path + ": no such image file");
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw ImageError(path + ": no such image file");
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(path.c_str()),
+                                                                    SDL_FreeSurface);
     if (!loaded) throw ImageError(path + ": not a readable image (" + IMG_GetError() + ")");
     // RGBA32 is R, G, B, A in memory order whatever the machine's byte order.
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
@@ -30,8 +32,8 @@ ImageData ImageData::load(const std::string& path) {
     const auto* base = static_cast<const uint8_t*>(rgba->pixels);
     // Files store the top row first; the bottom row becomes row 0.
     for (int row = 0; row < h; ++row)
-        std::memcpy(&pixels[static_cast<size_t>(h - 1 - row) * w], base + static_cast<size_t>(row) * rgba->pitch,
-                    static_cast<size_t>(w) * 4);
+        std::memcpy(&pixels[static_cast<size_t>(h - 1 - row) * w],
+                    base + static_cast<size_t>(row) * rgba->pitch, static_cast<size_t>(w) * 4);
     if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
     return ImageData(w, h, std::move(pixels));
 }

@@ -21,12 +21,12 @@ struct Rgba8 {
 };
 
 class ImageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class ImageData {
-public:
+  public:
     ImageData() = default;
     /// `pixels` row by row from the bottom row.
     ImageData(int width, int height, std::vector<Rgba8> pixels);
@@ -45,7 +45,7 @@ public:
     }
     Color pixel(int x, int y) const { return rgba(x, y).color(); }
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     std::vector<Rgba8> pixels_;
 };

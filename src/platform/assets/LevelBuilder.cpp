@@ -27,7 +27,8 @@ void addObject(const TiledMap& map, const TiledMapObject& o, SceneObject& layer)
     SceneObject& child = layer.addChild(o.name);
     Vec2 centre = map.objectCentre(o);
     child.transform().setLocalPosition({centre.x, centre.y, 0});
-    if (float r = TiledMap::worldRotation(o.rotation); r != 0) child.transform().setLocalEulerAngles({0, 0, r});
+    if (float r = TiledMap::worldRotation(o.rotation); r != 0)
+        child.transform().setLocalEulerAngles({0, 0, r});
     TiledObject& t = child.addComponent<TiledObject>();
     t.id = o.id;
     t.type = o.type;
@@ -61,7 +62,8 @@ void addLayers(const TiledMap& map, const std::vector<TiledLayer>& layers, Scene
                 g.flags = l.flags;
                 g.tilesets = tilesets;
                 const TiledProperty* solid = l.properties.find("solid");
-                if (!solid || solid->asBool()) g.rects = LevelBuilder::mergeCells(l.width, l.height, l.gids);
+                if (!solid || solid->asBool())
+                    g.rects = LevelBuilder::mergeCells(l.width, l.height, l.gids);
                 break;
             }
             case TiledLayerKind::Objects:
@@ -104,18 +106,21 @@ std::vector<std::string> checkLevels() {
     const fs::path dir = fs::path(assetsRoot()) / "levels";
     if (!fs::is_directory(dir, ec)) return problems;
     std::vector<std::string> maps;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".tmx") maps.push_back(it->path().string());
+    for (auto it = fs::recursive_directory_iterator(dir, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".tmx")
+            maps.push_back(it->path().string());
     std::sort(maps.begin(), maps.end());
     for (const std::string& path : maps) {
         try {
             TmxReader::readFile(path);
         } catch (const TmxError& e) {
-            // The message starts with the file at fault (the map, or a tileset or template it names).
+            // The message starts with the file at fault (the map, or a tileset or template it
+            // names).
             std::string msg = e.what();
             size_t colon = msg.find(':');
-            problems.push_back(displayPath(msg.substr(0, colon)) + (colon == std::string::npos ? "" : msg.substr(colon)));
+            problems.push_back(displayPath(msg.substr(0, colon)) +
+                               (colon == std::string::npos ? "" : msg.substr(colon)));
         }
     }
     return problems;
@@ -174,13 +179,15 @@ std::vector<Rect> LevelBuilder::mergeCells(int columns, int rows, std::span<cons
             for (int rr = r; rr < r1; ++rr)
                 for (int k = c0; k < c; ++k) taken[static_cast<size_t>(rr) * columns + k] = 1;
             // Rows count from the top; the rectangle's lower edge is where row r1 begins.
-            out.push_back({static_cast<float>(c0), static_cast<float>(rows - r1), static_cast<float>(c - c0),
-                           static_cast<float>(r1 - r)});
+            out.push_back({static_cast<float>(c0), static_cast<float>(rows - r1),
+                           static_cast<float>(c - c0), static_cast<float>(r1 - r)});
         }
     }
     return out;
 }
 
-const std::string& LevelBuilder::levelFileOption() { return levelFile(); }
+const std::string& LevelBuilder::levelFileOption() {
+    return levelFile();
+}
 
 }  // namespace gunline

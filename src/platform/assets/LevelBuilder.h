@@ -24,7 +24,7 @@ namespace gunline {
 class SceneObject;
 
 class LevelBuilder {
-public:
+  public:
     /// Reads a .tmx file and builds it under `parent` (or as a root of the active scene).
     /// Throws TmxError naming the file and the place.
     static SceneObject& loadFile(const std::string& path, SceneObject* parent = nullptr);

@@ -21,7 +21,7 @@ struct RectRecord : Record {
 };
 
 class RectList final : public ListAccess {
-public:
+  public:
     explicit RectList(std::vector<Rect>& v) : v_(v) {}
     size_t size() const override { return v_.size(); }
     void resize(size_t n) override { v_.resize(n); }
@@ -30,7 +30,7 @@ public:
         f.visitRecord(nullptr, r);
     }
 
-private:
+  private:
     std::vector<Rect>& v_;
 };
 

@@ -15,7 +15,7 @@ namespace gunline {
 
 class TileGround : public Behaviour {
     GUNLINE_COMPONENT(TileGround)
-public:
+  public:
     int columns = 0, rows = 0;  ///< cells
     /// Solid cells merged; their union is exactly the solid cells.
     std::vector<Rect> rects;

@@ -32,9 +32,13 @@ const TiledMapObject* findObjectIn(const std::vector<TiledLayer>& layers, const 
 
 }  // namespace
 
-int TiledProperty::asInt() const { return static_cast<int>(std::strtol(value.c_str(), nullptr, 10)); }
+int TiledProperty::asInt() const {
+    return static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
+}
 
-float TiledProperty::asFloat() const { return std::strtof(value.c_str(), nullptr); }
+float TiledProperty::asFloat() const {
+    return std::strtof(value.c_str(), nullptr);
+}
 
 Color TiledProperty::asColor() const {
     // Tiled writes colours as #AARRGGBB (alpha first) or #RRGGBB.
@@ -54,7 +58,13 @@ Color TiledProperty::asColor() const {
 void TiledProperty::describe(FieldVisitor& f) {
     f("name", name);
     f.enumeration("type", type,
-                  {{"string", 0}, {"int", 1}, {"float", 2}, {"bool", 3}, {"color", 4}, {"file", 5}, {"object", 6}});
+                  {{"string", 0},
+                   {"int", 1},
+                   {"float", 2},
+                   {"bool", 3},
+                   {"color", 4},
+                   {"file", 5},
+                   {"object", 6}});
     f("value", value);
 }
 
@@ -80,7 +90,8 @@ const TiledTile* TiledTileset::tile(int localId) const {
 }
 
 Vec2 TiledMap::toWorld(Vec2 p) const {
-    return {p.x / static_cast<float>(tileWidth), static_cast<float>(height) - p.y / static_cast<float>(tileHeight)};
+    return {p.x / static_cast<float>(tileWidth),
+            static_cast<float>(height) - p.y / static_cast<float>(tileHeight)};
 }
 
 Vec2 TiledMap::worldOffset(Vec2 d) const {
@@ -88,7 +99,8 @@ Vec2 TiledMap::worldOffset(Vec2 d) const {
 }
 
 Vec2 TiledMap::objectCentre(const TiledMapObject& o) const {
-    if (o.shape == TiledShape::Point || o.shape == TiledShape::Polygon || o.shape == TiledShape::Polyline)
+    if (o.shape == TiledShape::Point || o.shape == TiledShape::Polygon ||
+        o.shape == TiledShape::Polyline)
         return toWorld({o.x, o.y});
     // The anchor is the top-left corner, or the bottom-left one for tile objects; the object
     // turns about it. In Tiled's y-down pixels a clockwise turn is the usual rotation matrix.
@@ -110,8 +122,12 @@ const TiledTileset* TiledMap::tilesetFor(uint32_t gid) const {
     return gid ? found : nullptr;
 }
 
-const TiledLayer* TiledMap::findLayer(const std::string& name) const { return findLayerIn(layers, name); }
+const TiledLayer* TiledMap::findLayer(const std::string& name) const {
+    return findLayerIn(layers, name);
+}
 
-const TiledMapObject* TiledMap::findObject(const std::string& name) const { return findObjectIn(layers, name); }
+const TiledMapObject* TiledMap::findObject(const std::string& name) const {
+    return findObjectIn(layers, name);
+}
 
 }  // namespace gunline

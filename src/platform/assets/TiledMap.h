@@ -86,7 +86,8 @@ struct TiledTileset {
     std::vector<TiledTile> tiles;
 
     bool contains(uint32_t gid) const {
-        return gid >= static_cast<uint32_t>(firstGid) && gid < static_cast<uint32_t>(firstGid + tileCount);
+        return gid >= static_cast<uint32_t>(firstGid) &&
+               gid < static_cast<uint32_t>(firstGid + tileCount);
     }
     const TiledTile* tile(int localId) const;
 };
@@ -138,14 +139,16 @@ struct TiledLayer {
     std::vector<TiledLayer> layers;       ///< groups
     std::string image;                    ///< image layers
 
-    uint32_t gid(int column, int row) const { return gids[static_cast<size_t>(row) * width + column]; }
+    uint32_t gid(int column, int row) const {
+        return gids[static_cast<size_t>(row) * width + column];
+    }
 };
 
 struct TiledMap {
     /// The .tmx file this came from; its stem names the level.
     std::string path;
     std::string name;
-    std::string type;  ///< the map's class
+    std::string type;                   ///< the map's class
     int width = 0, height = 0;          ///< tiles
     int tileWidth = 0, tileHeight = 0;  ///< pixels
     Color backgroundColor = Color::clear();

@@ -27,7 +27,8 @@ bool TiledObject::boolProperty(const std::string& name, bool fallback) const {
     return p ? p->asBool() : fallback;
 }
 
-std::string TiledObject::stringProperty(const std::string& name, const std::string& fallback) const {
+std::string TiledObject::stringProperty(const std::string& name,
+                                        const std::string& fallback) const {
     const TiledProperty* p = property(name);
     return p ? p->value : fallback;
 }
@@ -44,7 +45,12 @@ void TiledObject::describe(FieldVisitor& f) {
     f("gid", gid);
     f("flags", flags);
     f.enumeration("shape", shape,
-                  {{"rectangle", 0}, {"ellipse", 1}, {"point", 2}, {"polygon", 3}, {"polyline", 4}, {"text", 5}});
+                  {{"rectangle", 0},
+                   {"ellipse", 1},
+                   {"point", 2},
+                   {"polygon", 3},
+                   {"polyline", 4},
+                   {"text", 5}});
     f("points", points);
     f("properties", properties);
 }

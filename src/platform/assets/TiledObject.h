@@ -12,7 +12,7 @@ namespace gunline {
 
 class TiledObject : public Behaviour {
     GUNLINE_COMPONENT(TiledObject)
-public:
+  public:
     int id = 0;        ///< the object's id in its map (object properties refer to it)
     std::string type;  ///< the object's class in Tiled
     Vec2 size;         ///< units

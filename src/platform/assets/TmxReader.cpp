@@ -37,9 +37,13 @@ std::string resolvePath(const std::string& baseDir, const char* relative) {
     return (fs::path(baseDir) / p).lexically_normal().string();
 }
 
-std::string dirOf(const std::string& file) { return fs::path(file).parent_path().string(); }
+std::string dirOf(const std::string& file) {
+    return fs::path(file).parent_path().string();
+}
 
-bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
 
 /// One parsed XML file: the document and the file's name for messages.
 struct XmlFile {
@@ -55,7 +59,7 @@ struct TemplateFile {
 };
 
 class Reader {
-public:
+  public:
     TiledMap read(const std::string& xml, const std::string& path) {
         XmlFile file;
         file.path = path;
@@ -70,7 +74,7 @@ public:
         return map;
     }
 
-private:
+  private:
     // --- errors and attributes -----------------------------------------------------------
 
     [[noreturn]] static void fail(const XmlFile& f, const XMLElement* e, const std::string& what) {
@@ -82,7 +86,8 @@ private:
     static void parse(XmlFile& f, const std::string& xml) {
         if (f.doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
             std::string what = f.doc.ErrorStr() ? f.doc.ErrorStr() : "damaged XML";
-            throw TmxError(f.path + ":" + std::to_string(f.doc.ErrorLineNum()) + ": not well-formed XML (" + what + ")");
+            throw TmxError(f.path + ":" + std::to_string(f.doc.ErrorLineNum()) +
+                           ": not well-formed XML (" + what + ")");
         }
     }
 
@@ -91,7 +96,10 @@ private:
         if (!text) return fallback;
         int v = 0;
         auto [end, ec] = std::from_chars(text, text + std::strlen(text), v);
-        if (ec != std::errc() || *end) fail(f, &e, std::string("attribute ") + name + " should be a whole number, not \"" + text + "\"");
+        if (ec != std::errc() || *end)
+            fail(f, &e,
+                 std::string("attribute ") + name + " should be a whole number, not \"" + text +
+                     "\"");
         return v;
     }
 
@@ -102,12 +110,15 @@ private:
         return v;
     }
 
-    static float floatAttr(const XmlFile& f, const XMLElement& e, const char* name, float fallback) {
+    static float floatAttr(const XmlFile& f, const XMLElement& e, const char* name,
+                           float fallback) {
         const char* text = e.Attribute(name);
         if (!text) return fallback;
         char* end = nullptr;
         float v = std::strtof(text, &end);
-        if (end == text || *end) fail(f, &e, std::string("attribute ") + name + " should be a number, not \"" + text + "\"");
+        if (end == text || *end)
+            fail(f, &e,
+                 std::string("attribute ") + name + " should be a number, not \"" + text + "\"");
         return v;
     }
 
@@ -143,21 +154,24 @@ private:
         if (!t) return TiledPropertyType::String;
         for (auto& [name, type] : kTypes)
             if (!std::strcmp(t, name)) return type;
-        fail(f, &e, std::string("property type \"") + t +
-                        "\" is not supported (string, int, float, bool, color, file or object)");
+        fail(f, &e,
+             std::string("property type \"") + t +
+                 "\" is not supported (string, int, float, bool, color, file or object)");
     }
 
     static void checkValue(const XmlFile& f, const XMLElement& e, const TiledProperty& p) {
         const std::string& v = p.value;
         auto bad = [&](const char* expected) {
-            fail(f, &e, "property \"" + p.name + "\" should be " + expected + ", not \"" + v + "\"");
+            fail(f, &e,
+                 "property \"" + p.name + "\" should be " + expected + ", not \"" + v + "\"");
         };
         switch (p.type) {
             case TiledPropertyType::Int:
             case TiledPropertyType::Object: {
                 long n = 0;
                 auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-                if (v.empty() || ec != std::errc() || end != v.data() + v.size()) bad("a whole number");
+                if (v.empty() || ec != std::errc() || end != v.data() + v.size())
+                    bad("a whole number");
                 break;
             }
             case TiledPropertyType::Float: {
@@ -170,8 +184,9 @@ private:
                 if (v != "true" && v != "false") bad("true or false");
                 break;
             case TiledPropertyType::Color: {
-                bool ok = v.empty() || ((v.size() == 7 || v.size() == 9) && v[0] == '#' &&
-                                        v.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos);
+                bool ok = v.empty() ||
+                          ((v.size() == 7 || v.size() == 9) && v[0] == '#' &&
+                           v.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos);
                 if (!ok) bad("a colour #AARRGGBB");
                 break;
             }
@@ -183,7 +198,8 @@ private:
 
     static void readProperties(const XmlFile& f, const XMLElement* props, TiledProperties& out) {
         if (!props) return;
-        for (const XMLElement* e = props->FirstChildElement("property"); e; e = e->NextSiblingElement("property")) {
+        for (const XMLElement* e = props->FirstChildElement("property"); e;
+             e = e->NextSiblingElement("property")) {
             TiledProperty p;
             p.name = strAttr(*e, "name");
             if (p.name.empty()) fail(f, e, "a property needs a name");
@@ -194,7 +210,8 @@ private:
                 p.value = text;  // multi-line strings are written as the element's text
             }
             checkValue(f, *e, p);
-            if (p.type == TiledPropertyType::File) p.value = resolvePath(dirOf(f.path), p.value.c_str());
+            if (p.type == TiledPropertyType::File)
+                p.value = resolvePath(dirOf(f.path), p.value.c_str());
             out.set(std::move(p));
         }
     }
@@ -216,11 +233,14 @@ private:
             ts.imageWidth = intAttr(f, *img, "width", 0);
             ts.imageHeight = intAttr(f, *img, "height", 0);
             if (ts.columns == 0 && ts.imageWidth > 0)
-                ts.columns = (ts.imageWidth - 2 * ts.margin + ts.spacing) / (ts.tileWidth + ts.spacing);
+                ts.columns =
+                    (ts.imageWidth - 2 * ts.margin + ts.spacing) / (ts.tileWidth + ts.spacing);
             if (ts.tileCount == 0 && ts.columns > 0 && ts.imageHeight > 0)
-                ts.tileCount = ts.columns * ((ts.imageHeight - 2 * ts.margin + ts.spacing) / (ts.tileHeight + ts.spacing));
+                ts.tileCount = ts.columns * ((ts.imageHeight - 2 * ts.margin + ts.spacing) /
+                                             (ts.tileHeight + ts.spacing));
         }
-        for (const XMLElement* t = e.FirstChildElement("tile"); t; t = t->NextSiblingElement("tile")) {
+        for (const XMLElement* t = e.FirstChildElement("tile"); t;
+             t = t->NextSiblingElement("tile")) {
             TiledTile tile;
             tile.id = intAttr(f, *t, "id", -1);
             if (tile.id < 0) fail(f, t, "a tile needs an id of 0 or more");
@@ -238,7 +258,8 @@ private:
     }
 
     /// An external tileset, read once per map however often it is named.
-    const TiledTileset& externalTileset(const XmlFile& from, const XMLElement& at, const std::string& path) {
+    const TiledTileset& externalTileset(const XmlFile& from, const XMLElement& at,
+                                        const std::string& path) {
         if (auto it = tilesets_.find(path); it != tilesets_.end()) return it->second;
         bool ok = false;
         std::string text = readWholeFile(path, ok);
@@ -247,7 +268,8 @@ private:
         f.path = path;
         parse(f, text);
         XMLElement* root = f.doc.RootElement();
-        if (!root || std::strcmp(root->Name(), "tileset") != 0) fail(f, root, "the root element should be <tileset>");
+        if (!root || std::strcmp(root->Name(), "tileset") != 0)
+            fail(f, root, "the root element should be <tileset>");
         TiledTileset ts;
         ts.source = path;
         readTilesetBody(f, *root, ts);
@@ -262,8 +284,10 @@ private:
             readTilesetBody(f, e, ts);
         }
         ts.firstGid = requiredPositive(f, e, "firstgid");
-        if (!map.tilesets.empty() && ts.firstGid < map.tilesets.back().firstGid + map.tilesets.back().tileCount)
-            fail(f, &e, "firstgid " + std::to_string(ts.firstGid) + " overlaps the tileset before it");
+        if (!map.tilesets.empty() &&
+            ts.firstGid < map.tilesets.back().firstGid + map.tilesets.back().tileCount)
+            fail(f, &e,
+                 "firstgid " + std::to_string(ts.firstGid) + " overlaps the tileset before it");
         map.tilesets.push_back(std::move(ts));
     }
 
@@ -273,8 +297,10 @@ private:
         static const auto kTable = [] {
             std::array<int8_t, 256> t{};
             t.fill(-1);
-            const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-            for (int i = 0; i < 64; ++i) t[static_cast<uint8_t>(alphabet[i])] = static_cast<int8_t>(i);
+            const char* alphabet =
+                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+            for (int i = 0; i < 64; ++i)
+                t[static_cast<uint8_t>(alphabet[i])] = static_cast<int8_t>(i);
             return t;
         }();
         std::string out;
@@ -297,7 +323,8 @@ private:
         return out;
     }
 
-    static std::string inflate(const XmlFile& f, const XMLElement& e, const std::string& in, size_t expected) {
+    static std::string inflate(const XmlFile& f, const XMLElement& e, const std::string& in,
+                               size_t expected) {
         std::string out(expected, '\0');
         z_stream z{};
         // 15 window bits + 32: accept both zlib and gzip headers.
@@ -310,8 +337,12 @@ private:
         size_t produced = out.size() - z.avail_out;
         inflateEnd(&z);
         if (rc == Z_BUF_ERROR && z.avail_out == 0)
-            fail(f, &e, "the compressed data holds more than the expected " + std::to_string(expected / 4) + " tiles");
-        if (rc != Z_STREAM_END) fail(f, &e, std::string("damaged compressed data (") + (z.msg ? z.msg : "truncated") + ")");
+            fail(f, &e,
+                 "the compressed data holds more than the expected " +
+                     std::to_string(expected / 4) + " tiles");
+        if (rc != Z_STREAM_END)
+            fail(f, &e,
+                 std::string("damaged compressed data (") + (z.msg ? z.msg : "truncated") + ")");
         out.resize(produced);
         return out;
     }
@@ -322,11 +353,13 @@ private:
         raw.reserve(count);
         const std::string encoding = strAttr(data, "encoding");
         const std::string compression = strAttr(data, "compression");
-        if (data.FirstChildElement("chunk")) fail(f, &data, "infinite maps are not supported; save the map as a fixed size");
+        if (data.FirstChildElement("chunk"))
+            fail(f, &data, "infinite maps are not supported; save the map as a fixed size");
         if (!compression.empty() && encoding != "base64")
             fail(f, &data, "compression needs base64 encoding");
         if (encoding.empty()) {
-            for (const XMLElement* t = data.FirstChildElement("tile"); t; t = t->NextSiblingElement("tile")) {
+            for (const XMLElement* t = data.FirstChildElement("tile"); t;
+                 t = t->NextSiblingElement("tile")) {
                 const char* g = t->Attribute("gid");
                 uint32_t v = 0;
                 if (g && (std::from_chars(g, g + std::strlen(g), v).ec != std::errc()))
@@ -341,7 +374,8 @@ private:
                 uint32_t v = 0;
                 auto [end, ec] = std::from_chars(p, p + std::strlen(p), v);
                 if (ec != std::errc() || end == p)
-                    fail(f, &data, "csv tile " + std::to_string(raw.size() + 1) + " is not a whole number");
+                    fail(f, &data,
+                         "csv tile " + std::to_string(raw.size() + 1) + " is not a whole number");
                 raw.push_back(v);
                 p = end;
             }
@@ -350,19 +384,24 @@ private:
             if (compression == "zlib" || compression == "gzip") {
                 bytes = inflate(f, data, bytes, count * 4);
             } else if (!compression.empty()) {
-                fail(f, &data, "compression \"" + compression + "\" is not supported (zlib or gzip)");
+                fail(f, &data,
+                     "compression \"" + compression + "\" is not supported (zlib or gzip)");
             }
             if (bytes.size() % 4) fail(f, &data, "base64 data is not a whole number of tiles");
             for (size_t i = 0; i + 3 < bytes.size(); i += 4) {
-                auto b = [&](size_t k) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + k])); };
+                auto b = [&](size_t k) {
+                    return static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + k]));
+                };
                 raw.push_back(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24);
             }
         } else {
             fail(f, &data, "encoding \"" + encoding + "\" is not supported (csv or base64)");
         }
         if (raw.size() != count)
-            fail(f, &data, "expected " + std::to_string(count) + " tiles (" + std::to_string(layer.width) + " × " +
-                               std::to_string(layer.height) + "), found " + std::to_string(raw.size()));
+            fail(f, &data,
+                 "expected " + std::to_string(count) + " tiles (" + std::to_string(layer.width) +
+                     " × " + std::to_string(layer.height) + "), found " +
+                     std::to_string(raw.size()));
         layer.gids.resize(count);
         bool flipped = false;
         for (size_t i = 0; i < count; ++i) {
@@ -389,13 +428,17 @@ private:
         readProperties(f, e.FirstChildElement("properties"), layer.properties);
     }
 
-    static void checkGids(const XmlFile& f, const XMLElement& e, const TiledLayer& layer, const TiledMap& map) {
+    static void checkGids(const XmlFile& f, const XMLElement& e, const TiledLayer& layer,
+                          const TiledMap& map) {
         uint32_t end = 1;
-        for (const TiledTileset& t : map.tilesets) end = std::max(end, static_cast<uint32_t>(t.firstGid + t.tileCount));
+        for (const TiledTileset& t : map.tilesets)
+            end = std::max(end, static_cast<uint32_t>(t.firstGid + t.tileCount));
         for (size_t i = 0; i < layer.gids.size(); ++i)
             if (layer.gids[i] >= end)
-                fail(f, &e, "tile " + std::to_string(layer.gids[i]) + " at column " + std::to_string(i % layer.width) +
-                                ", row " + std::to_string(i / layer.width) + " is in no tileset of the map");
+                fail(f, &e,
+                     "tile " + std::to_string(layer.gids[i]) + " at column " +
+                         std::to_string(i % layer.width) + ", row " +
+                         std::to_string(i / layer.width) + " is in no tileset of the map");
     }
 
     void readTileLayer(const XmlFile& f, const XMLElement& e, TiledMap& map, TiledLayer& layer) {
@@ -417,7 +460,8 @@ private:
             if (!*p) break;
             char* end = nullptr;
             float x = std::strtof(p, &end);
-            if (end == p || *end != ',') fail(f, &e, "points should be pairs x,y separated by spaces");
+            if (end == p || *end != ',')
+                fail(f, &e, "points should be pairs x,y separated by spaces");
             p = end + 1;
             float y = std::strtof(p, &end);
             if (end == p) fail(f, &e, "points should be pairs x,y separated by spaces");
@@ -458,7 +502,8 @@ private:
         readProperties(f, e.FirstChildElement("properties"), o.properties);
     }
 
-    const TemplateFile& objectTemplate(const XmlFile& from, const XMLElement& at, const std::string& path) {
+    const TemplateFile& objectTemplate(const XmlFile& from, const XMLElement& at,
+                                       const std::string& path) {
         if (auto it = templates_.find(path); it != templates_.end()) return it->second;
         bool ok = false;
         std::string text = readWholeFile(path, ok);
@@ -467,14 +512,16 @@ private:
         f.path = path;
         parse(f, text);
         XMLElement* root = f.doc.RootElement();
-        if (!root || std::strcmp(root->Name(), "template") != 0) fail(f, root, "the root element should be <template>");
+        if (!root || std::strcmp(root->Name(), "template") != 0)
+            fail(f, root, "the root element should be <template>");
         const XMLElement* obj = root->FirstChildElement("object");
         if (!obj) fail(f, root, "a template needs an <object>");
         TemplateFile tpl;
         if (const XMLElement* ts = root->FirstChildElement("tileset")) {
             tpl.tilesetFirstGid = requiredPositive(f, *ts, "firstgid");
             tpl.tilesetSource = resolvePath(dirOf(path), ts->Attribute("source"));
-            if (tpl.tilesetSource.empty()) fail(f, ts, "a template's tileset must be an external .tsx");
+            if (tpl.tilesetSource.empty())
+                fail(f, ts, "a template's tileset must be an external .tsx");
             externalTileset(f, *ts, tpl.tilesetSource);
         }
         readObjectOver(f, *obj, tpl.object);
@@ -490,7 +537,8 @@ private:
             if (t.source == tpl.tilesetSource) return static_cast<uint32_t>(t.firstGid) + local;
         TiledTileset added = ts;
         added.firstGid = 1;
-        if (!map.tilesets.empty()) added.firstGid = map.tilesets.back().firstGid + map.tilesets.back().tileCount;
+        if (!map.tilesets.empty())
+            added.firstGid = map.tilesets.back().firstGid + map.tilesets.back().tileCount;
         map.tilesets.push_back(std::move(added));
         return static_cast<uint32_t>(map.tilesets.back().firstGid) + local;
     }
@@ -510,7 +558,8 @@ private:
         readObjectOver(f, e, o);
         if (o.gid) {
             const TiledTileset* ts = map.tilesetFor(o.gid);
-            if (!ts || !ts->contains(o.gid)) fail(f, &e, "tile " + std::to_string(o.gid) + " is in no tileset of the map");
+            if (!ts || !ts->contains(o.gid))
+                fail(f, &e, "tile " + std::to_string(o.gid) + " is in no tileset of the map");
             if (o.width == 0) o.width = static_cast<float>(ts->tileWidth);
             if (o.height == 0) o.height = static_cast<float>(ts->tileHeight);
         }
@@ -520,7 +569,8 @@ private:
     void readObjectLayer(const XmlFile& f, const XMLElement& e, TiledMap& map, TiledLayer& layer) {
         layer.kind = TiledLayerKind::Objects;
         readLayerCommon(f, e, layer);
-        for (const XMLElement* o = e.FirstChildElement("object"); o; o = o->NextSiblingElement("object"))
+        for (const XMLElement* o = e.FirstChildElement("object"); o;
+             o = o->NextSiblingElement("object"))
             layer.objects.push_back(readObject(f, *o, map));
     }
 
@@ -532,7 +582,8 @@ private:
     }
 
     /// Layers in file order; a group holds its own.
-    void readLayers(const XmlFile& f, const XMLElement& parent, TiledMap& map, std::vector<TiledLayer>& out) {
+    void readLayers(const XmlFile& f, const XMLElement& parent, TiledMap& map,
+                    std::vector<TiledLayer>& out) {
         for (const XMLElement* e = parent.FirstChildElement(); e; e = e->NextSiblingElement()) {
             const char* n = e->Name();
             TiledLayer layer;
@@ -557,7 +608,8 @@ private:
         const std::string orientation = strAttr(e, "orientation");
         if (!orientation.empty() && orientation != "orthogonal")
             fail(f, &e, "only orthogonal maps are supported, not " + orientation);
-        if (boolAttr(f, e, "infinite", false)) fail(f, &e, "infinite maps are not supported; save the map as a fixed size");
+        if (boolAttr(f, e, "infinite", false))
+            fail(f, &e, "infinite maps are not supported; save the map as a fixed size");
         map.type = classAttr(e);
         map.width = requiredPositive(f, e, "width");
         map.height = requiredPositive(f, e, "height");
@@ -571,7 +623,8 @@ private:
         readProperties(f, e.FirstChildElement("properties"), map.properties);
         // Tilesets come before the layers in Tiled's files, but read them all first anyway so
         // that gids can be checked wherever a tileset is written.
-        for (const XMLElement* t = e.FirstChildElement("tileset"); t; t = t->NextSiblingElement("tileset"))
+        for (const XMLElement* t = e.FirstChildElement("tileset"); t;
+             t = t->NextSiblingElement("tileset"))
             readTileset(f, *t, map);
         readLayers(f, e, map, map.layers);
     }

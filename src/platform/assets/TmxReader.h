@@ -17,12 +17,12 @@
 namespace gunline {
 
 class TmxError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class TmxReader {
-public:
+  public:
     /// Reads a map file. Throws TmxError.
     static TiledMap readFile(const std::string& path);
     /// Reads a map from text; `path` names it in messages and anchors its relative paths.

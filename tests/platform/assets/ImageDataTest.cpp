@@ -38,7 +38,7 @@ TEST(ImageData, PixelsCountFromTheBottomLeftCorner) {
     EXPECT_EQ(img.rgba(2, 1), (Rgba8{0, 0, 255, 255}));
     EXPECT_EQ(img.pixel(1, 1), (Color{0, 1, 0, 1}));
     EXPECT_EQ(img.pixel(2, 0), (Color{10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 128 / 255.0f}));
-    EXPECT_EQ(img.rgba(3, 0), Rgba8{});   // outside: empty
+    EXPECT_EQ(img.rgba(3, 0), Rgba8{});  // outside: empty
     EXPECT_EQ(img.rgba(0, -1), Rgba8{});
 }
 

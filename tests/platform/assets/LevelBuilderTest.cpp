@@ -46,7 +46,8 @@ std::vector<uint32_t> grid(const std::vector<std::string>& rows) {
 }
 
 /// Every cell is covered by exactly one rectangle when solid, by none when empty.
-void expectExactCover(int columns, int rows, const std::vector<uint32_t>& cells, const std::vector<Rect>& rects) {
+void expectExactCover(int columns, int rows, const std::vector<uint32_t>& cells,
+                      const std::vector<Rect>& rects) {
     std::vector<int> cover(cells.size(), 0);
     for (const Rect& r : rects) {
         ASSERT_GT(r.w, 0);
@@ -54,7 +55,8 @@ void expectExactCover(int columns, int rows, const std::vector<uint32_t>& cells,
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
                 ASSERT_TRUE(x >= 0 && x < columns && y >= 0 && y < rows) << "rect outside the grid";
-                ++cover[static_cast<size_t>(rows - 1 - y) * columns + x];  // y-up rect, top-first cells
+                ++cover[static_cast<size_t>(rows - 1 - y) * columns +
+                        x];  // y-up rect, top-first cells
             }
     }
     for (size_t i = 0; i < cells.size(); ++i)
@@ -62,7 +64,7 @@ void expectExactCover(int columns, int rows, const std::vector<uint32_t>& cells,
 }
 
 class LevelBuild : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
 };
 
@@ -95,7 +97,8 @@ TEST_F(LevelBuild, ObjectsSitAtTheirCentresInWorldUnits) {
     SceneObject* slope = root.findChild("Decor/Inner/Slope");
     expectAt(slope, {0, 3});
     EXPECT_EQ(slope->getComponent<TiledObject>()->shape, TiledShape::Polygon);
-    EXPECT_EQ(slope->getComponent<TiledObject>()->points, (std::vector<Vec2>{{0, 0}, {2, 0}, {2, 1}}));
+    EXPECT_EQ(slope->getComponent<TiledObject>()->points,
+              (std::vector<Vec2>{{0, 0}, {2, 0}, {2, 1}}));
 }
 
 TEST_F(LevelBuild, ObjectsCarryTheirClassAndProperties) {
@@ -172,7 +175,8 @@ TEST(LevelMerge, ALongLevelMergesIntoFarFewerRectanglesThanCells) {
         if (x % 37 < 33)
             for (int y = rows - 2; y < rows; ++y) cells[y * columns + x] = 1;
     for (int p = 0; p < 40; ++p) {
-        int x0 = static_cast<int>(rng() % 390), y = 10 + static_cast<int>(rng() % 15), len = 2 + static_cast<int>(rng() % 8);
+        int x0 = static_cast<int>(rng() % 390), y = 10 + static_cast<int>(rng() % 15),
+            len = 2 + static_cast<int>(rng() % 8);
         for (int x = x0; x < std::min(columns, x0 + len); ++x) cells[y * columns + x] = 5;
     }
     std::vector<Rect> rects = LevelBuilder::mergeCells(columns, rows, cells);
@@ -188,7 +192,8 @@ namespace {
 
 int runGame(const std::string& args, std::string& errors) {
     std::string log = testing::TempDir() + "/level_file_run.txt";
-    int rc = std::system((std::string(GUNLINE_BINARY) + " --headless --frames 2 " + args + " 2>" + log).c_str());
+    int rc = std::system(
+        (std::string(GUNLINE_BINARY) + " --headless --frames 2 " + args + " 2>" + log).c_str());
     std::ifstream in(log);
     errors.assign(std::istreambuf_iterator<char>(in), {});
     return WEXITSTATUS(rc);
@@ -204,8 +209,10 @@ TEST(LevelFileOption, AGoodMapStartsAndABadOneEndsTheRunNamingIt) {
     EXPECT_NE(errors.find("absent.tmx: no such file"), std::string::npos) << errors;
 
     std::string broken = testing::TempDir() + "/broken.tmx";
-    std::ofstream(broken) << "<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">\n"
-                             " <layer name=\"L\" width=\"2\" height=\"1\"><data encoding=\"csv\">1</data></layer>\n</map>\n";
+    std::ofstream(broken) << "<map orientation=\"orthogonal\" width=\"2\" height=\"1\" "
+                             "tilewidth=\"16\" tileheight=\"16\">\n"
+                             " <layer name=\"L\" width=\"2\" height=\"1\"><data "
+                             "encoding=\"csv\">1</data></layer>\n</map>\n";
     EXPECT_NE(runGame("--level-file " + broken, errors), 0);
     EXPECT_NE(errors.find("broken.tmx:2: <data>: expected 2 tiles"), std::string::npos) << errors;
 }
@@ -220,15 +227,19 @@ TEST(LevelCheck, CheckAssetsListsADamagedLevelWithItsPlace) {
     fs::copy_file(kDir + "/encodings.tmx", root / "levels/good.tmx");
     fs::copy(kDir + "/tilesets", root / "levels/tilesets");
     std::ofstream(root / "levels/zone1/bad.tmx")
-        << "<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">\n"
-           " <layer name=\"L\" width=\"2\" height=\"1\"><data encoding=\"csv\">1</data></layer>\n</map>\n";
+        << "<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"16\" "
+           "tileheight=\"16\">\n"
+           " <layer name=\"L\" width=\"2\" height=\"1\"><data "
+           "encoding=\"csv\">1</data></layer>\n</map>\n";
     std::string log = testing::TempDir() + "/level_check.txt";
-    int rc = std::system((std::string(GUNLINE_BINARY) + " --check-assets --assets " + root.string() + " >" + log +
-                          " 2>&1").c_str());
+    int rc = std::system((std::string(GUNLINE_BINARY) + " --check-assets --assets " +
+                          root.string() + " >" + log + " 2>&1")
+                             .c_str());
     std::ifstream in(log);
     std::string out(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(WEXITSTATUS(rc), 1) << out;
-    EXPECT_NE(out.find("levels/zone1/bad.tmx:2: <data>: expected 2 tiles"), std::string::npos) << out;
+    EXPECT_NE(out.find("levels/zone1/bad.tmx:2: <data>: expected 2 tiles"), std::string::npos)
+        << out;
     EXPECT_EQ(out.find("good.tmx"), std::string::npos) << out;
     fs::remove_all(root);
 }
@@ -236,6 +247,8 @@ TEST(LevelCheck, CheckAssetsListsADamagedLevelWithItsPlace) {
 TEST_F(LevelBuild, TheStateDumpShowsGroundRectanglesAndObjectProperties) {
     LevelBuilder::loadFile(kDir + "/level.tmx");
     std::string dump = engine.dumpState().dump();
-    EXPECT_NE(dump.find(R"({"h":1.0,"w":3.0,"x":3.0,"y":4.0})"), std::string::npos) << dump.substr(0, 2000);
-    EXPECT_NE(dump.find(R"("name":"hp","type":"int","value":"12")"), std::string::npos) << dump.substr(0, 2000);
+    EXPECT_NE(dump.find(R"({"h":1.0,"w":3.0,"x":3.0,"y":4.0})"), std::string::npos)
+        << dump.substr(0, 2000);
+    EXPECT_NE(dump.find(R"("name":"hp","type":"int","value":"12")"), std::string::npos)
+        << dump.substr(0, 2000);
 }

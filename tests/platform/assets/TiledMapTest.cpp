@@ -12,7 +12,9 @@ namespace {
 
 const std::string kDir = std::string(GUNLINE_TEST_FIXTURES) + "/tiled";
 
-TiledMap level() { return TmxReader::readFile(kDir + "/level.tmx"); }
+TiledMap level() {
+    return TmxReader::readFile(kDir + "/level.tmx");
+}
 
 const TiledMapObject& object(const TiledMap& map, const std::string& name) {
     const TiledMapObject* o = map.findObject(name);
@@ -125,8 +127,8 @@ TEST(TiledMapRead, TemplateValuesSitUnderTheInstancesOwn) {
     EXPECT_FLOAT_EQ(box.x, 128);
     EXPECT_FLOAT_EQ(box.y, 256);
     EXPECT_EQ(box.gid, 3u);
-    EXPECT_EQ(box.properties.find("hp")->asInt(), 5);            // the instance's
-    EXPECT_EQ(box.properties.find("loot")->value, "Coin 1");     // the template's
+    EXPECT_EQ(box.properties.find("hp")->asInt(), 5);         // the instance's
+    EXPECT_EQ(box.properties.find("loot")->value, "Coin 1");  // the template's
     EXPECT_EQ(box.templateFile, kDir + "/templates/crate.tx");
 
     // The marker's tileset is not in the map: it joins after the map's own.
@@ -171,7 +173,8 @@ std::string mapWith(const std::string& body,
 
 std::string layerWith(const std::string& data) {
     return R"( <layer id="1" name="L" width="2" height="1">
-  )" + data + "\n </layer>";
+  )" + data +
+           "\n </layer>";
 }
 
 }  // namespace
@@ -180,33 +183,57 @@ TEST(TiledMapRead, ProblemsNameTheFileTheLineAndTheElement) {
     const BadMap cases[] = {
         {"not XML", "<map><layer></map>", "bad.tmx:1: not well-formed XML"},
         {"wrong root", "<tileset/>", "bad.tmx:1: <tileset>: the root element should be <map>"},
-        {"isometric", mapWith("", R"(orientation="isometric" width="2" height="1")"), "only orthogonal"},
-        {"infinite", mapWith("", R"(width="2" height="1" infinite="1")"), "infinite maps are not supported"},
+        {"isometric", mapWith("", R"(orientation="isometric" width="2" height="1")"),
+         "only orthogonal"},
+        {"infinite", mapWith("", R"(width="2" height="1" infinite="1")"),
+         "infinite maps are not supported"},
         {"no width", mapWith("", R"(height="1")"), "<map>: attribute width is missing"},
-        {"short csv", mapWith(layerWith(R"(<data encoding="csv">1</data>)")), "bad.tmx:4: <data>: expected 2 tiles (2 × 1), found 1"},
-        {"bad csv", mapWith(layerWith(R"(<data encoding="csv">1,x</data>)")), "csv tile 2 is not a whole number"},
+        {"short csv", mapWith(layerWith(R"(<data encoding="csv">1</data>)")),
+         "bad.tmx:4: <data>: expected 2 tiles (2 × 1), found 1"},
+        {"bad csv", mapWith(layerWith(R"(<data encoding="csv">1,x</data>)")),
+         "csv tile 2 is not a whole number"},
         {"bad base64", mapWith(layerWith(R"(<data encoding="base64">AQ!A</data>)")), "not base64"},
-        {"damaged zlib", mapWith(layerWith(R"(<data encoding="base64" compression="zlib">AAAAAAAA</data>)")), "damaged compressed data"},
-        {"zstd", mapWith(layerWith(R"(<data encoding="base64" compression="zstd">AAAA</data>)")), "compression \"zstd\" is not supported"},
-        {"odd encoding", mapWith(layerWith(R"(<data encoding="hex">00</data>)")), "encoding \"hex\" is not supported"},
-        {"gid outside", mapWith(layerWith(R"(<data encoding="csv">1,7</data>)")), "tile 7 at column 1, row 0 is in no tileset"},
-        {"no data", mapWith(R"(<layer id="1" name="L" width="2" height="1"/>)"), "<layer>: a tile layer needs a <data>"},
-        {"missing tileset", mapWith(R"(<tileset firstgid="5" source="nowhere.tsx"/>)"), "cannot open the tileset"},
-        {"missing template", mapWith(R"(<objectgroup><object id="1" template="gone.tx"/></objectgroup>)"), "cannot open the template"},
-        {"property type", mapWith(R"(<properties><property name="p" type="class"/></properties>)"), "property type \"class\" is not supported"},
-        {"int property", mapWith(R"(<properties><property name="hp" type="int" value="1.5"/></properties>)"), "<property>: property \"hp\" should be a whole number"},
-        {"bool property", mapWith(R"(<properties><property name="on" type="bool" value="yes"/></properties>)"), "should be true or false"},
-        {"colour property", mapWith(R"(<properties><property name="c" type="color" value="red"/></properties>)"), "should be a colour"},
-        {"bad number", mapWith(R"(<objectgroup><object id="1" x="3px"/></objectgroup>)"), "<object>: attribute x should be a number"},
-        {"object gid", mapWith(R"(<objectgroup><object id="1" gid="9"/></objectgroup>)"), "tile 9 is in no tileset"},
+        {"damaged zlib",
+         mapWith(layerWith(R"(<data encoding="base64" compression="zlib">AAAAAAAA</data>)")),
+         "damaged compressed data"},
+        {"zstd", mapWith(layerWith(R"(<data encoding="base64" compression="zstd">AAAA</data>)")),
+         "compression \"zstd\" is not supported"},
+        {"odd encoding", mapWith(layerWith(R"(<data encoding="hex">00</data>)")),
+         "encoding \"hex\" is not supported"},
+        {"gid outside", mapWith(layerWith(R"(<data encoding="csv">1,7</data>)")),
+         "tile 7 at column 1, row 0 is in no tileset"},
+        {"no data", mapWith(R"(<layer id="1" name="L" width="2" height="1"/>)"),
+         "<layer>: a tile layer needs a <data>"},
+        {"missing tileset", mapWith(R"(<tileset firstgid="5" source="nowhere.tsx"/>)"),
+         "cannot open the tileset"},
+        {"missing template",
+         mapWith(R"(<objectgroup><object id="1" template="gone.tx"/></objectgroup>)"),
+         "cannot open the template"},
+        {"property type", mapWith(R"(<properties><property name="p" type="class"/></properties>)"),
+         "property type \"class\" is not supported"},
+        {"int property",
+         mapWith(R"(<properties><property name="hp" type="int" value="1.5"/></properties>)"),
+         "<property>: property \"hp\" should be a whole number"},
+        {"bool property",
+         mapWith(R"(<properties><property name="on" type="bool" value="yes"/></properties>)"),
+         "should be true or false"},
+        {"colour property",
+         mapWith(R"(<properties><property name="c" type="color" value="red"/></properties>)"),
+         "should be a colour"},
+        {"bad number", mapWith(R"(<objectgroup><object id="1" x="3px"/></objectgroup>)"),
+         "<object>: attribute x should be a number"},
+        {"object gid", mapWith(R"(<objectgroup><object id="1" gid="9"/></objectgroup>)"),
+         "tile 9 is in no tileset"},
     };
     for (const BadMap& c : cases) {
         try {
             TmxReader::readString(c.xml, "maps/bad.tmx");
             ADD_FAILURE() << c.what << ": no error";
         } catch (const TmxError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.what << ": " << e.what();
-            EXPECT_EQ(std::string(e.what()).rfind("maps/bad.tmx", 0), 0u) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos)
+                << c.what << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("maps/bad.tmx", 0), 0u)
+                << c.what << ": " << e.what();
         }
     }
 }
