@@ -311,16 +311,23 @@ void PhysicsWorld::loadSettings(const std::string& path) {
     } catch (const nlohmann::json::parse_error& e) {
         throw std::runtime_error(path + ": not valid JSON (" + e.what() + ")");
     }
-    matrix_.load(doc, path);
+    // Everything is checked before anything changes, so a bad file leaves the world as it was.
+    CollisionMatrix matrix;
+    matrix.load(doc, path);
+    bool hitTriggers = queriesHitTriggers;
     if (auto it = doc.find("queriesHitTriggers"); it != doc.end()) {
         if (!it->is_boolean()) throw std::runtime_error(path + ": /queriesHitTriggers: expected true or false");
-        queriesHitTriggers = it->get<bool>();
+        hitTriggers = it->get<bool>();
     }
+    Vec2 g = gravity();
     if (auto it = doc.find("gravity"); it != doc.end()) {
         if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
             throw std::runtime_error(path + ": /gravity: expected [x, y] in units/s²");
-        setGravity({(*it)[0].get<float>(), (*it)[1].get<float>()});
+        g = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     }
+    matrix_ = matrix;
+    queriesHitTriggers = hitTriggers;
+    setGravity(g);
     refilterAll();
 }
 
