@@ -72,19 +72,21 @@ bool buildShape(const ColliderShape& s, const Affine2& toBody, BuiltShape& out) 
 
 enum class Phase { Enter, Stay, Exit };
 
-/// One side of a contact as the calls see it. The shared pointers keep a collider (and its
-/// object) that went away in the meantime readable until the exit call has been made.
+/// One side of a contact as the calls see it.
 struct Side {
-    std::shared_ptr<Behaviour> collider;
-    std::shared_ptr<SceneObject> object;
-    std::shared_ptr<SceneObject> bodyObject;  ///< set when the body sits on another object
-    std::shared_ptr<Behaviour> body;
+    Collider* collider = nullptr;
+    SceneObject* object = nullptr;
+    SceneObject* bodyObject = nullptr;  ///< set when the body sits on another object
+    RigidBody* body = nullptr;
 };
 
 struct ContactEvent {
     Phase phase = Phase::Enter;
     bool trigger = false;
     Side a, b;
+    /// A queued call keeps both colliders and their objects readable until it is made, even
+    /// if one of them went away in the meantime (an exit from a destroyed object).
+    std::array<std::shared_ptr<void>, 4> keep;
     // Geometry as seen from A: the normal points from A to B.
     Vec2 normal;
     Vec2 velocityBA;  ///< B's velocity minus A's at the contact
@@ -103,14 +105,25 @@ struct ContactRecord {
 
 Side sideOf(Collider& c) {
     Side s;
-    s.collider = c.weak_from_this().lock();
-    if (!s.collider) return s;
-    s.object = c.object().shared_from_this();
+    s.collider = &c;
+    s.object = &c.object();
     if (RigidBody* rb = c.attachedRigidBody()) {
-        s.body = rb->weak_from_this().lock();
-        if (&rb->object() != &c.object()) s.bodyObject = rb->object().shared_from_this();
+        s.body = rb;
+        if (&rb->object() != s.object) s.bodyObject = &rb->object();
     }
     return s;
+}
+
+/// Fills the sides of a call that waits in the queue; false if a collider is being freed.
+bool holdSides(ContactEvent& e, Collider& a, Collider& b) {
+    e.a = sideOf(a);
+    e.b = sideOf(b);
+    e.keep[0] = a.weak_from_this().lock();
+    e.keep[1] = b.weak_from_this().lock();
+    if (!e.keep[0] || !e.keep[1]) return false;
+    e.keep[2] = a.object().shared_from_this();
+    e.keep[3] = b.object().shared_from_this();
+    return true;
 }
 
 void readGeometry(b2Contact* c, ContactEvent& e) {
@@ -131,10 +144,10 @@ Collision collisionFor(const ContactEvent& e, bool forA) {
     const Side& self = forA ? e.a : e.b;
     const Side& other = forA ? e.b : e.a;
     Collision c;
-    c.ownCollider = static_cast<Collider*>(self.collider.get());
-    c.collider = static_cast<Collider*>(other.collider.get());
-    c.object = other.object.get();
-    c.rigidBody = static_cast<RigidBody*>(other.body.get());
+    c.ownCollider = self.collider;
+    c.collider = other.collider;
+    c.object = other.object;
+    c.rigidBody = other.body;
     float flip = forA ? -1.0f : 1.0f;
     c.normal = e.normal * flip;
     c.relativeVelocity = e.velocityBA * -flip;
@@ -149,9 +162,11 @@ Collision collisionFor(const ContactEvent& e, bool forA) {
 template <class F>
 void callBehaviours(SceneObject* o, F&& call) {
     if (!o || !o->activeInHierarchy()) return;
+    // Components leave only at the end of a frame, so a plain pointer stays good for the call;
+    // the list itself may grow meanwhile.
     const auto& list = o->components();
     for (size_t i = 0; i < list.size(); ++i) {
-        std::shared_ptr<Behaviour> b = list[i];
+        Behaviour* b = list[i].get();
         call(*b);
     }
 }
@@ -159,11 +174,10 @@ void callBehaviours(SceneObject* o, F&& call) {
 void deliverSide(const ContactEvent& e, bool forA) {
     const Side& self = forA ? e.a : e.b;
     const Side& other = forA ? e.b : e.a;
-    auto* own = static_cast<Collider*>(self.collider.get());
-    if (!own || !other.collider) return;
-    SceneObject* targets[2] = {self.object.get(), self.bodyObject.get()};
+    if (!self.collider || !other.collider) return;
+    SceneObject* targets[2] = {self.object, self.bodyObject};
     if (e.trigger) {
-        auto& otherCollider = static_cast<Collider&>(*other.collider);
+        Collider& otherCollider = *other.collider;
         for (SceneObject* o : targets)
             callBehaviours(o, [&](Behaviour& b) {
                 switch (e.phase) {
@@ -215,8 +229,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         ContactEvent e;
         e.phase = Phase::Enter;
         e.trigger = r.trigger;
-        e.a = sideOf(*a);
-        e.b = sideOf(*b);
+        if (!holdSides(e, *a, *b)) return;
         readGeometry(contact, e);
         events.push_back(std::move(e));
     }
@@ -230,10 +243,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         ContactEvent e;
         e.phase = Phase::Exit;
         e.trigger = r.trigger;
-        e.a = sideOf(*r.a);
-        e.b = sideOf(*r.b);
         // A collider being freed cannot be handed to anyone.
-        if (e.a.collider && e.b.collider) events.push_back(std::move(e));
+        if (holdSides(e, *r.a, *r.b)) events.push_back(std::move(e));
     }
 
     /// Drops ended contacts and clears the fresh marks, keeping the order contacts began in.
@@ -642,13 +653,13 @@ void PhysicsWorld::dispatchContacts() {
     size_t n = m.records.size();
     for (size_t i = 0; i < n; ++i) {
         if (!m.records[i].alive || m.records[i].fresh) continue;
+        // Touching now, so both colliders are alive; nothing is freed during the calls.
         ContactRecord r = m.records[i];
         ContactEvent e;
         e.phase = Phase::Stay;
         e.trigger = r.trigger;
         e.a = sideOf(*r.a);
         e.b = sideOf(*r.b);
-        if (!e.a.collider || !e.b.collider) continue;
         if (!r.trigger) readGeometry(r.contact, e);
         deliverSide(e, true);
         if (m.records[i].alive) deliverSide(e, false);
