@@ -36,13 +36,19 @@ Vec2 tileAt(int i) {
     if (i < 400) return {static_cast<float>(i % 400) * 0.25f, static_cast<float>((i / 50) % 2)};
     return {static_cast<float>(i - 400), 4.0f};
 }
-Vec2 crateAt(int i) { return {2.0f + static_cast<float>(i) * 1.9f, 2.5f}; }
-Vec2 bulletAt(int i) { return {static_cast<float>(i) * 2.5f, 2.0f + static_cast<float>(i % 3) * 0.6f}; }
-Vec2 driveOf(int step, int i) { return {(step / 50 + i) % 2 ? 3.0f : -3.0f, 0}; }
+Vec2 crateAt(int i) {
+    return {2.0f + static_cast<float>(i) * 1.9f, 2.5f};
+}
+Vec2 bulletAt(int i) {
+    return {static_cast<float>(i) * 2.5f, 2.0f + static_cast<float>(i % 3) * 0.6f};
+}
+Vec2 driveOf(int step, int i) {
+    return {(step / 50 + i) % 2 ? 3.0f : -3.0f, 0};
+}
 
 class Driver : public Behaviour {
     GUNLINE_COMPONENT(Driver)
-public:
+  public:
     int index = 0;
     int steps = 0;
     RigidBody* rb = nullptr;
@@ -55,7 +61,7 @@ public:
 
 class Bullet : public Behaviour {
     GUNLINE_COMPONENT(Bullet)
-public:
+  public:
     int hits = 0;
     void FixedUpdate() override {
         Vec3 p = transform().position();
@@ -177,7 +183,7 @@ void BM_BareBox2D(benchmark::State& state) {
 
 /// Prints the usual table and keeps each benchmark's time per step for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     std::map<std::string, double> perStep;  // ns
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -198,9 +204,12 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    auto engine = reporter.perStep.find("BM_EngineWorld"), bare = reporter.perStep.find("BM_BareBox2D");
+    auto engine = reporter.perStep.find("BM_EngineWorld"),
+         bare = reporter.perStep.find("BM_BareBox2D");
     if (engine != reporter.perStep.end() && bare != reporter.perStep.end() && bare->second > 0)
-        std::printf("physics step: engine %.1f us, bare Box2D %.1f us, ratio engine/bare %.2f (aim <= 1.3)\n",
-                    engine->second, bare->second, engine->second / bare->second);
+        std::printf(
+            "physics step: engine %.1f us, bare Box2D %.1f us, ratio engine/bare %.2f (aim <= "
+            "1.3)\n",
+            engine->second, bare->second, engine->second / bare->second);
     return 0;
 }

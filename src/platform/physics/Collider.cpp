@@ -51,7 +51,9 @@ Rect Collider::bounds() const {
             box.upperBound.y - box.lowerBound.y};
 }
 
-bool Collider::overlapPoint(Vec2 point) const { return fixture_ && fixture_->TestPoint({point.x, point.y}); }
+bool Collider::overlapPoint(Vec2 point) const {
+    return fixture_ && fixture_->TestPoint({point.x, point.y});
+}
 
 void Collider::describe(FieldVisitor& f) {
     bool trigger = isTrigger_;
@@ -79,6 +81,8 @@ void Collider::OnDestroy() {
     if (world_) world_->removeCollider(*this);
 }
 
-bool Collision::compareTag(std::string_view tag) const { return object && object->compareTag(tag); }
+bool Collision::compareTag(std::string_view tag) const {
+    return object && object->compareTag(tag);
+}
 
 }  // namespace gunline

@@ -24,12 +24,12 @@ struct ColliderShape {
     enum Kind { Box, Circle };
     Kind kind = Box;
     Vec2 offset;
-    Vec2 size{1, 1};    ///< Box
+    Vec2 size{1, 1};      ///< Box
     float radius = 0.5f;  ///< Circle
 };
 
 class Collider : public Behaviour {
-public:
+  public:
     /// For Ref<Collider> fields; the concrete shapes register their own names.
     static constexpr const char* kTypeName = "Collider";
     ~Collider() override;
@@ -58,11 +58,11 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     /// Subclasses call this when a field of their shape changes.
     void shapeChanged();
 
-private:
+  private:
     friend class PhysicsWorld;
 
     // Tuning
@@ -76,13 +76,13 @@ private:
     RigidBody* body_ = nullptr;
     b2Body* ownBody_ = nullptr;  ///< the static body of a collider with no RigidBody above
     b2Fixture* fixture_ = nullptr;
-    Affine2 builtFrame_{};       ///< collider space → body space the fixture was built for
+    Affine2 builtFrame_{};  ///< collider space → body space the fixture was built for
     uint32_t syncedVersion_ = 0;
-    int layer_ = 0;              ///< the object's layer, kept for the contact filter
-    int index_ = -1;             ///< place in the world's list of colliders
-    bool pending_ = false;       ///< waiting for the world to attach it or update its fixture
-    bool rebuild_ = false;       ///< its fixture must be made anew (trigger flag changed)
-    bool shapeDirty_ = false;    ///< its shape fields changed
+    int layer_ = 0;            ///< the object's layer, kept for the contact filter
+    int index_ = -1;           ///< place in the world's list of colliders
+    bool pending_ = false;     ///< waiting for the world to attach it or update its fixture
+    bool rebuild_ = false;     ///< its fixture must be made anew (trigger flag changed)
+    bool shapeDirty_ = false;  ///< its shape fields changed
 };
 
 }  // namespace gunline

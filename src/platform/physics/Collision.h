@@ -33,7 +33,9 @@ struct Collision {
     std::array<ContactPoint, 2> points{};
     int pointCount = 0;  ///< 0 on exit calls
 
-    std::span<const ContactPoint> contacts() const { return {points.data(), static_cast<size_t>(pointCount)}; }
+    std::span<const ContactPoint> contacts() const {
+        return {points.data(), static_cast<size_t>(pointCount)};
+    }
     bool compareTag(std::string_view tag) const;
 };
 

@@ -23,7 +23,9 @@ void CollisionMatrix::set(const std::string& a, const std::string& b, bool colli
     set(layerIndex(a), layerIndex(b), collide);
 }
 
-void CollisionMatrix::setAll(bool collide) { rows_.fill(collide ? ~0u : 0u); }
+void CollisionMatrix::setAll(bool collide) {
+    rows_.fill(collide ? ~0u : 0u);
+}
 
 void CollisionMatrix::load(const nlohmann::json& doc, const std::string& source) {
     auto fail = [&](const std::string& where, const std::string& what) {

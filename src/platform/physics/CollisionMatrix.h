@@ -13,7 +13,7 @@
 namespace gunline {
 
 class CollisionMatrix {
-public:
+  public:
     static constexpr int kLayers = 32;
 
     /// Every layer touches every other until told otherwise.
@@ -33,7 +33,7 @@ public:
     /// bad entry.
     void load(const nlohmann::json& doc, const std::string& source);
 
-private:
+  private:
     std::array<uint32_t, kLayers> rows_{};
 };
 

@@ -6,15 +6,20 @@
 
 namespace gunline {
 
-SceneObject* RaycastHit::object() const { return collider ? &collider->object() : nullptr; }
-RigidBody* RaycastHit::rigidBody() const { return collider ? collider->attachedRigidBody() : nullptr; }
+SceneObject* RaycastHit::object() const {
+    return collider ? &collider->object() : nullptr;
+}
+RigidBody* RaycastHit::rigidBody() const {
+    return collider ? collider->attachedRigidBody() : nullptr;
+}
 
 RaycastHit Physics::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
     PhysicsWorld* w = PhysicsWorld::current();
     return w ? w->raycast(origin, direction, distance, mask) : RaycastHit{};
 }
 
-std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float distance,
+                                            LayerMask mask) {
     PhysicsWorld* w = PhysicsWorld::current();
     return w ? w->raycastAll(origin, direction, distance, mask) : std::vector<RaycastHit>{};
 }

@@ -19,7 +19,7 @@ class SceneObject;
 struct RaycastHit {
     Collider* collider = nullptr;
     Vec2 point;
-    Vec2 normal;        ///< surface normal at the hit, facing the ray's origin
+    Vec2 normal;         ///< surface normal at the hit, facing the ray's origin
     float distance = 0;  ///< from the origin, world units
     float fraction = 0;  ///< distance / the ray's length
 
@@ -29,7 +29,7 @@ struct RaycastHit {
 };
 
 class Physics {
-public:
+  public:
     /// Every layer but "Ignore Raycast".
     static constexpr LayerMask kDefaultMask{~(1u << 2)};
     static constexpr LayerMask kAllLayers{~0u};
@@ -39,12 +39,15 @@ public:
     static RaycastHit raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
                               LayerMask mask = kDefaultMask);
     /// Every collider along the ray, nearest first.
-    static std::vector<RaycastHit> raycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
+    static std::vector<RaycastHit> raycastAll(Vec2 origin, Vec2 direction,
+                                              float distance = kInfinity,
                                               LayerMask mask = kDefaultMask);
     static Collider* overlapCircle(Vec2 centre, float radius, LayerMask mask = kDefaultMask);
-    static std::vector<Collider*> overlapCircleAll(Vec2 centre, float radius, LayerMask mask = kDefaultMask);
+    static std::vector<Collider*> overlapCircleAll(Vec2 centre, float radius,
+                                                   LayerMask mask = kDefaultMask);
     /// A box of `size` centred on `centre`, turned by `angle` degrees.
-    static Collider* overlapBox(Vec2 centre, Vec2 size, float angle = 0, LayerMask mask = kDefaultMask);
+    static Collider* overlapBox(Vec2 centre, Vec2 size, float angle = 0,
+                                LayerMask mask = kDefaultMask);
     static std::vector<Collider*> overlapBoxAll(Vec2 centre, Vec2 size, float angle = 0,
                                                 LayerMask mask = kDefaultMask);
 

@@ -24,15 +24,21 @@ constexpr int kPositionIterations = 3;
 // Rays are finite in the simulation; this is far beyond any level.
 constexpr float kLongestRay = 1.0e5f;
 
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 fromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 Collider* colliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
 /// The frame a body has in the simulation: position and turn, no scale.
-Affine2 poseOf(const Transform& t) { return Affine2::trs(t.position().xy(), t.rotationZ(), {1, 1}); }
+Affine2 poseOf(const Transform& t) {
+    return Affine2::trs(t.position().xy(), t.rotationZ(), {1, 1});
+}
 
 bool nearlySame(const Affine2& a, const Affine2& b) {
     constexpr float e = 1e-5f;
@@ -64,7 +70,8 @@ bool buildShape(const ColliderShape& s, const Affine2& toBody, BuiltShape& out) 
     for (int i = 0; i < 4; ++i) pts[i] = toB2(toBody.apply(s.offset + corners[i]));
     // Too small to hold a hull (the simulation welds points closer than half a slop).
     for (int i = 0; i < 4; ++i)
-        if (b2DistanceSquared(pts[i], pts[(i + 1) % 4]) < 0.25f * b2_linearSlop * b2_linearSlop) return false;
+        if (b2DistanceSquared(pts[i], pts[(i + 1) % 4]) < 0.25f * b2_linearSlop * b2_linearSlop)
+            return false;
     out.polygon.Set(pts, 4);
     out.shape = &out.polygon;
     return true;
@@ -136,7 +143,8 @@ void readGeometry(b2Contact* c, ContactEvent& e) {
     b2Body* ba = c->GetFixtureA()->GetBody();
     b2Body* bb = c->GetFixtureB()->GetBody();
     b2Vec2 at = n > 0 ? wm.points[0] : ba->GetWorldCenter();
-    e.velocityBA = fromB2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
+    e.velocityBA =
+        fromB2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
     for (int i = 0; i < n; ++i) e.points[i] = {fromB2(wm.points[i]), e.normal, wm.separations[i]};
 }
 
@@ -181,9 +189,15 @@ void deliverSide(const ContactEvent& e, bool forA) {
         for (SceneObject* o : targets)
             callBehaviours(o, [&](Behaviour& b) {
                 switch (e.phase) {
-                    case Phase::Enter: b.OnTriggerEnter(otherCollider); break;
-                    case Phase::Stay: b.OnTriggerStay(otherCollider); break;
-                    case Phase::Exit: b.OnTriggerExit(otherCollider); break;
+                    case Phase::Enter:
+                        b.OnTriggerEnter(otherCollider);
+                        break;
+                    case Phase::Stay:
+                        b.OnTriggerStay(otherCollider);
+                        break;
+                    case Phase::Exit:
+                        b.OnTriggerExit(otherCollider);
+                        break;
                 }
             });
         return;
@@ -192,9 +206,15 @@ void deliverSide(const ContactEvent& e, bool forA) {
     for (SceneObject* o : targets)
         callBehaviours(o, [&](Behaviour& b) {
             switch (e.phase) {
-                case Phase::Enter: b.OnCollisionEnter(c); break;
-                case Phase::Stay: b.OnCollisionStay(c); break;
-                case Phase::Exit: b.OnCollisionExit(c); break;
+                case Phase::Enter:
+                    b.OnCollisionEnter(c);
+                    break;
+                case Phase::Stay:
+                    b.OnCollisionStay(c);
+                    break;
+                case Phase::Exit:
+                    b.OnCollisionExit(c);
+                    break;
             }
         });
 }
@@ -305,8 +325,12 @@ PhysicsWorld* PhysicsWorld::current() {
     return e ? e->system<PhysicsWorld>() : nullptr;
 }
 
-Vec2 PhysicsWorld::gravity() const { return fromB2(impl_->world.GetGravity()); }
-void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(toB2(g)); }
+Vec2 PhysicsWorld::gravity() const {
+    return fromB2(impl_->world.GetGravity());
+}
+void PhysicsWorld::setGravity(Vec2 g) {
+    impl_->world.SetGravity(toB2(g));
+}
 
 size_t PhysicsWorld::touchingCount() const {
     return static_cast<size_t>(std::count_if(impl_->records.begin(), impl_->records.end(),
@@ -327,7 +351,8 @@ void PhysicsWorld::loadSettings(const std::string& path) {
     matrix.load(doc, path);
     bool hitTriggers = queriesHitTriggers;
     if (auto it = doc.find("queriesHitTriggers"); it != doc.end()) {
-        if (!it->is_boolean()) throw std::runtime_error(path + ": /queriesHitTriggers: expected true or false");
+        if (!it->is_boolean())
+            throw std::runtime_error(path + ": /queriesHitTriggers: expected true or false");
         hitTriggers = it->get<bool>();
     }
     Vec2 g = gravity();
@@ -354,9 +379,15 @@ void PhysicsWorld::addBody(RigidBody& rb) {
     Transform& t = rb.transform();
     b2BodyDef def;
     switch (rb.bodyType_) {
-        case BodyType::Dynamic: def.type = b2_dynamicBody; break;
-        case BodyType::Kinematic: def.type = b2_kinematicBody; break;
-        case BodyType::Static: def.type = b2_staticBody; break;
+        case BodyType::Dynamic:
+            def.type = b2_dynamicBody;
+            break;
+        case BodyType::Kinematic:
+            def.type = b2_kinematicBody;
+            break;
+        case BodyType::Static:
+            def.type = b2_staticBody;
+            break;
     }
     def.position = toB2(t.position().xy());
     def.angle = t.rotationZ() * kDegToRad;
@@ -473,7 +504,8 @@ void PhysicsWorld::detach(Collider& c) {
         c.ownBody_ = nullptr;
     }
     if (RigidBody* rb = c.body_) {
-        rb->colliders_.erase(std::remove(rb->colliders_.begin(), rb->colliders_.end(), &c), rb->colliders_.end());
+        rb->colliders_.erase(std::remove(rb->colliders_.begin(), rb->colliders_.end(), &c),
+                             rb->colliders_.end());
         rb->applyMass();
         c.body_ = nullptr;
     }
@@ -550,7 +582,8 @@ void PhysicsWorld::syncCollider(Collider& c) {
         host = c.ownBody_;
         b2Vec2 p(frame.tx, frame.ty);
         float angle = t.rotationZ() * kDegToRad;
-        if (!(p == host->GetPosition()) || std::fabs(angle - host->GetAngle()) > 1e-6f) host->SetTransform(p, angle);
+        if (!(p == host->GetPosition()) || std::fabs(angle - host->GetAngle()) > 1e-6f)
+            host->SetTransform(p, angle);
     } else {
         return;
     }
@@ -613,7 +646,9 @@ void PhysicsWorld::fixedStep(float dt) {
     syncTransforms();
     // Frozen axes: nothing moves the body along them during the step.
     for (RigidBody* rb : bodies_) {
-        if (!(rb->constraints_ & RigidBody::FreezePosition) || rb->body_->GetType() != b2_dynamicBody) continue;
+        if (!(rb->constraints_ & RigidBody::FreezePosition) ||
+            rb->body_->GetType() != b2_dynamicBody)
+            continue;
         b2Body* b = rb->body_;
         rb->frozenAt_ = fromB2(b->GetPosition());
         b2Vec2 v = b->GetLinearVelocity();
@@ -623,7 +658,9 @@ void PhysicsWorld::fixedStep(float dt) {
     }
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
     for (RigidBody* rb : bodies_) {
-        if (!(rb->constraints_ & RigidBody::FreezePosition) || rb->body_->GetType() != b2_dynamicBody) continue;
+        if (!(rb->constraints_ & RigidBody::FreezePosition) ||
+            rb->body_->GetType() != b2_dynamicBody)
+            continue;
         b2Body* b = rb->body_;
         b2Vec2 p = b->GetPosition();
         b2Vec2 v = b->GetLinearVelocity();
@@ -636,7 +673,8 @@ void PhysicsWorld::fixedStep(float dt) {
     dispatchContacts();
 }
 
-// --- contact calls ----------------------------------------------------------------------------------
+// --- contact calls
+// ----------------------------------------------------------------------------------
 
 void PhysicsWorld::dispatchContacts() {
     Impl& m = *impl_;
@@ -676,10 +714,13 @@ void PhysicsWorld::layerChanged(SceneObject& object) {
 }
 
 void PhysicsWorld::dumpState(nlohmann::json& doc) const {
-    doc["physics"] = {{"bodies", bodies_.size()}, {"colliders", colliders_.size()}, {"touching", touchingCount()}};
+    doc["physics"] = {{"bodies", bodies_.size()},
+                      {"colliders", colliders_.size()},
+                      {"touching", touchingCount()}};
 }
 
-// --- queries ------------------------------------------------------------------------------------------
+// --- queries
+// ------------------------------------------------------------------------------------------
 
 namespace {
 
@@ -720,7 +761,8 @@ RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, La
     return all.empty() ? RaycastHit{} : all.front();
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                 LayerMask mask) {
     std::vector<RaycastHit> hits;
     Vec2 dir = direction.normalized();
     if (dir.lengthSquared() == 0 || !(distance >= 0)) return hits;
@@ -739,7 +781,8 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, fl
             std::vector<RaycastHit>* hits;
             size_t inside;
             float length;
-            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
+                                float fraction) override {
                 if (!filter->accepts(f)) return -1;
                 Collider* c = colliderOf(f);
                 for (size_t i = 0; i < inside; ++i)
@@ -754,8 +797,9 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, fl
         cb.length = length;
         impl_->world.RayCast(&cb, toB2(origin), toB2(origin + dir * length));
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
     for (RaycastHit& h : hits) h.fraction = length > 0 ? h.distance / length : 0;
     return hits;
 }
@@ -772,7 +816,8 @@ std::vector<Collider*> overlapShape(b2World& world, const b2Shape& shape, const 
         std::vector<Collider*> found;
         bool ReportFixture(b2Fixture* f) override {
             if (!filter->accepts(f)) return true;
-            if (!b2TestOverlap(shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) return true;
+            if (!b2TestOverlap(shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
+                return true;
             found.push_back(colliderOf(f));
             return !firstOnly;
         }
@@ -789,7 +834,8 @@ std::vector<Collider*> overlapShape(b2World& world, const b2Shape& shape, const 
 
 }  // namespace
 
-std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 centre, float radius, LayerMask mask, bool firstOnly) {
+std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 centre, float radius, LayerMask mask,
+                                                   bool firstOnly) {
     flushPending();
     b2CircleShape circle;
     circle.m_p = toB2(centre);
@@ -802,7 +848,8 @@ std::vector<Collider*> PhysicsWorld::overlapBox(Vec2 centre, Vec2 size, float an
     flushPending();
     b2PolygonShape box;
     // A box needs some extent to be a shape at all.
-    float hx = std::max(std::fabs(size.x) * 0.5f, b2_linearSlop), hy = std::max(std::fabs(size.y) * 0.5f, b2_linearSlop);
+    float hx = std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
+          hy = std::max(std::fabs(size.y) * 0.5f, b2_linearSlop);
     box.SetAsBox(hx, hy, toB2(centre), angle * kDegToRad);
     box.m_radius = 0;
     return overlapShape(impl_->world, box, {mask, queriesHitTriggers}, firstOnly);

@@ -25,7 +25,7 @@ class Collider;
 class RigidBody;
 
 class PhysicsWorld : public EngineSystem {
-public:
+  public:
     static constexpr float kGravity = -9.81f;  // units/s², straight down
 
     PhysicsWorld();
@@ -52,7 +52,8 @@ public:
     RaycastHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
     std::vector<RaycastHit> raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
     std::vector<Collider*> overlapCircle(Vec2 centre, float radius, LayerMask mask, bool firstOnly);
-    std::vector<Collider*> overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask, bool firstOnly);
+    std::vector<Collider*> overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask,
+                                      bool firstOnly);
 
     /// Builds what colliders enabled since the last step need and follows transforms moved
     /// by code. Steps and queries do this themselves.
@@ -69,7 +70,7 @@ public:
     void layerChanged(SceneObject& object) override;
     void dumpState(nlohmann::json& doc) const override;
 
-private:
+  private:
     friend class Collider;
     friend class RigidBody;
     struct Impl;

@@ -13,9 +13,12 @@ GUNLINE_REGISTER_COMPONENT(RigidBody);
 namespace {
 b2BodyType toB2(BodyType t) {
     switch (t) {
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Dynamic: break;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -59,7 +62,8 @@ void RigidBody::setAngularVelocity(float degreesPerSecond) {
 void RigidBody::addForce(Vec2 force, ForceMode mode) {
     if (!body_) {
         // Not simulated yet: an impulse still changes the velocity it will start with.
-        if (mode == ForceMode::Impulse && bodyType_ == BodyType::Dynamic && mass_ > 0) setVelocity(velocity_ + force / mass_);
+        if (mode == ForceMode::Impulse && bodyType_ == BodyType::Dynamic && mass_ > 0)
+            setVelocity(velocity_ + force / mass_);
         return;
     }
     if (mode == ForceMode::Impulse)
@@ -121,7 +125,9 @@ Vec2 RigidBody::position() const {
     return {p.x, p.y};
 }
 
-bool RigidBody::isAwake() const { return body_ && body_->IsAwake(); }
+bool RigidBody::isAwake() const {
+    return body_ && body_->IsAwake();
+}
 
 void RigidBody::wakeUp() {
     if (body_) body_->SetAwake(true);
@@ -144,7 +150,8 @@ void RigidBody::describe(FieldVisitor& f) {
     f.enumeration("bodyType", type, {{"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2}});
     bool kinematic = type == BodyType::Kinematic;
     f("isKinematic", kinematic);
-    if (kinematic != (type == BodyType::Kinematic)) type = kinematic ? BodyType::Kinematic : BodyType::Dynamic;
+    if (kinematic != (type == BodyType::Kinematic))
+        type = kinematic ? BodyType::Kinematic : BodyType::Dynamic;
     setBodyType(type);
 
     float mass = mass_, gravityScale = gravityScale_, drag = drag_, angularDrag = angularDrag_;
@@ -162,7 +169,8 @@ void RigidBody::describe(FieldVisitor& f) {
     f("freezePositionX", freezeX);
     f("freezePositionY", freezeY);
     f("freezeRotation", freezeRotation);
-    unsigned c = (freezeX ? unsigned{FreezePositionX} : 0u) | (freezeY ? unsigned{FreezePositionY} : 0u) |
+    unsigned c = (freezeX ? unsigned{FreezePositionX} : 0u) |
+                 (freezeY ? unsigned{FreezePositionY} : 0u) |
                  (freezeRotation ? unsigned{FreezeRotation} : 0u);
     if (c != constraints_) setConstraints(c);
 

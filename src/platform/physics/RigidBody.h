@@ -23,7 +23,7 @@ enum class ForceMode { Force, Impulse };
 
 class RigidBody : public Behaviour {
     GUNLINE_COMPONENT(RigidBody)
-public:
+  public:
     /// Constraint bits; combine with |.
     enum Constraints : unsigned {
         None = 0,
@@ -74,7 +74,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class Collider;
 
@@ -83,12 +83,12 @@ private:
 
     // Tuning
     BodyType bodyType_ = BodyType::Dynamic;
-    float mass_ = 1;              // kg
-    float gravityScale_ = 1;      // × world gravity
-    float drag_ = 0;              // linear damping, 1/s
-    float angularDrag_ = 0.05f;   // angular damping, 1/s
+    float mass_ = 1;             // kg
+    float gravityScale_ = 1;     // × world gravity
+    float drag_ = 0;             // linear damping, 1/s
+    float angularDrag_ = 0.05f;  // angular damping, 1/s
     unsigned constraints_ = None;
-    bool continuous_ = false;     // sweep against other moving bodies too (fast projectiles)
+    bool continuous_ = false;  // sweep against other moving bodies too (fast projectiles)
 
     // Motion kept while there is no body in a world
     Vec2 velocity_{};

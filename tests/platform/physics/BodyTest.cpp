@@ -15,7 +15,7 @@ using namespace gunline::testing;
 namespace {
 
 class Bodies : public PhysicsTest {
-protected:
+  protected:
     SceneObject& floating(const std::string& name, Vec2 at) {
         SceneObject& o = crate(name, at);
         body(o).setGravityScale(0);
@@ -160,7 +160,8 @@ TEST_F(Bodies, CompoundCollidersOnChildrenMoveAndReportWithTheBody) {
     troop.getComponent<RigidBody>()->setEnabled(false);
     step();
     EXPECT_EQ(feet.getComponent<BoxCollider>()->attachedRigidBody(), nullptr);
-    EXPECT_TRUE(Physics::raycast({0, 5}, {0, -1}, 10).collider == head.getComponent<CircleCollider>());
+    EXPECT_TRUE(Physics::raycast({0, 5}, {0, -1}, 10).collider ==
+                head.getComponent<CircleCollider>());
 }
 
 TEST_F(Bodies, NegativeXScaleMirrorsColliders) {
@@ -231,16 +232,20 @@ TEST_F(Bodies, ShippedMatrixKeepsTheGameRules) {
         bool touch;
     };
     const Pair pairs[] = {
-        {"Player", "Ground", true},     {"Player", "JumpBoost", true}, {"Player", "Box", true},
-        {"Player", "Rock", true},       {"NoDie", "Ground", true},     {"Player", "Enemy", true},
-        {"Player", "BulletEnemy", true}, {"NoDie", "BulletEnemy", true}, {"Player", "NoColision", false},
-        {"Enemy", "NoColision", false}, {"NoColision", "Ground", false}, {"Player", "NoDie", false},
-        {"Bullet", "Enemy", true},      {"Bullet", "Ground", true},    {"Bullet", "Player", false},
-        {"Bullet", "Trigger", false},   {"Coin", "Ground", true},      {"Coin", "Player", false},
-        {"Trigger", "Player", true},    {"Enemy", "Enemy", false},
+        {"Player", "Ground", true},      {"Player", "JumpBoost", true},
+        {"Player", "Box", true},         {"Player", "Rock", true},
+        {"NoDie", "Ground", true},       {"Player", "Enemy", true},
+        {"Player", "BulletEnemy", true}, {"NoDie", "BulletEnemy", true},
+        {"Player", "NoColision", false}, {"Enemy", "NoColision", false},
+        {"NoColision", "Ground", false}, {"Player", "NoDie", false},
+        {"Bullet", "Enemy", true},       {"Bullet", "Ground", true},
+        {"Bullet", "Player", false},     {"Bullet", "Trigger", false},
+        {"Coin", "Ground", true},        {"Coin", "Player", false},
+        {"Trigger", "Player", true},     {"Enemy", "Enemy", false},
     };
     for (const Pair& p : pairs)
-        EXPECT_EQ(world.matrix().collides(layerIndex(p.a), layerIndex(p.b)), p.touch) << p.a << " / " << p.b;
+        EXPECT_EQ(world.matrix().collides(layerIndex(p.a), layerIndex(p.b)), p.touch)
+            << p.a << " / " << p.b;
 }
 
 TEST_F(Bodies, BadMatrixDataNamesTheFileAndPlace) {
@@ -249,7 +254,8 @@ TEST_F(Bodies, BadMatrixDataNamesTheFileAndPlace) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"collisions": {"Player": ["Grund"]}})", "/collisions/Player/0: unknown layer \"Grund\""},
+        {R"({"collisions": {"Player": ["Grund"]}})",
+         "/collisions/Player/0: unknown layer \"Grund\""},
         {R"({"collisions": {"Plyr": []}})", "/collisions/Plyr: unknown layer"},
         {R"({"collisions": {"Player": "Ground"}})", "/collisions/Player: expected a list"},
         {R"({"collisions": {}, "gravity": [0]})", "/gravity: expected [x, y]"},

@@ -21,7 +21,7 @@ namespace gunline::testing {
 
 class ContactLog : public Behaviour {
     GUNLINE_COMPONENT(ContactLog)
-public:
+  public:
     int enter = 0, stay = 0, exit = 0;
     int triggerEnter = 0, triggerStay = 0, triggerExit = 0;
     std::string lastOther;
@@ -35,7 +35,7 @@ public:
     void OnTriggerStay(Collider& c) override { ++triggerStay, lastOther = c.object().name(); }
     void OnTriggerExit(Collider& c) override { ++triggerExit, lastOther = c.object().name(); }
 
-private:
+  private:
     void note(const Collision& c) {
         last = c;
         lastOther = c.object ? c.object->name() : "";
@@ -43,7 +43,7 @@ private:
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     PhysicsTest() { engine.addSystem(world); }
 
     /// One frame of exactly one physics step.
@@ -51,15 +51,17 @@ protected:
         for (int i = 0; i < n; ++i) engine.frame(Clock::kFixedStep);
     }
 
-    SceneObject& box(const std::string& name, Vec2 at, Vec2 size = {1, 1}, const char* layer = "Default",
-                     SceneObject* parent = nullptr) {
+    SceneObject& box(const std::string& name, Vec2 at, Vec2 size = {1, 1},
+                     const char* layer = "Default", SceneObject* parent = nullptr) {
         SceneObject& o = engine.createObject(name, parent);
         o.setLayer(layerIndex(layer));
         o.transform().setPosition({at.x, at.y, 0});
         o.addComponent<BoxCollider>().setSize(size);
         return o;
     }
-    SceneObject& ground(Vec2 at = {0, 0}, const char* layer = "Ground") { return box("Ground", at, {20, 1}, layer); }
+    SceneObject& ground(Vec2 at = {0, 0}, const char* layer = "Ground") {
+        return box("Ground", at, {20, 1}, layer);
+    }
     /// A dynamic 1 × 1 box with a contact log.
     SceneObject& crate(const std::string& name, Vec2 at, const char* layer = "Default") {
         SceneObject& o = box(name, at, {1, 1}, layer);

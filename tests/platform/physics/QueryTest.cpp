@@ -8,14 +8,16 @@ using namespace gunline::testing;
 namespace {
 
 class Queries : public PhysicsTest {
-protected:
+  protected:
     // Three floors under x = 0: a platform at y = -2, the ground at y = -5, a trigger at y = -3.5.
     void SetUp() override {
         box("Platform", {0, -2}, {2, 1}, "JumpBoost");
         box("Ground", {0, -5}, {4, 1}, "Ground");
         box("Zone", {0, -3.5f}, {2, 1}, "Trigger").getComponent<BoxCollider>()->setTrigger(true);
     }
-    LayerMask mask(std::initializer_list<std::string_view> names) { return Layers::get().mask(names); }
+    LayerMask mask(std::initializer_list<std::string_view> names) {
+        return Layers::get().mask(names);
+    }
 };
 
 TEST_F(Queries, RaycastFindsTheNearestColliderInTheMask) {
@@ -110,7 +112,8 @@ TEST_F(Queries, CollidersMadeThisFrameAreSeenAndMovedStaticOnesAfterAStep) {
 
     wall.transform().setPosition({7, 0, 0});
     step();
-    EXPECT_NEAR(Physics::raycast({0, 0}, {1, 0}, 10).distance, 6.5f, 0.02f) << "static colliders follow";
+    EXPECT_NEAR(Physics::raycast({0, 0}, {1, 0}, 10).distance, 6.5f, 0.02f)
+        << "static colliders follow";
 
     wall.setActive(false);
     EXPECT_FALSE(Physics::raycast({0, 0}, {1, 0}, 10)) << "an inactive collider is gone at once";
