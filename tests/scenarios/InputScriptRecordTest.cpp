@@ -3,29 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include <unistd.h>
+#include "scenarios/Scenario.h"
+
+using namespace gunline;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class InputScriptRecord : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("gunline_input_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
-    std::string file(const char* name) const { return (dir / name).string(); }
+    std::string file(const char* name) const { return dir + "/" + name; }
     void write(const char* name, const std::string& text) const { std::ofstream(file(name)) << text; }
     std::string read(const char* name) const {
         std::ifstream in(file(name));
@@ -34,13 +25,12 @@ protected:
         return s.str();
     }
     /// Runs the game headless; returns the exit code, stderr in `err`.
-    int run(const std::string& args, std::string& err) const {
-        std::string cmd = std::string(GUNLINE_BINARY) + " --headless " + args + " 2>" + file("stderr.txt");
-        int status = std::system(cmd.c_str());
-        err = read("stderr.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int run(const std::vector<std::string>& args, std::string& err) const {
+        scenario::GameRun r = scenario::runGame(args);
+        err = r.stderrText;
+        return r.exitCode;
     }
-    fs::path dir;
+    std::string dir = scenario::tempDir("input");
 };
 
 TEST_F(InputScriptRecord, RecordingOfAScriptedRunReplaysToItself) {
@@ -53,8 +43,8 @@ TEST_F(InputScriptRecord, RecordingOfAScriptedRunReplaysToItself) {
           "{\"t\":1,\"click\":\"Canvas/PauseButton\"}\n"
           "{\"t\":1.2,\"axis\":0}\n");
     std::string err;
-    ASSERT_EQ(run("--frames 90 --input " + file("script.jsonl") + " --record " + file("first.jsonl"), err), 0) << err;
-    ASSERT_EQ(run("--frames 90 --input " + file("first.jsonl") + " --record " + file("second.jsonl"), err), 0) << err;
+    ASSERT_EQ(run({"--frames", "90", "--input", file("script.jsonl"), "--record", file("first.jsonl")}, err), 0) << err;
+    ASSERT_EQ(run({"--frames", "90", "--input", file("first.jsonl"), "--record", file("second.jsonl")}, err), 0) << err;
     std::string first = read("first.jsonl");
     EXPECT_EQ(first,
               "{\"t\":0.250000,\"axis\":1}\n"
@@ -70,9 +60,9 @@ TEST_F(InputScriptRecord, RecordingOfAScriptedRunReplaysToItself) {
 TEST_F(InputScriptRecord, BadLineExitsWithTwoNamingFileAndLine) {
     write("bad.jsonl", "{\"t\":0.5,\"press\":\"jump\"}\n{\"t\":1,\"press\":\"fly\"}\n");
     std::string err;
-    EXPECT_EQ(run("--frames 10 --input " + file("bad.jsonl"), err), 2);
+    EXPECT_EQ(run({"--frames", "10", "--input", file("bad.jsonl")}, err), 2);
     EXPECT_NE(err.find(file("bad.jsonl") + ":2: \"press\" must name a control"), std::string::npos) << err;
-    EXPECT_EQ(run("--frames 10 --input " + file("missing.jsonl"), err), 2);
+    EXPECT_EQ(run({"--frames", "10", "--input", file("missing.jsonl")}, err), 2);
     EXPECT_NE(err.find("missing.jsonl"), std::string::npos) << err;
 }
 

@@ -12,7 +12,10 @@ namespace {
 constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
-InputSystem::~InputSystem() { stopRecording(); }
+InputSystem::~InputSystem() {
+    stopRecording();
+    engine_.removeSystem(*this);
+}
 
 void InputSystem::setScript(std::vector<InputEvent> events) {
     script_ = std::move(events);
