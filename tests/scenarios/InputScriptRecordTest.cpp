@@ -15,9 +15,11 @@ using namespace gunline;
 namespace {
 
 class InputScriptRecord : public ::testing::Test {
-protected:
+  protected:
     std::string file(const char* name) const { return dir + "/" + name; }
-    void write(const char* name, const std::string& text) const { std::ofstream(file(name)) << text; }
+    void write(const char* name, const std::string& text) const {
+        std::ofstream(file(name)) << text;
+    }
     std::string read(const char* name) const {
         std::ifstream in(file(name));
         std::stringstream s;
@@ -43,8 +45,16 @@ TEST_F(InputScriptRecord, RecordingOfAScriptedRunReplaysToItself) {
           "{\"t\":1,\"click\":\"Canvas/PauseButton\"}\n"
           "{\"t\":1.2,\"axis\":0}\n");
     std::string err;
-    ASSERT_EQ(run({"--frames", "90", "--input", file("script.jsonl"), "--record", file("first.jsonl")}, err), 0) << err;
-    ASSERT_EQ(run({"--frames", "90", "--input", file("first.jsonl"), "--record", file("second.jsonl")}, err), 0) << err;
+    ASSERT_EQ(
+        run({"--frames", "90", "--input", file("script.jsonl"), "--record", file("first.jsonl")},
+            err),
+        0)
+        << err;
+    ASSERT_EQ(
+        run({"--frames", "90", "--input", file("first.jsonl"), "--record", file("second.jsonl")},
+            err),
+        0)
+        << err;
     std::string first = read("first.jsonl");
     EXPECT_EQ(first,
               "{\"t\":0.250000,\"axis\":1}\n"
@@ -61,7 +71,8 @@ TEST_F(InputScriptRecord, BadLineExitsWithTwoNamingFileAndLine) {
     write("bad.jsonl", "{\"t\":0.5,\"press\":\"jump\"}\n{\"t\":1,\"press\":\"fly\"}\n");
     std::string err;
     EXPECT_EQ(run({"--frames", "10", "--input", file("bad.jsonl")}, err), 2);
-    EXPECT_NE(err.find(file("bad.jsonl") + ":2: \"press\" must name a control"), std::string::npos) << err;
+    EXPECT_NE(err.find(file("bad.jsonl") + ":2: \"press\" must name a control"), std::string::npos)
+        << err;
     EXPECT_EQ(run({"--frames", "10", "--input", file("missing.jsonl")}, err), 2);
     EXPECT_NE(err.find("missing.jsonl"), std::string::npos) << err;
 }

@@ -27,10 +27,10 @@ Cache& cache() {
 }
 
 /// Converts SDL audio of any format to mono float at the clips' rate.
-std::vector<float> convert(const Uint8* data, Uint32 bytes, SDL_AudioFormat format, int channels, int rate,
-                           const std::string& file) {
-    SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_F32SYS, 1,
-                                                 AudioClip::kSampleRate);
+std::vector<float> convert(const Uint8* data, Uint32 bytes, SDL_AudioFormat format, int channels,
+                           int rate, const std::string& file) {
+    SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate,
+                                                 AUDIO_F32SYS, 1, AudioClip::kSampleRate);
     if (!stream) throw std::runtime_error(file + ": cannot convert the audio: " + SDL_GetError());
     SDL_AudioStreamPut(stream, data, static_cast<int>(bytes));
     SDL_AudioStreamFlush(stream);
@@ -81,8 +81,10 @@ std::shared_ptr<const AudioClip> AudioClip::load(std::string_view name) {
         SynthDefinition def = SynthDefinition::load(base + ".json");
         return std::make_shared<AudioClip>(std::string(name), renderSynth(def, kSampleRate));
     }
-    if (fs::exists(base + ".wav", ec)) return std::make_shared<AudioClip>(std::string(name), loadWav(base + ".wav"));
-    if (fs::exists(base + ".ogg", ec)) return std::make_shared<AudioClip>(std::string(name), loadOgg(base + ".ogg"));
+    if (fs::exists(base + ".wav", ec))
+        return std::make_shared<AudioClip>(std::string(name), loadWav(base + ".wav"));
+    if (fs::exists(base + ".ogg", ec))
+        return std::make_shared<AudioClip>(std::string(name), loadOgg(base + ".ogg"));
     throw std::runtime_error(base + ".json: no such sound (nor .wav or .ogg)");
 }
 

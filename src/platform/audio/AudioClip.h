@@ -10,10 +10,11 @@
 namespace gunline {
 
 class AudioClip {
-public:
+  public:
     static constexpr int kSampleRate = 44100;  ///< Hz, every clip and the mixer
 
-    AudioClip(std::string name, std::vector<float> samples) : name_(std::move(name)), samples_(std::move(samples)) {}
+    AudioClip(std::string name, std::vector<float> samples)
+        : name_(std::move(name)), samples_(std::move(samples)) {}
 
     const std::string& name() const { return name_; }
     const std::vector<float>& samples() const { return samples_; }
@@ -28,7 +29,7 @@ public:
     static std::vector<std::string> checkAll();
     static void clearCache();
 
-private:
+  private:
     std::string name_;
     std::vector<float> samples_;
 };

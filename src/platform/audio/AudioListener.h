@@ -8,7 +8,7 @@ namespace gunline {
 
 class AudioListener : public Behaviour {
     GUNLINE_COMPONENT(AudioListener)
-public:
+  public:
     /// 0…1 for the whole game; applied to playing voices at the end of the frame.
     static float volume();
     static void setVolume(float v);

@@ -24,9 +24,12 @@ void AudioSource::OnEnable() {
     if (playOnAwake) play();
 }
 
-void AudioSource::OnDisable() { stop(); }
+void AudioSource::OnDisable() {
+    stop();
+}
 
-VoiceId AudioSource::startVoice(std::string_view clipName, float volumeScale, bool looping, bool oneShot) {
+VoiceId AudioSource::startVoice(std::string_view clipName, float volumeScale, bool looping,
+                                bool oneShot) {
     auto c = AudioClip::find(clipName);
     if (!c) return 0;
     if (TraceEvent ev = trace("sound")) {

@@ -22,7 +22,7 @@ using VoiceId = uint32_t;
 
 class AudioSource : public Behaviour {
     GUNLINE_COMPONENT(AudioSource)
-public:
+  public:
     AssetField<AssetKind::Sound> clip;  ///< the clip play() plays
     float volume = 1;                   ///< 0…1, followed by playing voices
     float pitch = 1;                    ///< playback speed (1 = as made), taken when a voice starts
@@ -45,7 +45,7 @@ public:
     /// The clip (not a one-shot) is sounding.
     bool isPlaying() const;
 
-private:
+  private:
     VoiceId startVoice(std::string_view clipName, float volumeScale, bool looping, bool oneShot);
 
     VoiceId main_ = 0;

@@ -75,7 +75,8 @@ Mix_Chunk* AudioSystem::chunkFor(const std::shared_ptr<const AudioClip>& clip, f
         size_t a = static_cast<size_t>(pos);
         double frac = pos - static_cast<double>(a);
         float s0 = in[std::min(a, in.size() - 1)], s1 = in[std::min(a + 1, in.size() - 1)];
-        auto v = static_cast<Sint16>(std::lround(std::clamp(s0 + (s1 - s0) * frac, -1.0, 1.0) * 32767));
+        auto v =
+            static_cast<Sint16>(std::lround(std::clamp(s0 + (s1 - s0) * frac, -1.0, 1.0) * 32767));
         buf[2 * i] = buf[2 * i + 1] = v;
     }
     Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(buf), static_cast<Uint32>(bytes));
@@ -88,8 +89,8 @@ Mix_Chunk* AudioSystem::chunkFor(const std::shared_ptr<const AudioClip>& clip, f
     return chunk;
 }
 
-VoiceId AudioSystem::play(const AudioSource* owner, std::shared_ptr<const AudioClip> clip, float volumeScale,
-                          float pitch, bool loop) {
+VoiceId AudioSystem::play(const AudioSource* owner, std::shared_ptr<const AudioClip> clip,
+                          float volumeScale, float pitch, bool loop) {
     if (!clip) return 0;
     played_.push_back(clip->name());
     pitch = std::clamp(pitch, 0.05f, 20.0f);
@@ -116,7 +117,8 @@ void AudioSystem::applyVolume(const Voice& v) const {
     if (v.channel < 0) return;
     float level = AudioListener::volume() * v.volumeScale;
     if (v.owner) level *= v.owner->mute ? 0.0f : std::clamp(v.owner->volume, 0.0f, 1.0f);
-    Mix_Volume(v.channel, static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(v.channel,
+               static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 bool AudioSystem::playing(VoiceId id) const {
@@ -130,7 +132,8 @@ bool AudioSystem::playing(VoiceId id) const {
 }
 
 void AudioSystem::stop(VoiceId id) {
-    auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == id; });
+    auto it =
+        std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == id; });
     if (it == voices_.end()) return;
     if (it->channel >= 0 && channelVoice_[static_cast<size_t>(it->channel)] == id) {
         Mix_HaltChannel(it->channel);

@@ -23,7 +23,7 @@ class AudioSource;
 using VoiceId = uint32_t;
 
 class AudioSystem final : public EngineSystem {
-public:
+  public:
     static constexpr int kChannels = 32;  ///< voices that can sound at once
 
     /// With `openDevice` false (headless, tests) no device is opened.
@@ -38,8 +38,8 @@ public:
     bool hasDevice() const { return device_; }
 
     /// Starts a voice of `clip`; 0 if it cannot sound. `owner` may be null.
-    VoiceId play(const AudioSource* owner, std::shared_ptr<const AudioClip> clip, float volumeScale, float pitch,
-                 bool loop);
+    VoiceId play(const AudioSource* owner, std::shared_ptr<const AudioClip> clip, float volumeScale,
+                 float pitch, bool loop);
     void stop(VoiceId id);
     void stopAllOf(const AudioSource* owner);
     bool playing(VoiceId id) const;
@@ -49,14 +49,14 @@ public:
 
     void endFrame() override;
 
-private:
+  private:
     struct Voice {
         VoiceId id;
         const AudioSource* owner;
         std::shared_ptr<const AudioClip> clip;
         float volumeScale;
-        int channel = -1;  ///< mixer channel, -1 without a device
-        double endsAt = 0; ///< real seconds (no device), < 0 when looping
+        int channel = -1;   ///< mixer channel, -1 without a device
+        double endsAt = 0;  ///< real seconds (no device), < 0 when looping
     };
     Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch);
     void applyVolume(const Voice& v) const;
@@ -66,7 +66,9 @@ private:
     VoiceId nextId_ = 1;
     std::vector<Voice> voices_;
     std::vector<VoiceId> channelVoice_;
-    std::map<std::pair<const AudioClip*, int>, std::pair<std::shared_ptr<const AudioClip>, Mix_Chunk*>> chunks_;
+    std::map<std::pair<const AudioClip*, int>,
+             std::pair<std::shared_ptr<const AudioClip>, Mix_Chunk*>>
+        chunks_;
     std::vector<std::string> played_;
 };
 

@@ -17,7 +17,8 @@ struct Reader {
     [[noreturn]] void fail(const std::string& path, const std::string& what) const {
         throw SynthError(file + ": " + (path.empty() ? "" : path + ": ") + what);
     }
-    double number(const json& j, const char* key, const std::string& path, double fallback, double lo, double hi) const {
+    double number(const json& j, const char* key, const std::string& path, double fallback,
+                  double lo, double hi) const {
         auto it = j.find(key);
         if (it == j.end()) return fallback;
         std::string at = path.empty() ? key : path + "." + key;
@@ -30,16 +31,20 @@ struct Reader {
         }
         return v;
     }
-    void onlyKeys(const json& j, const std::string& path, std::initializer_list<const char*> keys) const {
+    void onlyKeys(const json& j, const std::string& path,
+                  std::initializer_list<const char*> keys) const {
         for (auto& [k, v] : j.items()) {
-            if (std::find_if(keys.begin(), keys.end(), [&](const char* a) { return k == a; }) == keys.end())
+            if (std::find_if(keys.begin(), keys.end(), [&](const char* a) { return k == a; }) ==
+                keys.end())
                 fail(path.empty() ? k : path + "." + k, "unknown key");
         }
     }
     double frequency(const json& j, const std::string& path, double fallback) const {
         if (auto it = j.find("note"); it != j.end()) {
             double f = it->is_string() ? noteFrequency(it->get<std::string>()) : 0;
-            if (f <= 0) fail(path.empty() ? "note" : path + ".note", "expected a note name such as \"A4\" or \"C#5\"");
+            if (f <= 0)
+                fail(path.empty() ? "note" : path + ".note",
+                     "expected a note name such as \"A4\" or \"C#5\"");
             return f;
         }
         return number(j, "frequency", path, fallback, 1, 20000);
@@ -54,9 +59,11 @@ SynthLayer readLayer(const Reader& r, const json& j, const std::string& path) {
     auto w = j.find("wave");
     if (w == j.end()) r.fail(path, "missing \"wave\" (square, sine, saw, triangle or noise)");
     std::string wave = w->is_string() ? w->get<std::string>() : "";
-    auto found = std::find_if(std::begin(kWaveNames), std::end(kWaveNames), [&](const char* n) { return wave == n; });
+    auto found = std::find_if(std::begin(kWaveNames), std::end(kWaveNames),
+                              [&](const char* n) { return wave == n; });
     if (found == std::end(kWaveNames))
-        r.fail(path.empty() ? "wave" : path + ".wave", "expected square, sine, saw, triangle or noise");
+        r.fail(path.empty() ? "wave" : path + ".wave",
+               "expected square, sine, saw, triangle or noise");
     layer.wave = static_cast<Wave>(found - std::begin(kWaveNames));
     layer.duty = r.number(j, "duty", path, 0.5, 0.01, 0.99);
     layer.attack = r.number(j, "attack", path, 0.01, 0, 60);
@@ -87,14 +94,16 @@ SynthLayer readLayer(const Reader& r, const json& j, const std::string& path) {
             note.frequency = r.frequency(n, np, base.frequency);
             // A note with its own pitch and no sweep of its own does not take the layer's sweep.
             bool ownPitch = n.contains("note") || n.contains("frequency");
-            note.endFrequency = r.number(n, "endFrequency", np, ownPitch ? 0 : base.endFrequency, 0, 20000);
+            note.endFrequency =
+                r.number(n, "endFrequency", np, ownPitch ? 0 : base.endFrequency, 0, 20000);
             note.duration = r.number(n, "duration", np, base.duration, 0.001, 600);
             note.volume = r.number(n, "volume", np, 1, 0, 4);
             layer.notes.push_back(note);
         }
     }
-    r.onlyKeys(j, path, {"wave", "frequency", "note", "endFrequency", "duty", "attack", "decay", "sustain",
-                         "release", "duration", "volume", "delay", "notes"});
+    r.onlyKeys(j, path,
+               {"wave", "frequency", "note", "endFrequency", "duty", "attack", "decay", "sustain",
+                "release", "duration", "volume", "delay", "notes"});
     return layer;
 }
 
@@ -120,8 +129,10 @@ double noteFrequency(const std::string& name) {
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return 0;
     int semitone = kSemitone[name[0] - 'A'];
     size_t i = 1;
-    if (name[i] == '#') ++semitone, ++i;
-    else if (name[i] == 'b') --semitone, ++i;
+    if (name[i] == '#')
+        ++semitone, ++i;
+    else if (name[i] == 'b')
+        --semitone, ++i;
     if (i >= name.size()) return 0;
     int octave = 0;
     bool negative = name[i] == '-';
@@ -185,7 +196,8 @@ std::vector<float> renderSynth(const SynthDefinition& def, int sampleRate) {
         for (const SynthNote& note : layer.notes) {
             size_t start = static_cast<size_t>(std::llround((layer.delay + note.at) * rate));
             size_t count = static_cast<size_t>(std::llround(note.duration * rate));
-            double f0 = note.frequency, f1 = note.endFrequency > 0 ? note.endFrequency : note.frequency;
+            double f0 = note.frequency,
+                   f1 = note.endFrequency > 0 ? note.endFrequency : note.frequency;
             double ratio = f1 / f0;
             double phase = 0, noise = 0;
             double gain = layer.volume * note.volume;
@@ -194,11 +206,21 @@ std::vector<float> renderSynth(const SynthDefinition& def, int sampleRate) {
                 double f = f0 * std::pow(ratio, t / note.duration);
                 double v = 0;
                 switch (layer.wave) {
-                    case Wave::Sine: v = std::sin(2 * M_PI * phase); break;
-                    case Wave::Square: v = phase < layer.duty ? 1 : -1; break;
-                    case Wave::Saw: v = 2 * phase - 1; break;
-                    case Wave::Triangle: v = 1 - 4 * std::fabs(phase - 0.5); break;
-                    case Wave::Noise: v = noise; break;
+                    case Wave::Sine:
+                        v = std::sin(2 * M_PI * phase);
+                        break;
+                    case Wave::Square:
+                        v = phase < layer.duty ? 1 : -1;
+                        break;
+                    case Wave::Saw:
+                        v = 2 * phase - 1;
+                        break;
+                    case Wave::Triangle:
+                        v = 1 - 4 * std::fabs(phase - 0.5);
+                        break;
+                    case Wave::Noise:
+                        v = noise;
+                        break;
                 }
                 mix[start + i] += v * envelope(layer, t, note.duration) * gain;
                 phase += f / rate;
@@ -212,7 +234,8 @@ std::vector<float> renderSynth(const SynthDefinition& def, int sampleRate) {
         }
     }
     std::vector<float> out(mix.size());
-    for (size_t i = 0; i < mix.size(); ++i) out[i] = static_cast<float>(std::clamp(mix[i] * def.volume, -1.0, 1.0));
+    for (size_t i = 0; i < mix.size(); ++i)
+        out[i] = static_cast<float>(std::clamp(mix[i] * def.volume, -1.0, 1.0));
     return out;
 }
 

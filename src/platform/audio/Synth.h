@@ -40,29 +40,29 @@
 namespace gunline {
 
 class SynthError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 enum class Wave { Square, Sine, Saw, Triangle, Noise };
 
 struct SynthNote {
-    double at = 0;             ///< seconds after the layer's start
-    double frequency = 440;    ///< Hz
-    double endFrequency = 0;   ///< Hz, 0 = same as frequency
-    double duration = 0.3;     ///< seconds, release included
+    double at = 0;            ///< seconds after the layer's start
+    double frequency = 440;   ///< Hz
+    double endFrequency = 0;  ///< Hz, 0 = same as frequency
+    double duration = 0.3;    ///< seconds, release included
     double volume = 1;
 };
 
 struct SynthLayer {
     Wave wave = Wave::Square;
     double duty = 0.5;
-    double attack = 0.01;   ///< seconds
-    double decay = 0.05;    ///< seconds
-    double sustain = 0.7;   ///< level 0…1
-    double release = 0.1;   ///< seconds
+    double attack = 0.01;  ///< seconds
+    double decay = 0.05;   ///< seconds
+    double sustain = 0.7;  ///< level 0…1
+    double release = 0.1;  ///< seconds
     double volume = 1;
-    double delay = 0;       ///< seconds
+    double delay = 0;  ///< seconds
     std::vector<SynthNote> notes;
 };
 

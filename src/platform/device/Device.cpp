@@ -4,8 +4,8 @@
 #include <sys/wait.h>
 
 #include <cctype>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -30,30 +30,74 @@ struct LanguageCode {
 // Locale language codes to the game's languages. Serbian, Croatian and Bosnian are one
 // language to the game; Norwegian Bokmål and Nynorsk are Norwegian.
 constexpr LanguageCode kLanguages[] = {
-    {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},     {"eu", SystemLanguage::Basque},
-    {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},  {"ca", SystemLanguage::Catalan},
-    {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
-    {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},   {"fo", SystemLanguage::Faroese},
-    {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
-    {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},     {"iw", SystemLanguage::Hebrew},
-    {"hu", SystemLanguage::Hungarian},  {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian},
-    {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},
-    {"ko", SystemLanguage::Korean},     {"lv", SystemLanguage::Latvian},    {"lt", SystemLanguage::Lithuanian},
-    {"no", SystemLanguage::Norwegian},  {"nb", SystemLanguage::Norwegian},  {"nn", SystemLanguage::Norwegian},
-    {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},
-    {"ru", SystemLanguage::Russian},    {"sh", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
-    {"hr", SystemLanguage::SerboCroatian}, {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
-    {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},
-    {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
-    {"vi", SystemLanguage::Vietnamese},
+    {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+    {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+    {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+    {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},
+    {"nl", SystemLanguage::Dutch},         {"en", SystemLanguage::English},
+    {"et", SystemLanguage::Estonian},      {"fo", SystemLanguage::Faroese},
+    {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German},        {"el", SystemLanguage::Greek},
+    {"he", SystemLanguage::Hebrew},        {"iw", SystemLanguage::Hebrew},
+    {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},
+    {"id", SystemLanguage::Indonesian},    {"in", SystemLanguage::Indonesian},
+    {"it", SystemLanguage::Italian},       {"ja", SystemLanguage::Japanese},
+    {"ko", SystemLanguage::Korean},        {"lv", SystemLanguage::Latvian},
+    {"lt", SystemLanguage::Lithuanian},    {"no", SystemLanguage::Norwegian},
+    {"nb", SystemLanguage::Norwegian},     {"nn", SystemLanguage::Norwegian},
+    {"pl", SystemLanguage::Polish},        {"pt", SystemLanguage::Portuguese},
+    {"ro", SystemLanguage::Romanian},      {"ru", SystemLanguage::Russian},
+    {"sh", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
+    {"hr", SystemLanguage::SerboCroatian}, {"bs", SystemLanguage::SerboCroatian},
+    {"sk", SystemLanguage::Slovak},        {"sl", SystemLanguage::Slovenian},
+    {"es", SystemLanguage::Spanish},       {"sv", SystemLanguage::Swedish},
+    {"th", SystemLanguage::Thai},          {"tr", SystemLanguage::Turkish},
+    {"uk", SystemLanguage::Ukrainian},     {"vi", SystemLanguage::Vietnamese},
 };
 
-constexpr const char* kLanguageNames[] = {
-    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "ChineseSimplified",
-    "ChineseTraditional", "Czech", "Danish", "Dutch", "English", "Estonian", "Faroese", "Finnish", "French",
-    "German", "Greek", "Hebrew", "Hungarian", "Icelandic", "Indonesian", "Italian", "Japanese", "Korean",
-    "Latvian", "Lithuanian", "Norwegian", "Polish", "Portuguese", "Romanian", "Russian", "SerboCroatian",
-    "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese", "Unknown"};
+constexpr const char* kLanguageNames[] = {"Afrikaans",
+                                          "Arabic",
+                                          "Basque",
+                                          "Belarusian",
+                                          "Bulgarian",
+                                          "Catalan",
+                                          "Chinese",
+                                          "ChineseSimplified",
+                                          "ChineseTraditional",
+                                          "Czech",
+                                          "Danish",
+                                          "Dutch",
+                                          "English",
+                                          "Estonian",
+                                          "Faroese",
+                                          "Finnish",
+                                          "French",
+                                          "German",
+                                          "Greek",
+                                          "Hebrew",
+                                          "Hungarian",
+                                          "Icelandic",
+                                          "Indonesian",
+                                          "Italian",
+                                          "Japanese",
+                                          "Korean",
+                                          "Latvian",
+                                          "Lithuanian",
+                                          "Norwegian",
+                                          "Polish",
+                                          "Portuguese",
+                                          "Romanian",
+                                          "Russian",
+                                          "SerboCroatian",
+                                          "Slovak",
+                                          "Slovenian",
+                                          "Spanish",
+                                          "Swedish",
+                                          "Thai",
+                                          "Turkish",
+                                          "Ukrainian",
+                                          "Vietnamese",
+                                          "Unknown"};
 static_assert(std::size(kLanguageNames) == static_cast<size_t>(SystemLanguage::Unknown) + 1);
 
 std::string lower(std::string_view s) {
@@ -87,7 +131,8 @@ SystemLanguage Device::systemLanguage() {
         if (!v || !*v) continue;
         std::string value = v;
         if (std::string_view(var) == "LANGUAGE") value = value.substr(0, value.find(':'));
-        if (value.empty() || value == "C" || value.rfind("C.", 0) == 0 || value == "POSIX") continue;
+        if (value.empty() || value == "C" || value.rfind("C.", 0) == 0 || value == "POSIX")
+            continue;
         return languageFromLocale(value);
     }
     return SystemLanguage::Unknown;
@@ -124,7 +169,8 @@ bool Device::openUrl(std::string_view url) {
     char* argv[] = {program, address.data(), nullptr};
     pid_t pid = 0;
     if (int err = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ); err != 0) {
-        Log::error("cannot open ", url, ": xdg-open could not be started (", std::strerror(err), ")");
+        Log::error("cannot open ", url, ": xdg-open could not be started (", std::strerror(err),
+                   ")");
         return false;
     }
     trace("url_opened").add("url", url);
@@ -144,7 +190,9 @@ ScreenSize Device::screenResolution() {
     return {1280, 720};
 }
 
-void Device::setHeadless(bool headless) { gHeadless = headless; }
+void Device::setHeadless(bool headless) {
+    gHeadless = headless;
+}
 
 namespace {
 const StartupHook deviceHook(5, [](AppContext& app) {

@@ -10,11 +10,49 @@ namespace gunline {
 /// The languages the game tells apart (the rating prompt has texts for them); Unknown for any
 /// other. The two scripts of Chinese are told apart from Chinese given without a region.
 enum class SystemLanguage {
-    Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, ChineseSimplified,
-    ChineseTraditional, Czech, Danish, Dutch, English, Estonian, Faroese, Finnish, French, German,
-    Greek, Hebrew, Hungarian, Icelandic, Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian,
-    Norwegian, Polish, Portuguese, Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish,
-    Swedish, Thai, Turkish, Ukrainian, Vietnamese, Unknown
+    Afrikaans,
+    Arabic,
+    Basque,
+    Belarusian,
+    Bulgarian,
+    Catalan,
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Czech,
+    Danish,
+    Dutch,
+    English,
+    Estonian,
+    Faroese,
+    Finnish,
+    French,
+    German,
+    Greek,
+    Hebrew,
+    Hungarian,
+    Icelandic,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Latvian,
+    Lithuanian,
+    Norwegian,
+    Polish,
+    Portuguese,
+    Romanian,
+    Russian,
+    SerboCroatian,
+    Slovak,
+    Slovenian,
+    Spanish,
+    Swedish,
+    Thai,
+    Turkish,
+    Ukrainian,
+    Vietnamese,
+    Unknown
 };
 
 struct ScreenSize {
@@ -23,7 +61,7 @@ struct ScreenSize {
 };
 
 class Device {
-public:
+  public:
     /// From LANGUAGE (its first entry), LC_ALL, LC_MESSAGES, LANG, the first one set and not
     /// "C" or "POSIX".
     static SystemLanguage systemLanguage();

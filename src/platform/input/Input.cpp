@@ -19,9 +19,9 @@ struct DefaultBinding {
 };
 // The desktop keys of the on-screen controls.
 constexpr DefaultBinding kDefaultBindings[] = {
-    {"A", "left"},    {"Left", "left"},   {"D", "right"},    {"Right", "right"},
-    {"W", "jump"},    {"Up", "jump"},     {"Space", "jump"}, {"J", "shoot"},
-    {"K", "shoot"},   {"L", "autoFire"},  {"Escape", "pause"}, {"P", "pause"},
+    {"A", "left"},  {"Left", "left"},  {"D", "right"},      {"Right", "right"},
+    {"W", "jump"},  {"Up", "jump"},    {"Space", "jump"},   {"J", "shoot"},
+    {"K", "shoot"}, {"L", "autoFire"}, {"Escape", "pause"}, {"P", "pause"},
 };
 
 }  // namespace
@@ -37,7 +37,9 @@ Input& Input::get() {
     return input;
 }
 
-Input::Input() { reset(); }
+Input::Input() {
+    reset();
+}
 
 void Input::reset() {
     keys_.clear();
@@ -60,8 +62,12 @@ void Input::bindKey(std::string_view key, int control) {
 
 // --- touches ---------------------------------------------------------------------------
 
-const std::vector<Touch>& Input::touches() const { return touches_; }
-int Input::touchCount() const { return static_cast<int>(touches_.size()); }
+const std::vector<Touch>& Input::touches() const {
+    return touches_;
+}
+int Input::touchCount() const {
+    return static_cast<int>(touches_.size());
+}
 
 void Input::touchDown(int fingerId, Vec2 position) {
     auto it = rawTouches_.find(fingerId);
@@ -124,7 +130,8 @@ void Input::setKey(std::string_view name, bool down) {
     keys_[id].set(down);
     keyNames_.try_emplace(id, name);
     auto [first, last] = bindings_.equal_range(id);
-    for (auto it = first; it != last; ++it) updateControl(controls_[static_cast<size_t>(it->second)]);
+    for (auto it = first; it != last; ++it)
+        updateControl(controls_[static_cast<size_t>(it->second)]);
 }
 
 // --- controls --------------------------------------------------------------------------
@@ -174,25 +181,41 @@ void Input::setPadControl(int control, bool held) {
     updateControl(c);
 }
 
-float Input::axis() const { return axis_; }
-void Input::setScriptAxis(float value) { scriptAxis_ = std::clamp(value, -1.0f, 1.0f); }
-void Input::setPadAxis(float value) { padAxis_ = std::clamp(value, -1.0f, 1.0f); }
+float Input::axis() const {
+    return axis_;
+}
+void Input::setScriptAxis(float value) {
+    scriptAxis_ = std::clamp(value, -1.0f, 1.0f);
+}
+void Input::setPadAxis(float value) {
+    padAxis_ = std::clamp(value, -1.0f, 1.0f);
+}
 
 // --- clicks ----------------------------------------------------------------------------
 
-std::vector<std::string> Input::takeClicks() { return std::exchange(clicks_, {}); }
+std::vector<std::string> Input::takeClicks() {
+    return std::exchange(clicks_, {});
+}
 
 void Input::queueClick(std::string path) {
     notedClicks_.push_back(path);
     clicks_.push_back(std::move(path));
 }
 
-void Input::noteClick(std::string path) { notedClicks_.push_back(std::move(path)); }
+void Input::noteClick(std::string path) {
+    notedClicks_.push_back(std::move(path));
+}
 
-std::vector<std::string> Input::takeNotedClicks() { return std::exchange(notedClicks_, {}); }
+std::vector<std::string> Input::takeNotedClicks() {
+    return std::exchange(notedClicks_, {});
+}
 
-int Input::screenWidth() const { return screenWidth_; }
-int Input::screenHeight() const { return screenHeight_; }
+int Input::screenWidth() const {
+    return screenWidth_;
+}
+int Input::screenHeight() const {
+    return screenHeight_;
+}
 void Input::setScreenSize(int width, int height) {
     screenWidth_ = std::max(1, width);
     screenHeight_ = std::max(1, height);
@@ -200,7 +223,8 @@ void Input::setScreenSize(int width, int height) {
 
 // --- the frame -------------------------------------------------------------------------
 
-void Input::appendEdgeChanges(const Edge& e, std::vector<InputEvent>& out, InputEvent base, bool asControl) {
+void Input::appendEdgeChanges(const Edge& e, std::vector<InputEvent>& out, InputEvent base,
+                              bool asControl) {
     auto emit = [&](bool down) {
         InputEvent ev = base;
         if (asControl)
@@ -240,7 +264,8 @@ void Input::beginFrame() {
         changes_.push_back(ev);
         lastAnalog_ = analog_;
     }
-    float buttons = (controls_[1].state.held ? 1.0f : 0.0f) - (controls_[0].state.held ? 1.0f : 0.0f);
+    float buttons =
+        (controls_[1].state.held ? 1.0f : 0.0f) - (controls_[0].state.held ? 1.0f : 0.0f);
     axis_ = std::clamp(analog_ + buttons, -1.0f, 1.0f);
 
     touches_.clear();

@@ -25,24 +25,24 @@ namespace gunline {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = 0;   ///< the mouse is finger -1
-    Vec2 position;      ///< picture pixels, origin bottom-left
+    int fingerId = 0;  ///< the mouse is finger -1
+    Vec2 position;     ///< picture pixels, origin bottom-left
     TouchPhase phase = TouchPhase::Began;
 };
 
 /// One change of input, as --input scripts and --record files hold it (one JSON line each).
 struct InputEvent {
     enum class Kind { Axis, Press, Release, Key, Click };
-    double t = 0;      ///< real seconds since start
+    double t = 0;  ///< real seconds since start
     Kind kind = Kind::Axis;
-    std::string name;  ///< control (press/release), key name (key) or object path (click)
-    float value = 0;   ///< axis −1…1
-    bool down = false; ///< key
+    std::string name;   ///< control (press/release), key name (key) or object path (click)
+    float value = 0;    ///< axis −1…1
+    bool down = false;  ///< key
     bool operator==(const InputEvent&) const = default;
 };
 
 class Input {
-public:
+  public:
     /// The game's named controls, in the order of kControlNames.
     static constexpr int kControlCount = 6;
     static constexpr std::array<std::string_view, kControlCount> kControlNames = {
@@ -69,8 +69,8 @@ public:
     bool controlUp(std::string_view name) const;    ///< released this frame
     /// Sets a control from an on-screen button (the UI) or a script.
     void setControl(std::string_view name, bool held);
-    /// The horizontal axis −1…1 from keys, pad stick and scripts; the on-screen joystick adds its own.
-    /// It is the analog part (stick and script) plus right minus left, clamped.
+    /// The horizontal axis −1…1 from keys, pad stick and scripts; the on-screen joystick adds its
+    /// own. It is the analog part (stick and script) plus right minus left, clamped.
     float axis() const;
     void setScriptAxis(float value);
 
@@ -112,7 +112,7 @@ public:
     /// Keys bound to each control; extra bindings can be added (a settings screen).
     void bindKey(std::string_view key, int control);
 
-private:
+  private:
     Input();
 
     /// Held, down and up of one button across frames; press/release arrive as set().
@@ -146,9 +146,9 @@ private:
     static void appendEdgeChanges(const Edge& e, std::vector<InputEvent>& out, InputEvent base,
                                   bool asControl);
 
-    std::map<std::string, Edge, std::less<>> keys_;  ///< by lower-case name
+    std::map<std::string, Edge, std::less<>> keys_;             ///< by lower-case name
     std::map<std::string, std::string, std::less<>> keyNames_;  ///< lower-case → as first given
-    std::multimap<std::string, int, std::less<>> bindings_;  ///< lower-case key → control
+    std::multimap<std::string, int, std::less<>> bindings_;     ///< lower-case key → control
     std::array<Control, kControlCount> controls_{};
     float scriptAxis_ = 0, padAxis_ = 0;
     float analog_ = 0, lastAnalog_ = 0, axis_ = 0;

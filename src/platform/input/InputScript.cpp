@@ -20,9 +20,11 @@ InputEvent parseLine(const std::string& text) {
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         auto at = what.find("]: ");  // keep the reader's own words, drop its error code
-        throw InputScriptError("not valid JSON (" + (at == std::string::npos ? what : what.substr(at + 3)) + ")");
+        throw InputScriptError("not valid JSON (" +
+                               (at == std::string::npos ? what : what.substr(at + 3)) + ")");
     }
-    if (!j.is_object()) throw InputScriptError("expected an object like {\"t\":1.5,\"press\":\"jump\"}");
+    if (!j.is_object())
+        throw InputScriptError("expected an object like {\"t\":1.5,\"press\":\"jump\"}");
 
     InputEvent ev;
     auto t = j.find("t");
@@ -45,7 +47,9 @@ InputEvent parseLine(const std::string& text) {
         } else if (k == "press" || k == "release") {
             ++actions;
             if (!v.is_string() || Input::controlIndex(v.get<std::string>()) < 0)
-                throw InputScriptError("\"" + k + "\" must name a control: left, right, jump, shoot, autoFire or pause");
+                throw InputScriptError(
+                    "\"" + k +
+                    "\" must name a control: left, right, jump, shoot, autoFire or pause");
             ev.kind = k == "press" ? InputEvent::Kind::Press : InputEvent::Kind::Release;
             ev.name = v.get<std::string>();
         } else if (k == "key") {
@@ -61,17 +65,24 @@ InputEvent parseLine(const std::string& text) {
         } else if (k == "click") {
             ++actions;
             if (!v.is_string() || v.get<std::string>().empty())
-                throw InputScriptError("\"click\" must be an object path such as \"Canvas/PauseButton\"");
+                throw InputScriptError(
+                    "\"click\" must be an object path such as \"Canvas/PauseButton\"");
             ev.kind = InputEvent::Kind::Click;
             ev.name = v.get<std::string>();
         } else {
-            throw InputScriptError("unknown key \"" + k + "\" (expected axis, press, release, key with down, or click)");
+            throw InputScriptError("unknown key \"" + k +
+                                   "\" (expected axis, press, release, key with down, or click)");
         }
     }
-    if (actions == 0) throw InputScriptError("nothing to do: give one of axis, press, release, key or click");
-    if (actions > 1) throw InputScriptError("more than one change on a line: give only one of axis, press, release, key or click");
-    if (ev.kind == InputEvent::Kind::Key && !sawDown) throw InputScriptError("\"key\" needs \"down\": true or false");
-    if (ev.kind != InputEvent::Kind::Key && sawDown) throw InputScriptError("\"down\" belongs with \"key\"");
+    if (actions == 0)
+        throw InputScriptError("nothing to do: give one of axis, press, release, key or click");
+    if (actions > 1)
+        throw InputScriptError(
+            "more than one change on a line: give only one of axis, press, release, key or click");
+    if (ev.kind == InputEvent::Kind::Key && !sawDown)
+        throw InputScriptError("\"key\" needs \"down\": true or false");
+    if (ev.kind != InputEvent::Kind::Key && sawDown)
+        throw InputScriptError("\"down\" belongs with \"key\"");
     return ev;
 }
 
@@ -88,8 +99,9 @@ std::vector<InputEvent> InputScript::parse(std::istream& in, const std::string& 
         try {
             InputEvent ev = parseLine(text);
             if (!out.empty() && ev.t < out.back().t)
-                throw InputScriptError("t " + json(ev.t).dump() + " comes before the previous line's " +
-                                       json(out.back().t).dump() + " (lines must be in order of time)");
+                throw InputScriptError(
+                    "t " + json(ev.t).dump() + " comes before the previous line's " +
+                    json(out.back().t).dump() + " (lines must be in order of time)");
             out.push_back(std::move(ev));
         } catch (const InputScriptError& e) {
             throw InputScriptError(fileName + ":" + std::to_string(line) + ": " + e.what());

@@ -21,12 +21,12 @@
 namespace gunline {
 
 class InputScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class InputScript {
-public:
+  public:
     /// Parses a whole script; a bad line throws one error "FILE:LINE: what is wrong".
     static std::vector<InputEvent> parse(std::istream& in, const std::string& fileName);
     static std::vector<InputEvent> load(const std::string& path);

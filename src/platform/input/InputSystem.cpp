@@ -34,11 +34,21 @@ void InputSystem::stopRecording() {
 void InputSystem::apply(const InputEvent& ev) {
     Input& in = Input::get();
     switch (ev.kind) {
-        case InputEvent::Kind::Axis: in.setScriptAxis(ev.value); break;
-        case InputEvent::Kind::Press: in.setControl(ev.name, true); break;
-        case InputEvent::Kind::Release: in.setControl(ev.name, false); break;
-        case InputEvent::Kind::Key: in.setKey(ev.name, ev.down); break;
-        case InputEvent::Kind::Click: in.queueClick(ev.name); break;
+        case InputEvent::Kind::Axis:
+            in.setScriptAxis(ev.value);
+            break;
+        case InputEvent::Kind::Press:
+            in.setControl(ev.name, true);
+            break;
+        case InputEvent::Kind::Release:
+            in.setControl(ev.name, false);
+            break;
+        case InputEvent::Kind::Key:
+            in.setKey(ev.name, ev.down);
+            break;
+        case InputEvent::Kind::Click:
+            in.queueClick(ev.name);
+            break;
     }
 }
 
@@ -54,7 +64,8 @@ void InputSystem::beginFrame() {
     frameStart_ = realtimeSeen_;
     realtimeSeen_ = now;
 
-    while (next_ < script_.size() && script_[next_].t <= frameStart_ + kTimeTolerance) apply(script_[next_++]);
+    while (next_ < script_.size() && script_[next_].t <= frameStart_ + kTimeTolerance)
+        apply(script_[next_++]);
     Input& in = Input::get();
     in.beginFrame();
     for (const InputEvent& ev : in.frameChanges()) write(ev);

@@ -13,7 +13,7 @@
 namespace gunline {
 
 class InputSystem final : public EngineSystem {
-public:
+  public:
     /// Before every other system: the frame's input is ready when they run.
     int order() const override { return -1000; }
 
@@ -32,7 +32,7 @@ public:
     /// Real seconds at the start of the current frame.
     double frameStart() const { return frameStart_; }
 
-private:
+  private:
     void apply(const InputEvent& ev);
     void write(InputEvent ev);
 

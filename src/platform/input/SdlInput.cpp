@@ -73,8 +73,10 @@ void refreshPads() {
     float stick = 0;
     for (auto& [id, pad] : state().pads) {
         for (const PadButton& b : kPadButtons)
-            if (SDL_GameControllerGetButton(pad, b.button)) held[Input::controlIndex(b.control)] = true;
-        float x = applyDeadZone(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
+            if (SDL_GameControllerGetButton(pad, b.button))
+                held[Input::controlIndex(b.control)] = true;
+        float x = applyDeadZone(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
+                                kStickDeadZone);
         if (std::fabs(x) > std::fabs(stick)) stick = x;
     }
     for (int i = 0; i < Input::kControlCount; ++i) in.setPadControl(i, held[i]);
@@ -84,7 +86,8 @@ void refreshPads() {
 std::string dataFolder(const Options& o) {
     if (!o.saveDir.empty()) return o.saveDir;
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/gunline";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/gunline";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/gunline";
     return ".";
 }
 
@@ -147,23 +150,27 @@ void handleSdlEvent(const SDL_Event& e) {
             // Touches already arrive as fingers; SDL's mouse copies of them are dropped.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             s.mouseDown = true;
-            in.touchDown(-1, toPicture(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            in.touchDown(-1,
+                         toPicture(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !s.mouseDown) break;
-            in.touchMove(-1, toPicture(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            in.touchMove(-1,
+                         toPicture(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             s.mouseDown = false;
-            in.touchUp(-1, toPicture(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            in.touchUp(-1,
+                       toPicture(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
 
         case SDL_FINGERDOWN:
             in.touchDown(fingerId(e.tfinger.fingerId, true), fingerPosition(e.tfinger));
             break;
         case SDL_FINGERMOTION:
-            if (int id = fingerId(e.tfinger.fingerId, false); id >= 0) in.touchMove(id, fingerPosition(e.tfinger));
+            if (int id = fingerId(e.tfinger.fingerId, false); id >= 0)
+                in.touchMove(id, fingerPosition(e.tfinger));
             break;
         case SDL_FINGERUP:
             if (int id = fingerId(e.tfinger.fingerId, false); id >= 0) {
@@ -179,7 +186,8 @@ void handleSdlEvent(const SDL_Event& e) {
                     SDL_GameControllerClose(pad);
                 } else {
                     s.pads[id] = pad;
-                    Log::info("game pad connected: ", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+                    Log::info("game pad connected: ",
+                              SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
                 }
             }
             break;
@@ -206,7 +214,8 @@ void handleSdlEvent(const SDL_Event& e) {
                 s.fingers.clear();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -23,12 +23,14 @@ using namespace gunline;
 namespace {
 
 class AudioSources : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(1.0 / 60.0);
     }
-    AudioSource& source(const char* name) { return engine.createObject(name).addComponent<AudioSource>(); }
+    AudioSource& source(const char* name) {
+        return engine.createObject(name).addComponent<AudioSource>();
+    }
 };
 
 TEST_F(AudioSources, HeadlessKeepsWhatWasPlayedAndHowLongItSounds) {
@@ -45,7 +47,8 @@ TEST_F(AudioSources, HeadlessKeepsWhatWasPlayedAndHowLongItSounds) {
     music.clip.name = "Game_Play";
     music.loop = true;
     music.play();
-    EXPECT_EQ(audio.played(), (std::vector<std::string>{"fx_coin_pick", "fx_button_tap", "Game_Play"}));
+    EXPECT_EQ(audio.played(),
+              (std::vector<std::string>{"fx_coin_pick", "fx_button_tap", "Game_Play"}));
     EXPECT_TRUE(efx.isPlaying());
 
     frames(static_cast<int>(coin * 60) + 2);
@@ -73,7 +76,9 @@ TEST_F(AudioSources, DisablingASourceStopsIt) {
 
 TEST_F(AudioSources, EveryPlayIsASoundTraceEvent) {
     namespace fs = std::filesystem;
-    std::string path = (fs::temp_directory_path() / ("gunline_sound_" + std::to_string(::getpid()) + ".jsonl")).string();
+    std::string path =
+        (fs::temp_directory_path() / ("gunline_sound_" + std::to_string(::getpid()) + ".jsonl"))
+            .string();
     ASSERT_TRUE(Trace::open(path));
     AudioSystem audio(false);
     engine.addSystem(audio);
@@ -86,7 +91,9 @@ TEST_F(AudioSources, EveryPlayIsASoundTraceEvent) {
     std::string line;
     while (std::getline(in, line) && line.find("\"sound\"") == std::string::npos) {
     }
-    EXPECT_EQ(line, R"({"t":0.05,"frame":2,"ev":"sound","clip":"fx_coin_pick","source":"efx","oneShot":true,"mute":true})");
+    EXPECT_EQ(
+        line,
+        R"({"t":0.05,"frame":2,"ev":"sound","clip":"fx_coin_pick","source":"efx","oneShot":true,"mute":true})");
     fs::remove(path);
 }
 

@@ -45,7 +45,8 @@ TEST(Synth, LengthAndPeakFollowDurationAndVolume) {
 
 TEST(Synth, PitchSweepRaisesZeroCrossings) {
     auto flat = render(R"({"wave":"square","frequency":200,"duration":1,"sustain":1,"release":0})");
-    auto up = render(R"({"wave":"square","frequency":200,"endFrequency":800,"duration":1,"sustain":1,"release":0})");
+    auto up = render(
+        R"({"wave":"square","frequency":200,"endFrequency":800,"duration":1,"sustain":1,"release":0})");
     ASSERT_EQ(flat.size(), up.size());
     size_t half = flat.size() / 2, end = flat.size();
     EXPECT_NEAR(zeroCrossings(flat, half, end), 200, 3);
@@ -60,13 +61,14 @@ TEST(Synth, EnvelopeShapesTheNote) {
     auto level = [&](double t) {
         // The loudest sample within 5 ms either side of t.
         size_t i = static_cast<size_t>(t * kRate);
-        return peak(std::vector<float>(s.begin() + static_cast<long>(i - 220), s.begin() + static_cast<long>(i + 220)));
+        return peak(std::vector<float>(s.begin() + static_cast<long>(i - 220),
+                                       s.begin() + static_cast<long>(i + 220)));
     };
-    EXPECT_NEAR(level(0.05), 0.5f, 0.06f);  // halfway up the attack
-    EXPECT_NEAR(level(0.1), 1.0f, 0.03f);   // the top
-    EXPECT_NEAR(level(0.5), 0.5f, 0.02f);   // sustain
+    EXPECT_NEAR(level(0.05), 0.5f, 0.06f);    // halfway up the attack
+    EXPECT_NEAR(level(0.1), 1.0f, 0.03f);     // the top
+    EXPECT_NEAR(level(0.5), 0.5f, 0.02f);     // sustain
     EXPECT_NEAR(level(0.85), 0.375f, 0.03f);  // a quarter into the release
-    EXPECT_NEAR(level(0.9), 0.25f, 0.03f);  // halfway down the release
+    EXPECT_NEAR(level(0.9), 0.25f, 0.03f);    // halfway down the release
     EXPECT_LT(std::fabs(s.back()), 0.01f);
 }
 
@@ -75,14 +77,18 @@ TEST(Synth, NotesAndLayersAddUpAndSetTheLength) {
         "layers": [
           {"wave":"sine","duration":0.2,"notes":[{"at":0,"note":"A4"},{"at":0.5,"frequency":880}]},
           {"wave":"noise","frequency":4000,"delay":1.0,"duration":0.1}
-        ]})"), "test.json");
+        ]})"),
+                                         "test.json");
     EXPECT_DOUBLE_EQ(def.seconds(), 1.1);
     ASSERT_EQ(def.layers[0].notes.size(), 2u);
     EXPECT_NEAR(def.layers[0].notes[0].frequency, 440, 1e-9);
     auto s = renderSynth(def, kRate);
     EXPECT_EQ(s.size(), static_cast<size_t>(1.1 * kRate + 0.5));
-    EXPECT_EQ(peak(std::vector<float>(s.begin() + kRate * 3 / 10, s.begin() + kRate * 4 / 10)), 0.0f) << "gap";
-    EXPECT_GT(peak(std::vector<float>(s.begin() + kRate * 102 / 100, s.end())), 0.2f) << "noise layer";
+    EXPECT_EQ(peak(std::vector<float>(s.begin() + kRate * 3 / 10, s.begin() + kRate * 4 / 10)),
+              0.0f)
+        << "gap";
+    EXPECT_GT(peak(std::vector<float>(s.begin() + kRate * 102 / 100, s.end())), 0.2f)
+        << "noise layer";
 }
 
 TEST(Synth, ReleaseLongerThanTheNoteKeepsTheAttack) {
@@ -96,7 +102,8 @@ TEST(Synth, NoteNames) {
     EXPECT_NEAR(noteFrequency("C4"), 261.626, 1e-3);
     EXPECT_NEAR(noteFrequency("C#5"), 554.365, 1e-3);
     EXPECT_NEAR(noteFrequency("Eb3"), 155.563, 1e-3);
-    for (const char* bad : {"", "H4", "A", "A#", "Ax", "4A"}) EXPECT_EQ(noteFrequency(bad), 0) << bad;
+    for (const char* bad : {"", "H4", "A", "A#", "Ax", "4A"})
+        EXPECT_EQ(noteFrequency(bad), 0) << bad;
 }
 
 TEST(Synth, DamagedDefinitionsNameFileAndPlace) {
@@ -112,17 +119,20 @@ TEST(Synth, DamagedDefinitionsNameFileAndPlace) {
         {R"({"wave":"sine","sustain":2})", "test.json: sustain: expected a number from 0 to 1"},
         {R"({"wave":"sine","pitch":2})", "test.json: pitch: unknown key"},
         {R"({"layers":[]})", "test.json: layers: expected a list of layers"},
-        {R"({"layers":[{"wave":"sine"},{"wave":7}]})", "test.json: layers[1].wave: expected square"},
+        {R"({"layers":[{"wave":"sine"},{"wave":7}]})",
+         "test.json: layers[1].wave: expected square"},
         {R"({"layers":[{"wave":"sine","notes":[{"at":0},{"note":"Z9"}]}]})",
          "test.json: layers[0].notes[1].note: expected a note name"},
-        {R"({"layers":[{"wave":"sine","notes":[{"at":-1}]}]})", "test.json: layers[0].notes[0].at: expected a number"},
+        {R"({"layers":[{"wave":"sine","notes":[{"at":-1}]}]})",
+         "test.json: layers[0].notes[0].at: expected a number"},
     };
     for (const Case& c : cases) {
         try {
             SynthDefinition::fromJson(json::parse(c.json), "test.json");
             ADD_FAILURE() << "accepted " << c.json;
         } catch (const SynthError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(c.expected, 0), 0u) << c.json << " gave: " << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind(c.expected, 0), 0u)
+                << c.json << " gave: " << e.what();
         }
     }
 }

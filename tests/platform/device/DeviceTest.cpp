@@ -19,15 +19,33 @@ TEST(DeviceLanguage, LocaleNamesMapToTheGamesLanguages) {
         L language;
     };
     const Row rows[] = {
-        {"pt_BR.UTF-8", L::Portuguese}, {"pt", L::Portuguese},       {"de_DE@euro", L::German},
-        {"en_US.UTF-8", L::English},    {"EN_gb", L::English},       {"zh", L::Chinese},
-        {"zh_CN.UTF-8", L::ChineseSimplified}, {"zh_SG", L::ChineseSimplified}, {"zh-Hans", L::ChineseSimplified},
-        {"zh_TW.UTF-8", L::ChineseTraditional}, {"zh_HK", L::ChineseTraditional}, {"zh-Hant-CN", L::ChineseTraditional},
-        {"he_IL", L::Hebrew},           {"iw", L::Hebrew},           {"id_ID", L::Indonesian},
-        {"be_BY", L::Belarusian},       {"nb_NO", L::Norwegian},     {"nn_NO", L::Norwegian},
-        {"sr_RS@latin", L::SerboCroatian}, {"hr_HR", L::SerboCroatian}, {"fo_FO", L::Faroese},
-        {"eu_ES", L::Basque},           {"vi_VN", L::Vietnamese},    {"uk_UA", L::Ukrainian},
-        {"ga_IE", L::Unknown},          {"", L::Unknown},            {"x", L::Unknown},
+        {"pt_BR.UTF-8", L::Portuguese},
+        {"pt", L::Portuguese},
+        {"de_DE@euro", L::German},
+        {"en_US.UTF-8", L::English},
+        {"EN_gb", L::English},
+        {"zh", L::Chinese},
+        {"zh_CN.UTF-8", L::ChineseSimplified},
+        {"zh_SG", L::ChineseSimplified},
+        {"zh-Hans", L::ChineseSimplified},
+        {"zh_TW.UTF-8", L::ChineseTraditional},
+        {"zh_HK", L::ChineseTraditional},
+        {"zh-Hant-CN", L::ChineseTraditional},
+        {"he_IL", L::Hebrew},
+        {"iw", L::Hebrew},
+        {"id_ID", L::Indonesian},
+        {"be_BY", L::Belarusian},
+        {"nb_NO", L::Norwegian},
+        {"nn_NO", L::Norwegian},
+        {"sr_RS@latin", L::SerboCroatian},
+        {"hr_HR", L::SerboCroatian},
+        {"fo_FO", L::Faroese},
+        {"eu_ES", L::Basque},
+        {"vi_VN", L::Vietnamese},
+        {"uk_UA", L::Ukrainian},
+        {"ga_IE", L::Unknown},
+        {"", L::Unknown},
+        {"x", L::Unknown},
     };
     for (const Row& r : rows)
         EXPECT_EQ(Device::languageFromLocale(r.locale), r.language)
@@ -35,17 +53,19 @@ TEST(DeviceLanguage, LocaleNamesMapToTheGamesLanguages) {
 }
 
 class EnvGuard {
-public:
+  public:
     explicit EnvGuard(const char* name) : name_(name) {
         if (const char* v = std::getenv(name)) old_ = v;
         unsetenv(name);
     }
     ~EnvGuard() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };
@@ -66,11 +86,13 @@ TEST(DeviceLanguage, EnvironmentOrder) {
 }
 
 TEST(DeviceUrl, OnlyWebAddressesAreOpened) {
-    for (const char* ok : {"https://example.org/game", "http://example.org", "HTTPS://example.org/a?b=c&d=e"})
+    for (const char* ok :
+         {"https://example.org/game", "http://example.org", "HTTPS://example.org/a?b=c&d=e"})
         EXPECT_TRUE(Device::isWebAddress(ok)) << ok;
-    for (const char* bad : {"market://details?id=game", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.org",
-                            "https://", "https:///path", "http://-n", "https://example.org/a b", "example.org",
-                            "https://example.org/\n--help", ""})
+    for (const char* bad :
+         {"market://details?id=game", "file:///etc/passwd", "javascript:alert(1)",
+          "ftp://example.org", "https://", "https:///path", "http://-n", "https://example.org/a b",
+          "example.org", "https://example.org/\n--help", ""})
         EXPECT_FALSE(Device::isWebAddress(bad)) << bad;
     Device::setHeadless(true);
     EXPECT_FALSE(Device::openUrl("file:///etc/passwd"));

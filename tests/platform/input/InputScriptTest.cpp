@@ -37,15 +37,18 @@ TEST(InputScriptParse, EveryKindOfLine) {
         "{\"t\":2,\"key\":\"D\",\"down\":true}\n"
         "{\"t\":2,\"key\":\"D\",\"down\":false}\n"
         "{\"t\":3,\"click\":\"Canvas/PauseButton\"}\n");
-    std::vector<InputEvent> want = {{1.0, K::Axis, "", 1.0f, false},   {1.5, K::Press, "jump", 0, false},
-                                    {1.7, K::Release, "jump", 0, false}, {2, K::Key, "D", 0, true},
-                                    {2, K::Key, "D", 0, false},         {3, K::Click, "Canvas/PauseButton", 0, false}};
+    std::vector<InputEvent> want = {
+        {1.0, K::Axis, "", 1.0f, false},     {1.5, K::Press, "jump", 0, false},
+        {1.7, K::Release, "jump", 0, false}, {2, K::Key, "D", 0, true},
+        {2, K::Key, "D", 0, false},          {3, K::Click, "Canvas/PauseButton", 0, false}};
     EXPECT_EQ(events, want);
 }
 
 TEST(InputScriptParse, FormatReadsBack) {
-    std::vector<InputEvent> events = {{61.0 / 60, K::Axis, "", -0.3f, false}, {1.5, K::Press, "autoFire", 0, false},
-                                      {2, K::Key, "Space", 0, false}, {3, K::Click, "Canvas/A \"b\"", 0, false}};
+    std::vector<InputEvent> events = {{61.0 / 60, K::Axis, "", -0.3f, false},
+                                      {1.5, K::Press, "autoFire", 0, false},
+                                      {2, K::Key, "Space", 0, false},
+                                      {3, K::Click, "Canvas/A \"b\"", 0, false}};
     std::string text;
     for (auto& e : events) text += InputScript::format(e) + "\n";
     auto back = parse(text);
@@ -103,7 +106,7 @@ TEST(InputScriptParse, MissingFile) {
 /// pointer click on an on-screen button, which the UI reports with noteClick.
 class ControlProbe : public Behaviour {
     GUNLINE_COMPONENT(ControlProbe)
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     void Update() override {
         Input& in = Input::get();
@@ -114,7 +117,8 @@ public:
             if (in.controlUp(name)) line += " -" + name;
         }
         for (const char* k : {"D", "Q"})
-            if (in.getKeyDown(k) || in.getKeyUp(k)) line += std::string(" key ") + k + (in.getKey(k) ? " held" : " free");
+            if (in.getKeyDown(k) || in.getKeyUp(k))
+                line += std::string(" key ") + k + (in.getKey(k) ? " held" : " free");
         if (in.axis() != lastAxis) line += " axis " + std::to_string(in.axis());
         lastAxis = in.axis();
         for (auto& click : in.takeClicks()) line += " click " + click;
@@ -128,8 +132,8 @@ public:
     float lastAxis = 0;
 };
 
-std::vector<std::string> runScript(std::vector<InputEvent> script, const std::string& recordTo, int frames,
-                                   const std::function<void(int)>& beforeFrame = {}) {
+std::vector<std::string> runScript(std::vector<InputEvent> script, const std::string& recordTo,
+                                   int frames, const std::function<void(int)>& beforeFrame = {}) {
     Input::get().reset();
     std::vector<std::string> log;
     {
@@ -161,7 +165,8 @@ TEST(InputScriptRun, ChangesApplyAtTheFirstFrameStartingAtOrAfterT) {
                                "{\"t\":2,\"key\":\"D\",\"down\":false}\n"
                                "{\"t\":2.5,\"click\":\"Canvas/PauseButton\"}\n"),
                          "", 160);
-    std::vector<std::string> want = {"30 axis 1.000000", "60 +jump", "61 -jump", "120 +right -right key D free",
+    std::vector<std::string> want = {"30 axis 1.000000", "60 +jump", "61 -jump",
+                                     "120 +right -right key D free",
                                      "150 click Canvas/PauseButton"};
     EXPECT_EQ(log, want);
 }
@@ -179,16 +184,17 @@ TEST(InputScriptRun, RecordedRunReplaysIdentically) {
     fs::create_directories(dir);
     std::string first = (dir / "first.jsonl").string(), second = (dir / "second.jsonl").string();
 
-    auto script = parse("{\"t\":0.1,\"key\":\"D\",\"down\":true}\n"
-                        "{\"t\":0.4,\"axis\":-0.25}\n"
-                        "{\"t\":0.5,\"key\":\"D\",\"down\":false}\n"
-                        "{\"t\":0.5,\"key\":\"Q\",\"down\":true}\n"
-                        "{\"t\":0.5,\"key\":\"Q\",\"down\":false}\n"
-                        "{\"t\":0.7,\"press\":\"shoot\"}\n"
-                        "{\"t\":0.7,\"key\":\"J\",\"down\":true}\n"
-                        "{\"t\":0.9,\"release\":\"shoot\"}\n"
-                        "{\"t\":1.2,\"key\":\"J\",\"down\":false}\n"
-                        "{\"t\":1.3,\"click\":\"Canvas/PauseButton\"}\n");
+    auto script = parse(
+        "{\"t\":0.1,\"key\":\"D\",\"down\":true}\n"
+        "{\"t\":0.4,\"axis\":-0.25}\n"
+        "{\"t\":0.5,\"key\":\"D\",\"down\":false}\n"
+        "{\"t\":0.5,\"key\":\"Q\",\"down\":true}\n"
+        "{\"t\":0.5,\"key\":\"Q\",\"down\":false}\n"
+        "{\"t\":0.7,\"press\":\"shoot\"}\n"
+        "{\"t\":0.7,\"key\":\"J\",\"down\":true}\n"
+        "{\"t\":0.9,\"release\":\"shoot\"}\n"
+        "{\"t\":1.2,\"key\":\"J\",\"down\":false}\n"
+        "{\"t\":1.3,\"click\":\"Canvas/PauseButton\"}\n");
     // Live input the script does not hold: a game pad and a pointer on an on-screen button.
     auto live = [](int frame) {
         Input& in = Input::get();

@@ -10,7 +10,7 @@ using namespace gunline;
 namespace {
 
 class InputStates : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { in.reset(); }
     void TearDown() override { in.reset(); }
     Input& in = Input::get();
@@ -19,7 +19,9 @@ protected:
         bool operator==(const Seen&) const = default;
     };
     Seen key(const char* k) const { return {in.getKey(k), in.getKeyDown(k), in.getKeyUp(k)}; }
-    Seen control(const char* c) const { return {in.control(c), in.controlDown(c), in.controlUp(c)}; }
+    Seen control(const char* c) const {
+        return {in.control(c), in.controlDown(c), in.controlUp(c)};
+    }
 };
 
 TEST_F(InputStates, KeyEdgesLastOneFrameAndNamesIgnoreCase) {
@@ -68,9 +70,18 @@ TEST_F(InputStates, DefaultBindings) {
         const char* key;
         const char* control;
     };
-    for (Row r : {Row{"A", "left"}, {"Left", "left"}, {"D", "right"}, {"Right", "right"}, {"W", "jump"},
-                  {"Up", "jump"}, {"Space", "jump"}, {"J", "shoot"}, {"K", "shoot"}, {"L", "autoFire"},
-                  {"Escape", "pause"}, {"P", "pause"}}) {
+    for (Row r : {Row{"A", "left"},
+                  {"Left", "left"},
+                  {"D", "right"},
+                  {"Right", "right"},
+                  {"W", "jump"},
+                  {"Up", "jump"},
+                  {"Space", "jump"},
+                  {"J", "shoot"},
+                  {"K", "shoot"},
+                  {"L", "autoFire"},
+                  {"Escape", "pause"},
+                  {"P", "pause"}}) {
         in.setKey(r.key, true);
         in.beginFrame();
         EXPECT_TRUE(in.controlDown(r.control)) << r.key;
@@ -151,9 +162,10 @@ TEST_F(InputStates, ChangesForTheRecordingSkipWhatKeysExplain) {
     in.setScriptAxis(0.5f);
     in.beginFrame();
     using K = InputEvent::Kind;
-    std::vector<InputEvent> want = {
-        {0, K::Key, "D", 0, true}, {0, K::Press, "jump", 0, false}, {0, K::Release, "jump", 0, false},
-        {0, K::Axis, "", 0.5f, false}};
+    std::vector<InputEvent> want = {{0, K::Key, "D", 0, true},
+                                    {0, K::Press, "jump", 0, false},
+                                    {0, K::Release, "jump", 0, false},
+                                    {0, K::Axis, "", 0.5f, false}};
     EXPECT_EQ(in.frameChanges(), want);
     in.beginFrame();
     EXPECT_TRUE(in.frameChanges().empty());
