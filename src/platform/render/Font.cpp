@@ -52,12 +52,13 @@ std::string Font::findFontFile(std::string& error) {
         return {};
     }
     std::string found;
-    if (FcInit()) {
+    // A configuration of our own, freed after the one look-up (the font is opened by file).
+    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans"));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
             FcChar8* file = nullptr;
             FcChar8* family = nullptr;
             // fontconfig always answers with some font; only DejaVu Sans itself is ours to use.
@@ -68,6 +69,7 @@ std::string Font::findFontFile(std::string& error) {
             FcPatternDestroy(match);
         }
         FcPatternDestroy(pattern);
+        FcConfigDestroy(config);
     }
     if (found.empty())
         error = "no font found: install the DejaVu Sans font (Debian package fonts-dejavu-core) or set "
