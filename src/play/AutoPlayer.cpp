@@ -1,0 +1,181 @@
+#include "play/AutoPlayer.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "platform/app/Startup.h"
+#include "platform/core/Component.h"
+#include "platform/core/Layers.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+
+namespace gunline {
+
+namespace {
+
+/// Reads one declared bool field by name from a component, without knowing its class: the bot
+/// sees the hero's button lights as a player would, not its code.
+class BoolFieldReader final : public FieldVisitor {
+  public:
+    explicit BoolFieldReader(const char* name) : name_(name) {}
+    bool found = false;
+    bool value = false;
+
+    void visit(const char* name, bool& v) override {
+        if (name && !found && std::strcmp(name, name_) == 0) {
+            found = true;
+            value = v;
+        }
+    }
+    void visit(const char*, int&) override {}
+    void visit(const char*, float&) override {}
+    void visit(const char*, std::string&) override {}
+    void visit(const char*, Vec2&) override {}
+    void visit(const char*, Vec3&) override {}
+    void visit(const char*, Color&) override {}
+    void visit(const char*, LayerMask&) override {}
+    void visit(const char*, AssetName&) override {}
+    void visitRef(const char*, RefBase&) override {}
+    void visitEnum(const char*, int&, std::span<const EnumName>) override {}
+    void visitList(const char*, ListAccess&) override {}
+    void visitRecord(const char*, Record&) override {}
+
+  private:
+    const char* name_;
+};
+
+bool readBool(const SceneObject& o, const char* field, bool fallback) {
+    for (const auto& c : o.components()) {
+        BoolFieldReader reader(field);
+        c->describe(reader);
+        if (reader.found) return reader.value;
+    }
+    return fallback;
+}
+
+/// The hero's body in world space: its first collider, or a hero-sized box at its position.
+Rect heroBox(const SceneObject& hero) {
+    if (const Collider* c = hero.getComponent<Collider>()) {
+        Rect r = c->bounds();
+        if (r.w > 0 && r.h > 0) return r;
+    }
+    Vec3 p = hero.transform().position();
+    return {p.x - 0.4f, p.y - 1, 0.8f, 2};
+}
+
+const StartupHook botHook(150, [](AppContext& app) {
+    app.claim("--bot");
+    if (app.options.bot) app.own(std::make_unique<AutoPlayer>());
+});
+
+}  // namespace
+
+LayerMask AutoPlayer::solidMask() const {
+    return Layers::get().mask({"Ground", "JumpBoost", "Box", "Rock"});
+}
+LayerMask AutoPlayer::enemyMask() const { return Layers::get().mask({"Enemy"}); }
+LayerMask AutoPlayer::obstacleMask() const {
+    return Layers::get().mask({"Enemy", "Box", "Rock"});
+}
+
+SceneObject* AutoPlayer::findHero() {
+    SceneObject* hero = engine().findWithTag("Player");
+    if (!hero || !hero->activeInHierarchy()) return nullptr;
+    int layer = hero->layer();
+    if (layer != layerIndex("Player") && layer != layerIndex("NoDie")) return nullptr;
+    return hero;
+}
+
+AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
+    View v;
+    v.heroFound = true;
+    const Rect box = heroBox(hero);
+    const float dir = static_cast<float>(direction_);
+    const float front = dir > 0 ? box.xMax() : box.x;
+    const float feet = box.y;
+    const float centre = box.x + box.w * 0.5f;
+    v.x = centre;
+    const LayerMask solid = solidMask();
+
+    // Two probes under the feet, so a hero standing on a ledge's corner still counts as standing.
+    for (float px : {box.x + 0.05f, box.xMax() - 0.05f})
+        if (Physics::raycast({px, feet + 0.05f}, {0, -1}, groundedProbe + 0.05f, solid))
+            v.grounded = true;
+    v.gapAhead =
+        !Physics::raycast({front + dir * gapLookAhead, feet + 0.5f}, {0, -1}, groundProbe + 0.5f, solid);
+    for (float h : {0.3f, box.h * 0.5f})
+        if (Physics::raycast({front, feet + h}, {dir, 0}, wallLookAhead, solid)) v.wallAhead = true;
+
+    const float probeY = feet + fightHeight * 0.5f;
+    v.targetAhead = Physics::overlapBox({front + dir * fireRange * 0.5f, probeY},
+                                        {fireRange, fightHeight}, 0, obstacleMask()) != nullptr;
+    v.enemyClose = Physics::overlapBox({front + dir * fightRange * 0.5f, probeY},
+                                       {fightRange, fightHeight}, 0, enemyMask()) != nullptr;
+    v.autoFireOn = readBool(hero, "isAutoFire", false);
+    return v;
+}
+
+AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
+    Decision d;
+    if (!v.heroFound) {
+        progressAt_ = now;
+        fightSince_ = -1;
+        return d;
+    }
+
+    // Moving on, or standing to fight what is close, but never for long.
+    bool fight = v.enemyClose && v.grounded;
+    if (fight && fightSince_ < 0) fightSince_ = now;
+    if (!v.enemyClose) fightSince_ = -1;
+    if (fight && now - fightSince_ > maxFightTime) fight = false;
+    d.axis = fight ? 0.0f : static_cast<float>(direction_);
+
+    // Progress: running into something unseen for a while is met with a jump.
+    if (d.axis == 0 || (v.x - progressX_) * static_cast<float>(direction_) > stuckDistance) {
+        progressX_ = v.x;
+        progressAt_ = now;
+    }
+    const bool stuck = now - progressAt_ > stuckTime;
+
+    // Jump is an edge: hold it briefly, then let go before the next one.
+    const bool wantJump = v.grounded && d.axis != 0 && (v.gapAhead || v.wallAhead || stuck);
+    if (last_.jump && now - jumpPressedAt_ < jumpHold) {
+        d.jump = true;
+    } else if (wantJump && !last_.jump) {
+        d.jump = true;
+        jumpPressedAt_ = now;
+        if (stuck) progressAt_ = now;
+    }
+
+    // Auto-fire: press its button once when it is dark and there is something to shoot.
+    if (v.targetAhead && !v.autoFireOn && !last_.autoFire && now - lastFirePress_ >= fireRetry) {
+        d.autoFire = true;
+        lastFirePress_ = now;
+    }
+    return d;
+}
+
+void AutoPlayer::apply(const Decision& d, const Decision& previous) {
+    Input& in = Input::get();
+    if (d.axis != previous.axis) {
+        in.setControl("right", d.axis > 0);
+        in.setControl("left", d.axis < 0);
+        in.setScriptAxis(d.axis);
+    }
+    if (d.jump != previous.jump) in.setControl("jump", d.jump);
+    if (d.autoFire != previous.autoFire) in.setControl("autoFire", d.autoFire);
+}
+
+void AutoPlayer::beginFrame() {
+    SceneObject* hero = findHero();
+    View v = hero ? look(*hero) : View{};
+    Decision d = decide(v, engine().clock().time());
+    apply(d, last_);
+    last_ = d;
+}
+
+}  // namespace gunline

@@ -1,0 +1,276 @@
+// Zone 1's levels as the level tool writes them: they load, carry what the level build needs,
+// and can be played through (ground under every actor, jumpable gaps and steps, what each
+// level's missions ask for).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/assets/ImageData.h"
+#include "platform/assets/LevelBuilder.h"
+#include "platform/assets/TileGround.h"
+#include "platform/assets/TiledObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+
+using namespace gunline;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kAssets = GUNLINE_SOURCE_ASSETS;
+
+struct LevelCase {
+    int number;
+    int minEnemies;  ///< what the level's missions need, and a rising count level to level
+    int comboRun;    ///< enemies that must stand in one unbroken stretch (0: no such mission)
+};
+
+const LevelCase kLevels[] = {
+    {1, 10, 0},
+    {2, 16, 0},
+    {3, 20, 10},
+    {4, 24, 0},
+};
+
+std::string levelPath(int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/levels/level%02d.tmx", n);
+    return kAssets + name;
+}
+
+std::vector<const SceneObject*> childrenNamed(const SceneObject& group, const std::string& part) {
+    std::vector<const SceneObject*> out;
+    for (auto& c : group.children())
+        if (c->name().find(part) != std::string::npos) out.push_back(c.get());
+    return out;
+}
+
+class ZoneOneLevel : public ::testing::TestWithParam<LevelCase> {
+  protected:
+    ZoneOneLevel() { engine.addSystem(world); }
+    ~ZoneOneLevel() override { engine.removeSystem(world); }
+
+    SceneObject& load() {
+        SceneObject& root = LevelBuilder::loadFile(levelPath(GetParam().number));
+        engine.frame(1.0 / 60.0);  // the ground's bodies enter the world
+        return root;
+    }
+
+    /// Height of the solid surface under x (the highest ground below `from`), or none.
+    RaycastHit groundUnder(float x, float from, float depth = 30) const {
+        return Physics::raycast({x, from}, {0, -1}, depth, Layers::get().mask({"Ground"}));
+    }
+
+    Engine engine;
+    PhysicsWorld world;
+};
+
+Vec2 at(const SceneObject* o) {
+    Vec3 p = o->transform().position();
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+TEST_P(ZoneOneLevel, HasTheGroupsAndAnchorsTheLevelBuildNeeds) {
+    SceneObject& root = load();
+    ASSERT_GE(root.children().size(), 3u);
+    EXPECT_EQ(root.children()[0]->name(), "Enemies");
+    EXPECT_EQ(root.children()[1]->name(), "Items");
+    // The object that keeps its authored position when the level is shifted.
+    ASSERT_FALSE(root.children()[2]->children().empty());
+    EXPECT_EQ(root.children()[2]->children()[0]->name(), "SpawnPoint");
+
+    SceneObject* lock0 = root.findChild("Markers/Lock0");
+    SceneObject* lock1 = root.findChild("Markers/Lock (1)");
+    SceneObject* exit = root.findChild("Markers/NextLevel");
+    ASSERT_TRUE(lock0 && lock1 && exit);
+    EXPECT_TRUE(lock0->activeInHierarchy());
+    EXPECT_TRUE(lock1->activeInHierarchy());
+    EXPECT_LT(at(lock0).x, at(root.children()[2]->children()[0].get()).x);
+    EXPECT_LT(at(exit).x, at(lock1).x);
+    // The exit is reached before the camera's right stop takes the screen past it.
+    EXPECT_LT(at(exit).x, at(lock1).x - 2);
+    EXPECT_TRUE(groundUnder(at(exit).x, at(exit).y, 3));
+
+    // Every windowed object lies between the two anchors.
+    for (int g : {0, 1})
+        for (auto& o : root.children()[g]->children()) {
+            EXPECT_GT(at(o.get()).x, at(lock0).x) << o->name();
+            EXPECT_LT(at(o.get()).x, at(exit).x) << o->name();
+        }
+}
+
+TEST_P(ZoneOneLevel, CheckpointsStartTheLevelAndFollowItAndTheDeathLineLiesBelow) {
+    SceneObject& root = load();
+    SceneObject& markers = *root.children()[2];
+    std::vector<float> xs;
+    for (const SceneObject* c : childrenNamed(markers, "CheckPoint")) xs.push_back(at(c).x);
+    ASSERT_GE(xs.size(), 3u);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_LT(xs.front(), 10);
+    SceneObject* death = markers.findChild("DeathLine");
+    ASSERT_NE(death, nullptr);
+    EXPECT_LT(at(death).y, 0);
+    EXPECT_EQ(death->getComponent<TiledObject>()->type, "DeathLine");
+}
+
+TEST_P(ZoneOneLevel, EnemiesOfTheKnownKindsStandOnGroundInReachOfTheHero) {
+    SceneObject& root = load();
+    const SceneObject& enemies = *root.children()[0];
+    const std::vector<std::string> kinds = {"Ground01", "Ground02", "Ground03", "Sniper", "Sniper01",
+                                            "Sniper03"};
+    ASSERT_GE(static_cast<int>(enemies.children().size()), GetParam().minEnemies);
+    for (auto& e : enemies.children()) {
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), e->name()), kinds.end()) << e->name();
+        RaycastHit hit = groundUnder(at(e.get()).x, at(e.get()).y);
+        ASSERT_TRUE(hit) << e->name() << " at x " << at(e.get()).x << " floats over a gap";
+        EXPECT_NEAR(at(e.get()).y - hit.point.y, 1, 0.01f) << e->name();
+        // Shootable from the ground: never more than two tiles above the base ground line.
+        EXPECT_LE(hit.point.y, 5.01f) << e->name();
+    }
+}
+
+TEST_P(ZoneOneLevel, ItemsAndCoinsAreThereAndReachable) {
+    SceneObject& root = load();
+    const SceneObject& items = *root.children()[1];
+    EXPECT_FALSE(childrenNamed(items, "Box").empty());
+    EXPECT_FALSE(childrenNamed(items, "Rock").empty());
+    EXPECT_FALSE(childrenNamed(items, "Weak").empty());
+    std::vector<const SceneObject*> guns = childrenNamed(items, "Gun");
+    ASSERT_FALSE(guns.empty());
+    for (const SceneObject* g : guns) {
+        const TiledObject* t = g->getComponent<TiledObject>();
+        EXPECT_EQ(t->type, "SelectGun");
+        EXPECT_GE(t->intProperty("IDGun"), 1);
+        EXPECT_LE(t->intProperty("IDGun"), 7);
+    }
+    std::vector<const SceneObject*> coins = childrenNamed(items, "Coin");
+    ASSERT_GE(coins.size(), 5u);
+    for (const SceneObject* c : coins) {
+        // Over a gap the coin is still within a jump of the ground beside it.
+        float x = at(c).x, y = at(c).y;
+        RaycastHit below = groundUnder(x, y);
+        for (float dx = 0.5f; !below && dx <= 3; dx += 0.5f)
+            if (!(below = groundUnder(x - dx, y))) below = groundUnder(x + dx, y);
+        ASSERT_TRUE(below) << "coin at x " << x;
+        EXPECT_LE(y - below.point.y, 4.5f) << "coin at x " << x;
+    }
+}
+
+TEST_P(ZoneOneLevel, GapsAndStepsAreJumpable) {
+    SceneObject& root = load();
+    const TileGround* ground = root.findChild("Ground")->getComponent<TileGround>();
+    const TileGround* steel = root.findChild("Steel")->getComponent<TileGround>();
+    ASSERT_TRUE(ground && steel);
+    auto height = [&](int c) {
+        int h = 0;
+        while (h < ground->rows && (ground->tileAt(c, h) || steel->tileAt(c, h))) ++h;
+        return h;
+    };
+    int gapRun = 0, gaps = 0;
+    int previous = height(2);
+    // Between the end walls.
+    for (int c = 3; c < ground->columns - 2; ++c) {
+        int h = height(c);
+        if (h == 0) {
+            ++gapRun;
+            continue;
+        }
+        if (gapRun > 0) {
+            ++gaps;
+            EXPECT_LE(gapRun, 4) << "gap ending at column " << c;
+        }
+        gapRun = 0;
+        EXPECT_LE(h - previous, 2) << "step up at column " << c;
+        previous = h;
+    }
+    EXPECT_GE(gaps, 3);
+}
+
+TEST_P(ZoneOneLevel, ComboMissionsHaveEnoughEnemiesInOneStretch) {
+    SceneObject& root = load();
+    std::vector<float> xs;
+    for (auto& e : root.children()[0]->children()) xs.push_back(at(e.get()).x);
+    std::sort(xs.begin(), xs.end());
+    // The longest run of enemies with no gap in the ground between neighbours, and close enough
+    // (8 units) that one kill follows the next.
+    int best = 1, run = 1;
+    for (size_t i = 1; i < xs.size(); ++i) {
+        bool joined = xs[i] - xs[i - 1] <= 8;
+        for (float x = xs[i - 1]; joined && x < xs[i]; x += 0.5f)
+            if (!groundUnder(x, 10)) joined = false;
+        run = joined ? run + 1 : 1;
+        best = std::max(best, run);
+    }
+    // Every level sends its troops in groups; level 3 holds one long enough for its combo.
+    EXPECT_GE(best, std::max(GetParam().comboRun, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ZoneOneLevel, ::testing::ValuesIn(kLevels),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.number); });
+
+TEST(ZoneOneLevels, GetLongerAndFullerLevelByLevel) {
+    Engine engine;
+    size_t lastEnemies = 0;
+    float lastWidth = 0;
+    for (const LevelCase& c : kLevels) {
+        SceneObject& root = LevelBuilder::loadFile(levelPath(c.number));
+        size_t enemies = root.children()[0]->children().size();
+        float width = root.findChild("Markers/Lock (1)")->transform().position().x;
+        EXPECT_GT(enemies, lastEnemies) << "level " << c.number;
+        EXPECT_GT(width, lastWidth) << "level " << c.number;
+        lastEnemies = enemies;
+        lastWidth = width;
+    }
+}
+
+TEST(ZoneOneTileset, ImageMatchesItsTilesetAndHasNoEmptyCell) {
+    ImageData image = ImageData::load(kAssets + "/tiles/zone1.png");
+    EXPECT_EQ(image.width(), 256);
+    EXPECT_EQ(image.height(), 64);
+    std::ifstream tsx(kAssets + "/tiles/zone1.tsx");
+    std::string text((std::istreambuf_iterator<char>(tsx)), {});
+    EXPECT_NE(text.find(R"(<image source="zone1.png" width="256" height="64"/>)"),
+              std::string::npos);
+    EXPECT_NE(text.find(R"(tilecount="16" columns="8")"), std::string::npos);
+}
+
+// The committed maps and tileset are what the tools make: an edit to a tool that was not run
+// again (or a hand edit the tool would undo) shows here.
+TEST(ZoneOneTools, CommittedFilesAreWhatTheToolsWrite) {
+    if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+    const fs::path out = fs::temp_directory_path() / ("gunline_tools_" + std::to_string(::getpid()));
+    fs::create_directories(out);
+    const std::string tools = std::string(GUNLINE_SOURCE_ASSETS) + "/../tools";
+    ASSERT_EQ(std::system(("python3 " + tools + "/make_tileset.py --out " + out.string() +
+                           " >/dev/null && python3 " + tools + "/make_levels.py --out " +
+                           out.string() + " >/dev/null")
+                              .c_str()),
+              0);
+    auto read = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), {});
+    };
+    for (const char* f : {"zone1.png", "zone1.tsx"})
+        EXPECT_EQ(read(out / f), read(fs::path(kAssets) / "tiles" / f)) << f;
+    for (const LevelCase& c : kLevels) {
+        fs::path made = out / fs::path(levelPath(c.number)).filename();
+        EXPECT_EQ(read(made), read(levelPath(c.number))) << made.filename();
+    }
+    fs::remove_all(out);
+}
