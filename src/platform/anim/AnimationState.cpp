@@ -307,12 +307,39 @@ void AnimationState::apply(Skeleton& skeleton) const {
             if (from) applyAnimation(*from->animation_, from->animationTime(), from->alpha, skeleton);
             continue;
         }
-        float alpha = cur->alpha;
-        if (from && cur->mixDuration > 0) {
-            applyAnimation(*from->animation_, from->animationTime(), from->alpha, skeleton);
-            alpha *= clamp01(cur->mixTime_ / cur->mixDuration);
+        if (!from || cur->mixDuration <= 0) {
+            applyAnimation(*cur->animation_, cur->animationTime(), cur->alpha, skeleton);
+            continue;
         }
-        applyAnimation(*cur->animation_, cur->animationTime(), alpha, skeleton);
+        // Cross-fade: pose the old and the new animation each over what lies below this
+        // track, then blend the two, so a bone only the old one moved eases back as well.
+        const float mix = clamp01(cur->mixTime_ / cur->mixDuration);
+        const auto belowBones = skeleton.bones();
+        const auto belowSlots = skeleton.slots();
+        applyAnimation(*from->animation_, from->animationTime(), from->alpha, skeleton);
+        const auto oldBones = skeleton.bones();
+        const auto oldSlots = skeleton.slots();
+        skeleton.bones() = belowBones;
+        skeleton.slots() = belowSlots;
+        applyAnimation(*cur->animation_, cur->animationTime(), cur->alpha, skeleton);
+        auto& bones = skeleton.bones();
+        for (size_t i = 0; i < bones.size(); ++i) {
+            const Skeleton::Bone& o = oldBones[i];
+            Skeleton::Bone& b = bones[i];
+            b.x = lerp(o.x, b.x, mix);
+            b.y = lerp(o.y, b.y, mix);
+            b.rotation = lerp(o.rotation, b.rotation, mix);
+            b.scaleX = lerp(o.scaleX, b.scaleX, mix);
+            b.scaleY = lerp(o.scaleY, b.scaleY, mix);
+        }
+        auto& slots = skeleton.slots();
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (mix < 0.5f) {
+                slots[i].attachmentName = oldSlots[i].attachmentName;
+                slots[i].attachment = oldSlots[i].attachment;
+            }
+            slots[i].color = lerp(oldSlots[i].color, slots[i].color, mix);
+        }
     }
     skeleton.updateWorldTransform();
 }
