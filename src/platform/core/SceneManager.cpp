@@ -14,12 +14,9 @@ constexpr const char* kPersistentScene = "DontDestroyOnLoad";
 }
 
 void SceneManager::registerScene(std::string name, int buildIndex, Builder builder) {
-    for (Entry& e : entries_)
-        if (e.name == name) {
-            e.index = buildIndex;
-            e.builder = std::move(builder);
-            return;
-        }
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                  [&](const Entry& e) { return e.name == name || (buildIndex >= 0 && e.index == buildIndex); }),
+                   entries_.end());
     entries_.push_back({std::move(name), buildIndex, std::move(builder)});
 }
 
@@ -93,6 +90,12 @@ bool SceneManager::unloadScene(std::string_view name) {
     return true;
 }
 
+bool SceneManager::unloadScene(int buildIndex) {
+    for (auto& s : loaded_)
+        if (s->buildIndex() == buildIndex && buildIndex >= 0 && !s->unloading_) return unloadScene(s->name());
+    return false;
+}
+
 Scene* SceneManager::findLoaded(std::string_view name) const {
     for (auto& s : loaded_)
         if (s->name() == name && !s->unloading_) return s.get();
@@ -159,11 +162,14 @@ void SceneManager::unload(Scene& s) {
 }
 
 void SceneManager::applyPending() {
-    // Asynchronous loads take a frame to reach 0.9, then wait for activation.
+    // Asynchronous loads rise to 0.9 over their frames, then wait for activation.
     for (size_t i = 0; i < async_.size(); ++i) {
         auto op = async_[i];
-        if (op->progress_ < 0.9f) {
-            if (--op->framesLeft_ <= 0) op->progress_ = 0.9f;
+        if (op->framesDone_ < asyncFrames_) {
+            ++op->framesDone_;
+            op->progress_ = op->framesDone_ == asyncFrames_
+                                ? 0.9f
+                                : 0.9f * static_cast<float>(op->framesDone_) / static_cast<float>(asyncFrames_);
             continue;
         }
         if (!op->allowSceneActivation) continue;

@@ -3,8 +3,14 @@
 // scene changes, which take effect at the end of the frame they are asked in.
 //
 // Scenes come from builders: code that fills a Scene (tests, the demo) or a loader that reads
-// the scene's data file. A single load unloads every loaded scene except the objects kept
-// across loads; an additive load adds a scene beside the others.
+// the scene's data file (assets/scenes/, registered at start-up). A single load unloads every
+// loaded scene except the objects kept across loads; an additive load adds a scene beside the
+// others.
+//
+// An asynchronous load runs in the background for a few frames, its progress rising to 0.9.
+// While `allowSceneActivation` is false it stays there; in the frame it is allowed (or at
+// once, if it always was) the scene is built and woken at the end of the frame, and the
+// load reports done with progress 1.
 
 #include <functional>
 #include <memory>
@@ -24,8 +30,11 @@ class AsyncLoad {
 public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
+    /// False holds the load at 0.9 until it is set true again.
     bool allowSceneActivation = true;
     const std::string& sceneName() const { return name_; }
+    int buildIndex() const { return index_; }
+    LoadMode mode() const { return mode_; }
 
 private:
     friend class SceneManager;
@@ -34,14 +43,15 @@ private:
     LoadMode mode_ = LoadMode::Single;
     float progress_ = 0;
     bool done_ = false;
-    int framesLeft_ = 1;
+    int framesDone_ = 0;
 };
 
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
 
-    /// Makes a scene loadable. A builder that throws fails the load with its message.
+    /// Makes a scene loadable. A builder that throws fails the load with its message. A later
+    /// registration of the same name or build index replaces the earlier one.
     void registerScene(std::string name, int buildIndex, Builder builder);
     bool hasScene(std::string_view name) const;
     /// The registered name of a build index, or empty.
@@ -54,8 +64,15 @@ public:
     /// Starts an asynchronous load; null if no such scene is registered.
     std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Single);
     std::shared_ptr<AsyncLoad> loadSceneAsync(int buildIndex, LoadMode mode = LoadMode::Single);
-    /// Unloads a loaded scene at the end of the frame.
+    /// Unloads a loaded scene at the end of the frame; false if it is not loaded.
     bool unloadScene(std::string_view name);
+    bool unloadScene(int buildIndex);
+
+    /// Frames an asynchronous load takes to reach 0.9 (at least 1).
+    void setAsyncLoadFrames(int frames) { asyncFrames_ = frames < 1 ? 1 : frames; }
+    int asyncLoadFrames() const { return asyncFrames_; }
+    /// Asynchronous loads not yet done (held ones included).
+    const std::vector<std::shared_ptr<AsyncLoad>>& asyncLoads() const { return async_; }
 
     /// Loads a scene at once (start-up and tests), replacing the loaded ones for Single.
     Scene& loadNow(std::string_view name, LoadMode mode = LoadMode::Single);
@@ -98,6 +115,7 @@ private:
     std::vector<Request> pending_;
     std::vector<std::shared_ptr<AsyncLoad>> async_;
     Scene* active_ = nullptr;
+    int asyncFrames_ = 3;
 };
 
 }  // namespace gunline

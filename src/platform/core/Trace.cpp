@@ -72,6 +72,18 @@ TraceEvent& TraceEvent::add(std::string_view k, bool value) {
     return *this;
 }
 
+TraceEvent& TraceEvent::add(std::string_view k, const std::vector<std::string>& values) {
+    if (!on_) return *this;
+    key(k);
+    line_ += '[';
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) line_ += ',';
+        Trace::appendQuoted(line_, values[i]);
+    }
+    line_ += ']';
+    return *this;
+}
+
 TraceEvent& TraceEvent::add(std::string_view k, double value) {
     if (!on_) return *this;
     key(k);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace gunline {
 
@@ -28,6 +29,8 @@ public:
         requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
     TraceEvent& add(std::string_view key, T value) { return addInt(key, static_cast<int64_t>(value)); }
     TraceEvent& add(std::string_view key, float value) { return add(key, static_cast<double>(value)); }
+    /// A list of strings, written as a JSON array.
+    TraceEvent& add(std::string_view key, const std::vector<std::string>& values);
 
     explicit operator bool() const { return on_; }
 

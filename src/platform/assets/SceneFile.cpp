@@ -1,0 +1,145 @@
+#include "platform/assets/SceneFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "platform/app/Startup.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+
+namespace gunline {
+
+using nlohmann::json;
+
+namespace {
+
+/// A scene path: the first name is a root object's, the rest a path below it.
+SceneObject* findInScene(const Scene& scene, std::string_view path) {
+    if (path.empty()) return nullptr;
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (auto& r : scene.roots()) {
+        if (r->name() != first) continue;
+        if (slash == std::string_view::npos) return r.get();
+        if (SceneObject* o = r->findChild(path.substr(slash + 1))) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<SceneFile> SceneFile::load(const std::string& path) {
+    std::unique_ptr<SceneFile> f(new SceneFile(displayPath(path)));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        f->problems_.add("", "cannot be read");
+        return f;
+    }
+    try {
+        f->document_ = json::parse(in);
+    } catch (const json::parse_error& e) {
+        f->problems_.add("", std::string("is not valid JSON: ") + e.what());
+        return f;
+    }
+    f->parse(std::filesystem::path(path).stem().string());
+    return f;
+}
+
+void SceneFile::parse(const std::string& fallbackName) {
+    if (!document_.is_object())
+        return problems_.add("", "expected {\"name\": ..., \"index\": ..., \"objects\": [...]}");
+    for (auto it = document_.begin(); it != document_.end(); ++it)
+        if (it.key() != "name" && it.key() != "index" && it.key() != "objects") {
+            std::string at(1, '/');
+            at += jsonPointerToken(it.key());
+            problems_.add(at, "unknown key \"" + it.key() + "\" (expected one of: name, index, objects)");
+        }
+    name_ = fallbackName;
+    if (auto n = document_.find("name"); n != document_.end()) {
+        if (n->is_string() && !n->get_ref<const std::string&>().empty())
+            name_ = n->get<std::string>();
+        else
+            problems_.add("/name", "expected the scene's name");
+    }
+    auto index = document_.find("index");
+    if (index == document_.end() || !index->is_number_integer() || index->get<int>() < 0)
+        problems_.add("/index", "expected the scene's build index (an integer from 0)");
+    else
+        index_ = index->get<int>();
+    if (auto objects = document_.find("objects"); objects != document_.end()) {
+        if (!objects->is_array()) {
+            problems_.add("/objects", "expected a list of root objects");
+        } else {
+            roots_.reserve(objects->size());
+            for (size_t i = 0; i < objects->size(); ++i)
+                roots_.push_back(parseTemplateNode((*objects)[i], "/objects/" + std::to_string(i), problems_));
+        }
+    }
+    // A trial build, never woken, finds field and reference problems.
+    Scene scratch(name_, index_);
+    scratch.setBuilding(true);
+    FieldJsonReader::Options options;
+    options.checkAssetNames = true;
+    options.refScope = "the scene";
+    buildObjects(scratch, problems_, options);
+}
+
+void SceneFile::buildObjects(Scene& scene, AssetProblems& problems, const FieldJsonReader::Options& options) const {
+    TemplateBuilder builder(problems, options);
+    for (const TemplateNode& node : roots_) {
+        SceneObject& o = scene.createObject(node.name.value_or("GameObject"));
+        builder.build(node, o);
+    }
+    builder.readFields([&scene](std::string_view path) { return findInScene(scene, path); });
+}
+
+void SceneFile::build(Scene& scene) const {
+    if (!ok()) problems_.raise();
+    AssetProblems problems(file());
+    FieldJsonReader::Options options;
+    options.refScope = "the scene";
+    buildObjects(scene, problems, options);
+    if (!problems.empty()) problems.raise();
+}
+
+std::vector<std::string> SceneFile::paths() {
+    std::vector<std::string> out;
+    for (const std::string& name : Resources::list("scenes", ".json")) out.push_back(assetPath("scenes/" + name + ".json"));
+    return out;
+}
+
+std::vector<std::string> SceneFile::registerAll(SceneManager& scenes) {
+    std::vector<std::string> problems;
+    std::map<int, std::string> byIndex;
+    std::map<std::string, std::string> byName;
+    for (const std::string& path : paths()) {
+        std::shared_ptr<SceneFile> f = load(path);
+        problems.insert(problems.end(), f->problems().begin(), f->problems().end());
+        if (f->buildIndex() < 0) continue;
+        if (auto [it, fresh] = byIndex.emplace(f->buildIndex(), f->file()); !fresh) {
+            problems.push_back(f->file() + ": /index: build index " + std::to_string(f->buildIndex()) +
+                               " is taken by " + it->second);
+            continue;
+        }
+        if (auto [it, fresh] = byName.emplace(f->name(), f->file()); !fresh) {
+            problems.push_back(f->file() + ": /name: scene name \"" + f->name() + "\" is taken by " + it->second);
+            continue;
+        }
+        scenes.registerScene(f->name(), f->buildIndex(), [f](Scene& s) { f->build(s); });
+    }
+    return problems;
+}
+
+namespace {
+// Engine part: the scene files replace the app's bare title scene before anything loads.
+const StartupHook registerSceneFiles(20, [](AppContext& app) {
+    for (const std::string& p : SceneFile::registerAll(app.engine.scenes()))
+        if (!app.options.checkAssets) Log::error(p);
+});
+}  // namespace
+
+}  // namespace gunline

@@ -1,0 +1,81 @@
+#include "platform/assets/Template.h"
+
+#include <fstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+
+namespace gunline {
+
+using nlohmann::json;
+
+SceneObject* findInsideTree(SceneObject& root, std::string_view path) {
+    if (path == ".") return &root;
+    if (path.empty()) return nullptr;
+    return root.findChild(path);
+}
+
+std::unique_ptr<Template> Template::load(const std::string& path, std::string name) {
+    std::unique_ptr<Template> t(new Template(std::move(name), displayPath(path)));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        t->problems_.add("", "cannot be read");
+        return t;
+    }
+    try {
+        t->document_ = json::parse(in);
+    } catch (const json::parse_error& e) {
+        t->problems_.add("", std::string("is not valid JSON: ") + e.what());
+        return t;
+    }
+    t->parse();
+    return t;
+}
+
+std::unique_ptr<Template> Template::fromJson(json document, std::string file, std::string name) {
+    std::unique_ptr<Template> t(new Template(std::move(name), std::move(file)));
+    t->document_ = std::move(document);
+    t->parse();
+    return t;
+}
+
+void Template::parse() {
+    root_ = parseTemplateNode(document_, "", problems_);
+    // One trial build, never woken, finds what only a built tree shows: field types,
+    // reference paths, overrides of missing components.
+    Scene scratch("(template check)", -1);
+    scratch.setBuilding(true);
+    SceneObject& root = scratch.createObject(name_);
+    FieldJsonReader::Options options;
+    options.checkAssetNames = true;
+    buildInto(root, problems_, options);
+}
+
+void Template::buildInto(SceneObject& root, AssetProblems& problems, const FieldJsonReader::Options& options) const {
+    TemplateBuilder builder(problems, options);
+    builder.build(root_, root);
+    // A template built on another one is still called by its own name unless it says otherwise.
+    if (!root_.name) root.setName(name_);
+    builder.readFields([&root](std::string_view path) { return findInsideTree(root, path); });
+}
+
+SceneObject& Template::instantiate(Engine& engine, Vec3 position, float rotationZ, SceneObject* parent) const {
+    if (!ok()) {
+        AssetProblems p(problems_);
+        p.raise();
+    }
+    AssetProblems problems(file());
+    SceneObject& o = engine.instantiate([&](SceneObject& root) { buildInto(root, problems); }, position, rotationZ,
+                                        parent);
+    // The trial build at load found every problem a build can meet; this one would be new.
+    for (const std::string& m : problems.messages) Log::error(m);
+    return o;
+}
+
+SceneObject& Template::instantiate(Vec3 position, float rotationZ, SceneObject* parent) const {
+    return instantiate(*Engine::current(), position, rotationZ, parent);
+}
+
+}  // namespace gunline

@@ -1,0 +1,61 @@
+#include "platform/assets/Templates.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "platform/assets/Resources.h"
+#include "platform/assets/Template.h"
+#include "platform/core/Paths.h"
+
+namespace gunline {
+
+namespace {
+
+struct Cache {
+    std::string root;  ///< the assets folder the entries were read from
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> entries;  ///< null: no such file
+    std::set<std::string, std::less<>> loading;
+};
+
+Cache& cache() {
+    static Cache c;
+    if (c.root != assetsRoot()) {
+        c.entries.clear();
+        c.root = assetsRoot();
+    }
+    return c;
+}
+
+std::string fileOf(std::string_view name) { return assetsRoot() + "/templates/" + std::string(name) + ".json"; }
+
+}  // namespace
+
+const Template* Templates::get(std::string_view name) {
+    Cache& c = cache();
+    if (auto it = c.entries.find(name); it != c.entries.end()) return it->second.get();
+    if (c.loading.count(name)) return nullptr;
+    std::unique_ptr<Template> t;
+    if (exists(name)) {
+        std::string key(name);
+        c.loading.insert(key);
+        t = Template::load(fileOf(name), key);
+        c.loading.erase(key);
+    }
+    return c.entries.emplace(std::string(name), std::move(t)).first->second.get();
+}
+
+bool Templates::exists(std::string_view name) {
+    if (name.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(fileOf(name), ec);
+}
+
+bool Templates::loading(std::string_view name) { return cache().loading.count(name) > 0; }
+
+std::vector<std::string> Templates::names() { return Resources::list("templates", ".json"); }
+
+void Templates::clear() { cache().entries.clear(); }
+
+}  // namespace gunline

@@ -1,0 +1,31 @@
+#pragma once
+// The templates of the assets folder, by the name the game uses ("Coin 1", "DameTxt",
+// "explosion1"): assets/templates/NAME.json. Each is read on first use and kept.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Fields.h"
+
+namespace gunline {
+
+class Template;
+
+class Templates {
+public:
+    /// The named template, or null if there is no such file (the caller skips). A template
+    /// whose file has problems is returned; its instantiate throws.
+    static const Template* get(std::string_view name);
+    static const Template* get(const AssetName& name) { return get(name.name); }
+    /// Whether a template file of that name exists (without reading it).
+    static bool exists(std::string_view name);
+    /// True while the named template is being read (a template that contains itself).
+    static bool loading(std::string_view name);
+    /// Every template name of the assets folder, sorted.
+    static std::vector<std::string> names();
+    /// Forgets every template read (tests; a change of assets folder does this by itself).
+    static void clear();
+};
+
+}  // namespace gunline

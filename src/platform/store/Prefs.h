@@ -1,0 +1,111 @@
+#pragma once
+// Prefs: the game's persistent key/value store of ints, floats and strings, on SQLite.
+//
+// Values are read from memory; set and delete change memory only, and `save` commits every
+// change made since the previous save in one SQLite transaction (WAL journal, synchronous=FULL),
+// so a crash or a kill keeps either all of a save or none of it. Every save that writes
+// something emits the trace event `prefs_saved` with the keys it wrote or deleted.
+//
+// A store file that cannot be opened or read is never overwritten: it is renamed to
+// "<name>.corrupt-<UTC time>.sqlite" beside itself, the store starts empty, one error is
+// logged naming both files, and `wasReset()` tells the menu to show a notice.
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+struct sqlite3;
+
+namespace gunline {
+
+enum class PrefType { Int, Float, String };
+
+/// "int", "float" or "string".
+const char* prefTypeName(PrefType type);
+
+class Prefs {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// A store that lives only in memory (tests; the fallback when no file can be used).
+    Prefs();
+    /// Opens or creates the store file at `path`, creating its folder. Never throws: a damaged
+    /// file is set aside as described above.
+    explicit Prefs(std::string path);
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    /// The store the game uses. Until one is installed with makeCurrent, an in-memory store.
+    static Prefs& current();
+    /// Makes this the store that current() answers; the destructor uninstalls it.
+    void makeCurrent();
+
+    /// The default store file: $XDG_DATA_HOME/gunline/prefs.sqlite, or
+    /// ~/.local/share/gunline/prefs.sqlite; `saveDir` (--save-dir) replaces the folder.
+    static std::string defaultPath(const std::string& saveDir = {});
+
+    // --- values ----------------------------------------------------------------------
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string value);
+    /// The stored value, or `fallback` when the key is absent or holds another type.
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    bool hasKey(std::string_view key) const;
+    std::optional<PrefType> typeOf(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    /// Commits the changes since the last save in one transaction. False (and logged) if the
+    /// write failed; the changes are then kept for the next save.
+    bool save();
+    /// Keys set or deleted since the last save, in the order they first changed.
+    const std::vector<std::string>& unsavedKeys() const { return dirtyOrder_; }
+
+    /// Every entry, sorted by key.
+    const std::map<std::string, Value, std::less<>>& entries() const { return values_; }
+    /// {"key": {"type": "int", "value": 5}, ...} for the --state dump.
+    nlohmann::json toJson() const;
+    /// Sets the keys of the JSON object in `file` (--prefs): integers as ints, other numbers as
+    /// floats, strings as strings, and true/false as the ints 1/0 that the game stores booleans
+    /// as. Does not save. Throws std::runtime_error naming the file and the key at fault.
+    void importJsonFile(const std::string& file);
+
+    // --- the file ----------------------------------------------------------------------
+    /// The store file, or empty for an in-memory store.
+    const std::string& path() const { return path_; }
+    /// True when the file could not be read and the store started from defaults.
+    bool wasReset() const { return wasReset_; }
+    /// Where the unreadable file was put (empty if nothing was set aside).
+    const std::string& setAsidePath() const { return setAsidePath_; }
+    /// False when no file backs the store (in-memory, or no usable file could be made).
+    bool persistent() const { return db_ != nullptr && !path_.empty() && !inMemoryFallback_; }
+
+private:
+    void openFile();
+    void openMemory();
+    /// Opens `path_` and reads every entry; throws std::runtime_error on any failure.
+    void tryOpen(const std::string& file);
+    void closeDb();
+    void markDirty(std::string_view key);
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    std::map<std::string, Value, std::less<>> values_;
+    std::vector<std::string> dirtyOrder_;
+    std::set<std::string, std::less<>> dirty_;
+    bool wasReset_ = false;
+    bool inMemoryFallback_ = false;
+    std::string setAsidePath_;
+};
+
+}  // namespace gunline

@@ -1,0 +1,50 @@
+#include "platform/store/PrefsSystem.h"
+
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Startup.h"
+
+namespace gunline {
+
+PrefsSystem::PrefsSystem(Engine& engine, const std::string& path)
+    : engine_(engine), prefs_(std::make_unique<Prefs>(path)) {
+    prefs_->makeCurrent();
+}
+
+PrefsSystem::~PrefsSystem() { engine_.removeSystem(*this); }
+
+void PrefsSystem::dumpState(nlohmann::json& doc) const {
+    doc["prefs"] = prefs_->toJson();
+    doc["prefsStore"] = {{"path", prefs_->path()},
+                         {"persistent", prefs_->persistent()},
+                         {"wasReset", prefs_->wasReset()},
+                         {"setAside", prefs_->setAsidePath()}};
+}
+
+namespace {
+
+// Before every game hook (100 and up), which may read the store as it sets up.
+const StartupHook openStore(
+    20,
+    [](AppContext& app) {
+        app.claim("--save-dir");
+        app.claim("--prefs");
+        auto& system = app.own(std::make_unique<PrefsSystem>(app.engine, Prefs::defaultPath(app.options.saveDir)));
+        if (app.options.prefs.empty()) return;
+        try {
+            system.prefs().importJsonFile(app.options.prefs);
+        } catch (const std::exception& e) {
+            app.fatalError = std::string("--prefs ") + e.what();
+            return;
+        }
+        system.prefs().save();
+    },
+    [](AppContext& app) {
+        if (auto* system = app.engine.system<PrefsSystem>()) system->prefs().save();
+    });
+
+}  // namespace
+
+}  // namespace gunline
