@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/AssetCheck.h"
 #include "platform/core/Paths.h"
 
 namespace gunline {
@@ -376,10 +377,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text, c
 
 std::shared_ptr<const SkeletonData> SkeletonData::loadFile(const std::string& path, std::string name) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw SkeletonError(path + ": cannot be read (missing skeleton \"" + name + "\")");
+    const std::string shown = displayPath(path);
+    if (!in) throw SkeletonError(shown + ": cannot be read (missing skeleton \"" + name + "\")");
     std::ostringstream text;
     text << in.rdbuf();
-    auto parsed = parse(text.str(), path);
+    auto parsed = parse(text.str(), shown);
     auto d = std::const_pointer_cast<SkeletonData>(parsed);
     d->name = std::move(name);
     return d;
