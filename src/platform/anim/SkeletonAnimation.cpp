@@ -24,7 +24,9 @@ std::vector<SkeletonAnimation*>& SkeletonAnimation::running() {
     return all;
 }
 
-void SkeletonAnimation::Awake() { initialize(false); }
+void SkeletonAnimation::Awake() {
+    initialize(false);
+}
 
 void SkeletonAnimation::OnEnable() {
     Renderable::OnEnable();
@@ -77,7 +79,8 @@ void SkeletonAnimation::clearState() {
 bool SkeletonAnimation::setSkin(std::string_view name) {
     if (!skeleton_) return false;
     if (skeleton_->setSkin(name)) return true;
-    Log::warn(object().name(), ": skeleton \"", skeleton_->data().name, "\" has no skin \"", name, "\"");
+    Log::warn(object().name(), ": skeleton \"", skeleton_->data().name, "\" has no skin \"", name,
+              "\"");
     return false;
 }
 
@@ -102,8 +105,11 @@ std::vector<Vec2> SkeletonAnimation::attachmentWorldOutline(std::string_view slo
     if (i < 0) return out;
     const Skeleton::Slot& s = skeleton_->slots()[static_cast<size_t>(i)];
     if (!s.attachment) return out;
-    const Affine2 m = object().transform().localToWorld() *
-                      skeleton_->bones()[static_cast<size_t>(skeleton_->data().slots[static_cast<size_t>(i)].bone)].world;
+    const Affine2 m =
+        object().transform().localToWorld() *
+        skeleton_
+            ->bones()[static_cast<size_t>(skeleton_->data().slots[static_cast<size_t>(i)].bone)]
+            .world;
     for (Vec2 p : shapeOutline(*s.attachment)) out.push_back(m.apply(p));
     return out;
 }
@@ -127,8 +133,8 @@ void SkeletonAnimation::submit(DrawList& out) {
     buildMesh(mesh_);
     if (mesh_.empty()) return;
     SortKey key{sortingLayer, orderInLayer, object().transform().position().z};
-    out.add(key, 0, mesh_.vertices.data(), static_cast<uint32_t>(mesh_.vertices.size()), mesh_.indices.data(),
-            static_cast<uint32_t>(mesh_.indices.size()));
+    out.add(key, 0, mesh_.vertices.data(), static_cast<uint32_t>(mesh_.vertices.size()),
+            mesh_.indices.data(), static_cast<uint32_t>(mesh_.indices.size()));
 }
 
 }  // namespace gunline

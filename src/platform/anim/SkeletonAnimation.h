@@ -23,7 +23,7 @@ namespace gunline {
 
 class SkeletonAnimation : public Renderable {
     GUNLINE_COMPONENT(SkeletonAnimation)
-public:
+  public:
     AssetField<AssetKind::Skeleton> skeletonName;  ///< assets/skeletons/NAME.json
     std::string initialSkin;                       ///< empty: "default"
     std::string animationName;                     ///< played on track 0 when it wakes; empty: none
@@ -71,7 +71,7 @@ public:
     /// Every running SkeletonAnimation, in the order they started running.
     static std::vector<SkeletonAnimation*>& running();
 
-private:
+  private:
     std::shared_ptr<const SkeletonData> loaded_;
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;

@@ -13,7 +13,8 @@ using namespace gunline;
 
 namespace {
 
-AnimatorState frames(std::string name, std::vector<std::string> sprites, float fps, bool loop, std::string next = {}) {
+AnimatorState frames(std::string name, std::vector<std::string> sprites, float fps, bool loop,
+                     std::string next = {}) {
     AnimatorState s;
     s.name = std::move(name);
     s.frames = std::move(sprites);
@@ -24,9 +25,11 @@ AnimatorState frames(std::string name, std::vector<std::string> sprites, float f
 }
 
 class Animators : public ::testing::Test {
-protected:
+  protected:
     Animators() {
-        Animator::output().sprite = [this](SceneObject&, const std::string& s) { shown.push_back(s); };
+        Animator::output().sprite = [this](SceneObject&, const std::string& s) {
+            shown.push_back(s);
+        };
     }
     ~Animators() override { Animator::output() = {}; }
     void run(float seconds) {
@@ -39,7 +42,8 @@ protected:
 TEST_F(Animators, FramesAtTheirRateThenTheNextState) {
     SceneObject& coin = engine.createObject("Coin");
     auto& a = coin.addComponent<Animator>();
-    a.states = {frames("spin", {"c0", "c1", "c2", "c3"}, 8, true), frames("flash", {"f0", "f1"}, 4, false, "spin")};
+    a.states = {frames("spin", {"c0", "c1", "c2", "c3"}, 8, true),
+                frames("flash", {"f0", "f1"}, 4, false, "spin")};
     a.defaultState = "flash";
     run(0.125f);
     EXPECT_EQ(a.currentName(), "flash");
@@ -54,7 +58,8 @@ TEST_F(Animators, FramesAtTheirRateThenTheNextState) {
     EXPECT_EQ(a.currentFrame(), "c1") << "spin began at 0.5 s";
     run(0.625f);  // 0.75 s of spin at 8 frames per second: round once and on to c2
     EXPECT_EQ(a.currentFrame(), "c2");
-    EXPECT_EQ(shown, (std::vector<std::string>{"f0", "f1", "c0", "c1", "c2", "c3", "c0", "c1", "c2"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"f0", "f1", "c0", "c1", "c2", "c3", "c0", "c1", "c2"}));
     EXPECT_FALSE(a.play("bounce"));
     EXPECT_EQ(a.currentName(), "spin");
 }
