@@ -36,6 +36,11 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(1.0 / 60.0);
     }
+    /// The game's own assets folder in place of the fixtures (real clips, templates, levels).
+    void useGameAssets() {
+        setAssetsRoot(savedRoot_);
+        Templates::clear();
+    }
     void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
 
     Engine engine;
