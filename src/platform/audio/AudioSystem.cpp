@@ -1,5 +1,8 @@
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/assets/AssetCheck.h"
+#include "platform/audio/AudioClip.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -159,6 +162,10 @@ const StartupHook audioHook(30, [](AppContext& app) {
     // Asset checks and headless runs hear nothing; they still keep what was played.
     bool device = !app.backend.headless() && !app.options.checkAssets;
     app.own(std::make_unique<AudioSystem>(device));
+    if (app.options.checkAssets) {
+        AssetCheck::add("sounds", [] { return AudioClip::checkAll(); });
+        AssetCheck::addNameCheck(AssetKind::Sound, [](const std::string& name) { return AudioClip::find(name) != nullptr; });
+    }
 });
 }  // namespace
 
