@@ -76,7 +76,7 @@ TEST_F(InputStates, DefaultBindings) {
                   {"Right", "right"},
                   {"W", "jump"},
                   {"Up", "jump"},
-                  {"Space", "jump"},
+                  {"Space", "shoot"},
                   {"J", "shoot"},
                   {"K", "shoot"},
                   {"L", "autoFire"},
