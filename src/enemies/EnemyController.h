@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/anim/AnimationNeeds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
@@ -22,7 +23,7 @@ class SkeletonAnimation;
 class TrackEntry;
 class Transform;
 
-class EnemyController : public Behaviour {
+class EnemyController : public Behaviour, public AnimationUser {
     GUNLINE_COMPONENT(EnemyController)
 public:
     enum class AIAction : int32_t { None = 0, TakeDame = 1, Attack = 2, Move = 3, Die = 4, DetectPlayer = 5 };
@@ -69,6 +70,7 @@ public:
     Ref<MelleEnemy> melleEnemy;
 
     void describe(FieldVisitor& f) override;
+    AnimationNeeds requiredAnimations() const override { return {{"move", animAttack, "die"}, {}}; }
 
     void Start() override;
     void Update() override;

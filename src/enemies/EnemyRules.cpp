@@ -150,6 +150,14 @@ void EnemyRules::KillHero() {
 #endif
 }
 
+Transform* EnemyRules::HeroFirePoint() {
+    if (standIn) return standIn->firePoint();
+#ifdef GUNLINE_ENEMY_HAS_HERO
+    if (PlayerController* hero = liveHero()) return hero->firePoint.get();
+#endif
+    return nullptr;
+}
+
 bool EnemyRules::OnPlayerLayer(const SceneObject& object) {
     return object.layer() == layerIndex("Player");
 }

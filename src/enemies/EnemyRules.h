@@ -26,6 +26,7 @@ class Behaviour;
 class SceneObject;
 class SkeletonAnimation;
 class TrackEntry;
+class Transform;
 
 class EnemyRules {
 public:
@@ -69,6 +70,8 @@ public:
     static int HeroDamage();
     /// The hero's death (it ignores the call while dead or invulnerable).
     static void KillHero();
+    /// The hero's muzzle, where its shots start; null without a hero.
+    static Transform* HeroFirePoint();
     /// True for an object on the layer "Player" (the hero while it can be hurt).
     static bool OnPlayerLayer(const SceneObject& object);
 
@@ -79,6 +82,7 @@ public:
         virtual int damage() = 0;
         virtual void die() = 0;
         virtual void countKill() {}
+        virtual Transform* firePoint() { return nullptr; }
     };
     static void SetHeroStandIn(HeroStandIn* standIn);
 

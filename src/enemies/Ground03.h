@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/anim/AnimationNeeds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
@@ -17,7 +18,7 @@ class RigidBody;
 class SkeletonAnimation;
 class Transform;
 
-class Ground03 : public Behaviour {
+class Ground03 : public Behaviour, public AnimationUser {
     GUNLINE_COMPONENT(Ground03)
 public:
     enum class AIAction : int32_t { None = 0, Jump = 1, Die = 2, Idle = 3 };
@@ -53,6 +54,7 @@ public:
     Ref<CircleCollider> circleCollider;
 
     void describe(FieldVisitor& f) override;
+    AnimationNeeds requiredAnimations() const override { return {{"idle", "jump", "die"}, {}}; }
 
     void Awake() override;
     void Start() override;
