@@ -65,13 +65,16 @@ protected:
     }
     void countKill() override { ++heroKills; }
 
-    /// A 1 × 2 hero standing (kinematic, so it stays put) at `at`.
+    /// A 1 × 2 hero held in place at `at` (dynamic, as the hero is, so that static troops
+    /// touch it too).
     SceneObject& placeHero(Vec2 at, const char* layer = "Player") {
         SceneObject& o = engine.createObject("Hero");
         o.setTag("Player");
         o.setLayer(layerIndex(layer));
         o.transform().setPosition({at.x, at.y, 0});
-        o.addComponent<RigidBody>().setBodyType(BodyType::Kinematic);
+        auto& body = o.addComponent<RigidBody>();
+        body.setGravityScale(0);
+        body.setConstraints(RigidBody::FreezeAll);
         o.addComponent<BoxCollider>().setSize({1, 2});
         hero = &o;
         return o;
