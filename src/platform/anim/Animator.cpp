@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace gunline {
 
@@ -60,7 +61,12 @@ void Animator::describe(FieldVisitor& f) {
 }
 
 Animator::Output& Animator::output() {
-    static Output o;
+    static Output o{[](SceneObject& obj, const std::string& sprite) {
+                        if (auto* r = obj.getComponent<SpriteRenderer>()) r->setSprite(sprite);
+                    },
+                    [](SceneObject& obj, float alpha) {
+                        if (auto* r = obj.getComponent<SpriteRenderer>()) r->color.a = alpha;
+                    }};
     return o;
 }
 

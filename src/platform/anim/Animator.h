@@ -5,8 +5,8 @@
 // goes on to its `next` state.
 //
 // Properties of the transform (local position, rotation, scale) are applied here. Sprite
-// frames and alpha are handed to `Animator::output`, which the renderer connects to the
-// object's sprite; callers may also listen on onFrame.
+// frames and alpha go through `Animator::output`, which by default sets the sprite and the
+// alpha of the object's SpriteRenderer; callers may also listen on onFrame.
 
 #include <functional>
 #include <string>
@@ -75,7 +75,7 @@ class Animator : public Behaviour {
     /// Advances by dt seconds (before speed).
     void advance(float dt);
 
-    /// Where frames and alpha go; set by the renderer for every animator.
+    /// Where frames and alpha go, for every animator (tests may redirect it).
     struct Output {
         std::function<void(SceneObject&, const std::string& sprite)> sprite;
         std::function<void(SceneObject&, float alpha)> alpha;

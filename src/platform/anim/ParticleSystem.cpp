@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SortingLayers.h"
 
 namespace gunline {
 
@@ -33,8 +34,8 @@ void ParticleSystem::describe(FieldVisitor& f) {
     f("endColor", endColor);
     f("worldSpace", worldSpace);
     f("round", round);
-    f("sortingLayer", sortingLayer);
-    f("orderInLayer", orderInLayer);
+    f("sortingLayer", sortingLayerName);
+    f("sortingOrder", orderInLayer);
 }
 
 void ParticleSystem::Awake() {
@@ -152,6 +153,7 @@ void ParticleSystem::submit(DrawList& out) {
                             {b, b + static_cast<uint32_t>(s), b + static_cast<uint32_t>(s) + 1});
     }
     if (indices_.empty()) return;
+    sortingLayer = SortingLayers::value(sortingLayerName);
     SortKey key{sortingLayer, orderInLayer, object().transform().position().z};
     out.add(key, 0, vertices_.data(), static_cast<uint32_t>(vertices_.size()), indices_.data(),
             static_cast<uint32_t>(indices_.size()));

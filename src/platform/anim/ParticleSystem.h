@@ -9,6 +9,7 @@
 // they move with the object. Random draws come from the game's seeded generator, so a replay
 // shows the same particles. The system runs on game time in Update.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -41,7 +42,8 @@ class ParticleSystem : public Renderable {
     Color startColor = Color::white();
     Color endColor{1, 1, 1, 0};
     bool worldSpace = true;
-    bool round = true;  ///< octagons; squares otherwise
+    bool round = true;                        ///< octagons; squares otherwise
+    std::string sortingLayerName = "Effect";  ///< see SortingLayers
 
     struct Particle {
         Vec2 position;  ///< world units (or the object's space without worldSpace)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SortingLayers.h"
 
 namespace gunline {
 
@@ -15,8 +16,8 @@ void SkeletonAnimation::describe(FieldVisitor& f) {
     f("timeScale", timeScale);
     f("unscaledTime", unscaledTime);
     f("color", color_);
-    f("sortingLayer", sortingLayer);
-    f("orderInLayer", orderInLayer);
+    f("sortingLayer", sortingLayerName);
+    f("sortingOrder", orderInLayer);
 }
 
 std::vector<SkeletonAnimation*>& SkeletonAnimation::running() {
@@ -132,6 +133,7 @@ void SkeletonAnimation::submit(DrawList& out) {
     mesh_.clear();
     buildMesh(mesh_);
     if (mesh_.empty()) return;
+    sortingLayer = SortingLayers::value(sortingLayerName);
     SortKey key{sortingLayer, orderInLayer, object().transform().position().z};
     out.add(key, 0, mesh_.vertices.data(), static_cast<uint32_t>(mesh_.vertices.size()),
             mesh_.indices.data(), static_cast<uint32_t>(mesh_.indices.size()));

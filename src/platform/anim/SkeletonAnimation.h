@@ -30,6 +30,7 @@ class SkeletonAnimation : public Renderable {
     bool loop = true;                              ///< for animationName
     float timeScale = 1;                           ///< speed of the whole skeleton
     bool unscaledTime = false;                     ///< animate on real time (menus at time scale 0)
+    std::string sortingLayerName = "Default";      ///< see SortingLayers
 
     void describe(FieldVisitor& f) override;
     void Awake() override;

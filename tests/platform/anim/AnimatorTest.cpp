@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
 
 using namespace gunline;
 
@@ -26,15 +27,16 @@ AnimatorState frames(std::string name, std::vector<std::string> sprites, float f
 
 class Animators : public ::testing::Test {
   protected:
-    Animators() {
+    Animators() : saved(Animator::output()) {
         Animator::output().sprite = [this](SceneObject&, const std::string& s) {
             shown.push_back(s);
         };
     }
-    ~Animators() override { Animator::output() = {}; }
+    ~Animators() override { Animator::output() = saved; }
     void run(float seconds) {
         for (float t = 0; t < seconds - 1e-6f; t += 0.125f) engine.frame(0.125);
     }
+    Animator::Output saved;
     Engine engine;
     std::vector<std::string> shown;
 };
@@ -91,6 +93,23 @@ TEST_F(Animators, PropertyKeysMoveTheTransformAndKeepTheFacing) {
     EXPECT_FLOAT_EQ(o.transform().localScale().y, 2) << "a finished state holds its end";
     a.play("pulse", 0.5f);
     EXPECT_FLOAT_EQ(o.transform().localScale().y, 1.5f);
+}
+
+TEST_F(Animators, AlphaKeysReachTheSpriteOfTheObject) {
+    SceneObject& o = engine.createObject("Blink");
+    auto& sprite = o.addComponent<SpriteRenderer>();
+    auto& a = o.addComponent<Animator>();
+    AnimatorState blink;
+    blink.name = "blink";
+    AnimatorCurve alpha;
+    alpha.property = AnimatorCurve::Property::Alpha;
+    alpha.keys.resize(2);
+    alpha.keys[1].time = 1;
+    alpha.keys[1].value = 1;
+    blink.curves = {alpha};
+    a.states = {blink};
+    run(0.25f);
+    EXPECT_FLOAT_EQ(sprite.color.a, 0.25f);
 }
 
 }  // namespace

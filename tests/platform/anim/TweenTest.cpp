@@ -10,6 +10,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 
 using namespace gunline;
 
@@ -303,6 +305,16 @@ TEST_F(Tweening, ColourAlphaAndCameraSizeOfComponents) {
     run(0.5f);
     EXPECT_EQ(lamp.color, (Color{0.5f, 0.5f, 1, 0.5f})) << "a fade leaves the colour as it is";
     EXPECT_FLOAT_EQ(lamp.orthographicSize, 6);
+
+    // The engine's own renderers and camera.
+    SceneObject& o = engine.createObject("Seen");
+    auto& sprite = o.addComponent<SpriteRenderer>();
+    auto& camera = o.addComponent<Camera>();
+    tween::fade(sprite, 0, 1).setEase(Ease::Linear);
+    tween::orthoSize(camera, 3, 1).setEase(Ease::Linear);
+    run(0.5f);
+    EXPECT_FLOAT_EQ(sprite.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 4);
 }
 
 TEST_F(Tweening, CallbacksMayStartNewTweens) {
