@@ -14,11 +14,11 @@ class RigidBody;
 
 class BulletEnemy : public Behaviour {
     GUNLINE_COMPONENT(BulletEnemy)
-public:
+  public:
     static constexpr const char* kSpark = "EffBulletColEnemy";  ///< pooled spark at its end
 
-    float distance = 5;   ///< units of range, straight-line from where it started
-    float maxLife = 12;   ///< s at the longest
+    float distance = 5;  ///< units of range, straight-line from where it started
+    float maxLife = 12;  ///< s at the longest
 
     Ref<RigidBody> rigidBody;
     Ref<Transform> mTransform;
@@ -33,7 +33,7 @@ public:
     /// Sets the velocity, units/s.
     void setVel(float x, float y);
 
-private:
+  private:
     void Spend();
     InvokeId lifeEnd_ = 0;
 };

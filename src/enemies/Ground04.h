@@ -13,7 +13,7 @@ class SkeletonAnimation;
 
 class Ground04 : public Behaviour, public AnimationUser {
     GUNLINE_COMPONENT(Ground04)
-public:
+  public:
     // --- tuning --------------------------------------------------------------------------
     float FireRate = 2;           ///< s between swings
     float DistanceBoomerang = 8;  ///< units of horizontal reach
@@ -46,7 +46,7 @@ public:
     void MiniBossTakeDame(int amount) { CurrentHealthEnemy -= amount; }
     void Attack();
 
-private:
+  private:
     void CheckDie();
 };
 

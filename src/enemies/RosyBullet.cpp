@@ -60,7 +60,9 @@ void RosyBullet::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-int RosyBullet::FragmentAngle(int i, int n) { return n > 0 ? i * (360 / n) : 0; }
+int RosyBullet::FragmentAngle(int i, int n) {
+    return n > 0 ? i * (360 / n) : 0;
+}
 
 void RosyBullet::CreateBulletForEnemy(int numBullet, Vec3 pos) {
     DataGameGlobal::SpeedBullet = SpeedTrishotBullet;

@@ -11,16 +11,16 @@ namespace gunline {
 
 class RosyBullet : public Behaviour {
     GUNLINE_COMPONENT(RosyBullet)
-public:
+  public:
     static inline RosyBullet* Instance = nullptr;  ///< the latest started
     static inline bool IsCreateBullet = false;     ///< only ever cleared
 
     int NumBullet = 6;
-    float Distance = 4;             ///< units the shot slides before it bursts
-    float SpeedTrishotBullet = 5;   ///< shared bullet speed the fragments fly at
-    float TimeDestroy = 2;          ///< s the fragments and the emitter last
-    float Duration = 0.4f;          ///< s of the slide
-    float FragmentSpeed = 1.5f;     ///< length of each fragment's direction
+    float Distance = 4;            ///< units the shot slides before it bursts
+    float SpeedTrishotBullet = 5;  ///< shared bullet speed the fragments fly at
+    float TimeDestroy = 2;         ///< s the fragments and the emitter last
+    float Duration = 0.4f;         ///< s of the slide
+    float FragmentSpeed = 1.5f;    ///< length of each fragment's direction
 
     AssetField<AssetKind::Template> bullet;        ///< the shot
     AssetField<AssetKind::Template> avatarBullet;  ///< a fragment, carrying Grenade2

@@ -9,11 +9,14 @@ namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(Grenade1);
 
-void Grenade1::describe(FieldVisitor& f) { f("SpendDelay", SpendDelay); }
+void Grenade1::describe(FieldVisitor& f) {
+    f("SpendDelay", SpendDelay);
+}
 
 void Grenade1::OnCollisionEnter(const Collision& c) {
     if (burst_ || !c.object) return;
-    if (!c.object->compareTag("Enemy") && !c.object->compareTag("Rock") && !c.object->compareTag("Ground"))
+    if (!c.object->compareTag("Enemy") && !c.object->compareTag("Rock") &&
+        !c.object->compareTag("Ground"))
         return;
     burst_ = true;
     if (RosyBullet* emitter = RosyBullet::Instance)

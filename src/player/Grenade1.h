@@ -9,13 +9,13 @@ namespace gunline {
 
 class Grenade1 : public Behaviour {
     GUNLINE_COMPONENT(Grenade1)
-public:
+  public:
     float SpendDelay = 0.05f;  ///< s between the burst and the grenade's removal
 
     void describe(FieldVisitor& f) override;
     void OnCollisionEnter(const Collision& c) override;
 
-private:
+  private:
     bool burst_ = false;
 };
 

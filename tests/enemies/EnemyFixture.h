@@ -31,7 +31,7 @@
 namespace gunline::testing {
 
 class EnemyTest : public ::testing::Test, public EnemyRules::HeroStandIn {
-protected:
+  protected:
     EnemyTest() {
         engine.addSystem(world);
         engine.addSystem(skeletons);
@@ -57,13 +57,19 @@ protected:
     }
 
     // --- the stand-in hero ----------------------------------------------------------------
-    SceneObject* object() override { return hero; }
-    int damage() override { return heroDamage; }
+    SceneObject* object() override {
+        return hero;
+    }
+    int damage() override {
+        return heroDamage;
+    }
     void die() override {
         if (hero && hero->layer() == layerIndex("NoDie")) return;
         ++heroDeaths;
     }
-    void countKill() override { ++heroKills; }
+    void countKill() override {
+        ++heroKills;
+    }
 
     /// A 1 × 2 hero held in place at `at` (dynamic, as the hero is, so that static troops
     /// touch it too).
@@ -79,7 +85,9 @@ protected:
         hero = &o;
         return o;
     }
-    void moveHero(Vec2 to) { hero->transform().setPosition({to.x, to.y, 0}); }
+    void moveHero(Vec2 to) {
+        hero->transform().setPosition({to.x, to.y, 0});
+    }
 
     // --- the level ----------------------------------------------------------------------------
     SceneObject& block(Vec2 centre, Vec2 size, const char* tag = "Ground") {
@@ -91,7 +99,9 @@ protected:
         return o;
     }
     /// A floor whose top is at y = 0 from x0 to x1.
-    SceneObject& floor(float x0, float x1) { return block({(x0 + x1) / 2, -0.5f}, {x1 - x0, 1}); }
+    SceneObject& floor(float x0, float x1) {
+        return block({(x0 + x1) / 2, -0.5f}, {x1 - x0, 1});
+    }
 
     SceneObject& spawn(const std::string& name, Vec2 at) {
         const Template* t = Templates::get(name);
@@ -102,11 +112,15 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(1.0 / 60.0);
     }
-    void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+    void seconds(double s) {
+        frames(static_cast<int>(s * 60.0 + 0.5));
+    }
     void hit(SceneObject& enemy, int times = 1) {
         for (int i = 0; i < times; ++i) enemy.sendMessage(EnemyRules::kDamageMessage);
     }
-    static bool gone(const Ref<SceneObject>& o) { return !o || o->destroyPending(); }
+    static bool gone(const Ref<SceneObject>& o) {
+        return !o || o->destroyPending();
+    }
     int liveCount(const std::string& name) {
         int n = 0;
         engine.visitAll([&](SceneObject& o) { n += o.name() == name && !o.destroyPending(); });
@@ -122,7 +136,7 @@ protected:
     int heroDeaths = 0;
     int heroKills = 0;
 
-private:
+  private:
     std::string savedRoot_;
 };
 

@@ -24,7 +24,8 @@ TEST_F(HoppingTroop, LandsWaitsForTheHeroThenHopsTowardIt) {
     EXPECT_TRUE(g.isStart);
     EXPECT_EQ(g.dir, -2);
     seconds(g.TimeJump + 0.05);
-    EXPECT_NEAR(troop.transform().position().x, restX - 2, 0.05) << "one hop, 2 units toward the hero";
+    EXPECT_NEAR(troop.transform().position().x, restX - 2, 0.05)
+        << "one hop, 2 units toward the hero";
     EXPECT_NEAR(troop.transform().position().y, 0.5f, 0.05);
     seconds(g.jumpRate);
     EXPECT_NEAR(troop.transform().position().x, restX - 4, 0.05) << "next hop after jumpRate";
