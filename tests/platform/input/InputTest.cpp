@@ -212,7 +212,7 @@ TEST(SdlInputMapping, KeyEventsUseSdlKeyNamesAndIgnoreRepeats) {
     handleSdlEvent(e);
     in.beginFrame();
     EXPECT_FALSE(in.getKeyDown("Space"));
-    EXPECT_TRUE(in.control("jump"));
+    EXPECT_TRUE(in.control("shoot"));
     in.reset();
 }
 
