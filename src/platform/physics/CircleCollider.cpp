@@ -1,0 +1,20 @@
+#include "platform/physics/CircleCollider.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(CircleCollider);
+
+void CircleCollider::setRadius(float r) {
+    if (r == radius_) return;
+    radius_ = r;
+    shapeChanged();
+}
+
+void CircleCollider::describe(FieldVisitor& f) {
+    Collider::describe(f);
+    float radius = radius_;
+    f("radius", radius);
+    setRadius(radius);
+}
+
+}  // namespace gunline

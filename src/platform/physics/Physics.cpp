@@ -1,0 +1,69 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace gunline {
+
+SceneObject* RaycastHit::object() const {
+    return collider ? &collider->object() : nullptr;
+}
+RigidBody* RaycastHit::rigidBody() const {
+    return collider ? collider->attachedRigidBody() : nullptr;
+}
+
+RaycastHit Physics::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    return w ? w->raycast(origin, direction, distance, mask) : RaycastHit{};
+}
+
+std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float distance,
+                                            LayerMask mask) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    return w ? w->raycastAll(origin, direction, distance, mask) : std::vector<RaycastHit>{};
+}
+
+Collider* Physics::overlapCircle(Vec2 centre, float radius, LayerMask mask) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    if (!w) return nullptr;
+    auto found = w->overlapCircle(centre, radius, mask, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider*> Physics::overlapCircleAll(Vec2 centre, float radius, LayerMask mask) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    return w ? w->overlapCircle(centre, radius, mask, false) : std::vector<Collider*>{};
+}
+
+Collider* Physics::overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    if (!w) return nullptr;
+    auto found = w->overlapBox(centre, size, angle, mask, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider*> Physics::overlapBoxAll(Vec2 centre, Vec2 size, float angle, LayerMask mask) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    return w ? w->overlapBox(centre, size, angle, mask, false) : std::vector<Collider*>{};
+}
+
+bool Physics::queriesHitTriggers() {
+    PhysicsWorld* w = PhysicsWorld::current();
+    return !w || w->queriesHitTriggers;
+}
+
+void Physics::setQueriesHitTriggers(bool on) {
+    if (PhysicsWorld* w = PhysicsWorld::current()) w->queriesHitTriggers = on;
+}
+
+Vec2 Physics::gravity() {
+    PhysicsWorld* w = PhysicsWorld::current();
+    return w ? w->gravity() : Vec2{0, PhysicsWorld::kGravity};
+}
+
+void Physics::setGravity(Vec2 g) {
+    if (PhysicsWorld* w = PhysicsWorld::current()) w->setGravity(g);
+}
+
+}  // namespace gunline

@@ -1,0 +1,858 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+#include <unordered_map>
+
+#include <box2d/box2d.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/RigidBody.h"
+
+namespace gunline {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Rays are finite in the simulation; this is far beyond any level.
+constexpr float kLongestRay = 1.0e5f;
+
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 fromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+
+Collider* colliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+/// The frame a body has in the simulation: position and turn, no scale.
+Affine2 poseOf(const Transform& t) {
+    return Affine2::trs(t.position().xy(), t.rotationZ(), {1, 1});
+}
+
+bool nearlySame(const Affine2& a, const Affine2& b) {
+    constexpr float e = 1e-5f;
+    return std::fabs(a.a - b.a) < e && std::fabs(a.b - b.b) < e && std::fabs(a.c - b.c) < e &&
+           std::fabs(a.d - b.d) < e && std::fabs(a.tx - b.tx) < e && std::fabs(a.ty - b.ty) < e;
+}
+
+/// The collider's shape mapped into its body's frame; false when the scale leaves nothing.
+struct BuiltShape {
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    b2Shape* shape = nullptr;
+};
+
+bool buildShape(const ColliderShape& s, const Affine2& toBody, BuiltShape& out) {
+    if (s.kind == ColliderShape::Circle) {
+        float sx = std::hypot(toBody.a, toBody.b), sy = std::hypot(toBody.c, toBody.d);
+        float r = s.radius * std::max(sx, sy);
+        if (!(r > b2_linearSlop * 0.5f)) return false;
+        out.circle.m_p = toB2(toBody.apply(s.offset));
+        out.circle.m_radius = r;
+        out.shape = &out.circle;
+        return true;
+    }
+    Vec2 h = s.size * 0.5f;
+    if (std::fabs(toBody.determinant() * s.size.x * s.size.y) < 1e-6f) return false;
+    b2Vec2 pts[4];
+    const Vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+    for (int i = 0; i < 4; ++i) pts[i] = toB2(toBody.apply(s.offset + corners[i]));
+    // Too small to hold a hull (the simulation welds points closer than half a slop).
+    for (int i = 0; i < 4; ++i)
+        if (b2DistanceSquared(pts[i], pts[(i + 1) % 4]) < 0.25f * b2_linearSlop * b2_linearSlop)
+            return false;
+    out.polygon.Set(pts, 4);
+    out.shape = &out.polygon;
+    return true;
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+/// One side of a contact as the calls see it.
+struct Side {
+    Collider* collider = nullptr;
+    SceneObject* object = nullptr;
+    SceneObject* bodyObject = nullptr;  ///< set when the body sits on another object
+    RigidBody* body = nullptr;
+};
+
+struct ContactEvent {
+    Phase phase = Phase::Enter;
+    bool trigger = false;
+    Side a, b;
+    /// A queued call keeps both colliders and their objects readable until it is made, even
+    /// if one of them went away in the meantime (an exit from a destroyed object).
+    std::array<std::shared_ptr<void>, 4> keep;
+    // Geometry as seen from A: the normal points from A to B.
+    Vec2 normal;
+    Vec2 velocityBA;  ///< B's velocity minus A's at the contact
+    std::array<ContactPoint, 2> points{};
+    int pointCount = 0;
+};
+
+struct ContactRecord {
+    b2Contact* contact = nullptr;
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    bool trigger = false;
+    bool alive = true;
+    bool fresh = true;  ///< began in the step being dispatched: enter, not stay
+};
+
+Side sideOf(Collider& c) {
+    Side s;
+    s.collider = &c;
+    s.object = &c.object();
+    if (RigidBody* rb = c.attachedRigidBody()) {
+        s.body = rb;
+        if (&rb->object() != s.object) s.bodyObject = &rb->object();
+    }
+    return s;
+}
+
+/// Fills the sides of a call that waits in the queue; false if a collider is being freed.
+bool holdSides(ContactEvent& e, Collider& a, Collider& b) {
+    e.a = sideOf(a);
+    e.b = sideOf(b);
+    e.keep[0] = a.weak_from_this().lock();
+    e.keep[1] = b.weak_from_this().lock();
+    if (!e.keep[0] || !e.keep[1]) return false;
+    e.keep[2] = a.object().shared_from_this();
+    e.keep[3] = b.object().shared_from_this();
+    return true;
+}
+
+void readGeometry(b2Contact* c, ContactEvent& e) {
+    if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) return;
+    b2WorldManifold wm;
+    c->GetWorldManifold(&wm);
+    int n = std::min(c->GetManifold()->pointCount, 2);
+    e.normal = fromB2(wm.normal);
+    e.pointCount = n;
+    b2Body* ba = c->GetFixtureA()->GetBody();
+    b2Body* bb = c->GetFixtureB()->GetBody();
+    b2Vec2 at = n > 0 ? wm.points[0] : ba->GetWorldCenter();
+    e.velocityBA =
+        fromB2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
+    for (int i = 0; i < n; ++i) e.points[i] = {fromB2(wm.points[i]), e.normal, wm.separations[i]};
+}
+
+Collision collisionFor(const ContactEvent& e, bool forA) {
+    const Side& self = forA ? e.a : e.b;
+    const Side& other = forA ? e.b : e.a;
+    Collision c;
+    c.ownCollider = self.collider;
+    c.collider = other.collider;
+    c.object = other.object;
+    c.rigidBody = other.body;
+    float flip = forA ? -1.0f : 1.0f;
+    c.normal = e.normal * flip;
+    c.relativeVelocity = e.velocityBA * -flip;
+    c.pointCount = e.pointCount;
+    for (int i = 0; i < e.pointCount; ++i) {
+        c.points[i] = e.points[i];
+        c.points[i].normal = e.points[i].normal * flip;
+    }
+    return c;
+}
+
+template <class F>
+void callBehaviours(SceneObject* o, F&& call) {
+    if (!o || !o->activeInHierarchy()) return;
+    // Components leave only at the end of a frame, so a plain pointer stays good for the call;
+    // the list itself may grow meanwhile.
+    const auto& list = o->components();
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i].get();
+        call(*b);
+    }
+}
+
+void deliverSide(const ContactEvent& e, bool forA) {
+    const Side& self = forA ? e.a : e.b;
+    const Side& other = forA ? e.b : e.a;
+    if (!self.collider || !other.collider) return;
+    SceneObject* targets[2] = {self.object, self.bodyObject};
+    if (e.trigger) {
+        Collider& otherCollider = *other.collider;
+        for (SceneObject* o : targets)
+            callBehaviours(o, [&](Behaviour& b) {
+                switch (e.phase) {
+                    case Phase::Enter:
+                        b.OnTriggerEnter(otherCollider);
+                        break;
+                    case Phase::Stay:
+                        b.OnTriggerStay(otherCollider);
+                        break;
+                    case Phase::Exit:
+                        b.OnTriggerExit(otherCollider);
+                        break;
+                }
+            });
+        return;
+    }
+    Collision c = collisionFor(e, forA);
+    for (SceneObject* o : targets)
+        callBehaviours(o, [&](Behaviour& b) {
+            switch (e.phase) {
+                case Phase::Enter:
+                    b.OnCollisionEnter(c);
+                    break;
+                case Phase::Stay:
+                    b.OnCollisionStay(c);
+                    break;
+                case Phase::Exit:
+                    b.OnCollisionExit(c);
+                    break;
+            }
+        });
+}
+
+}  // namespace
+
+// --- the simulation and its callbacks ---------------------------------------------------------
+
+struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
+    explicit Impl(PhysicsWorld& owner) : owner(owner), world(b2Vec2(0, kGravity)) {
+        world.SetContactListener(this);
+        world.SetContactFilter(this);
+    }
+
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        Collider* a = colliderOf(fa);
+        Collider* b = colliderOf(fb);
+        return a && b && owner.matrix_.collides(a->layer_, b->layer_);
+    }
+
+    void BeginContact(b2Contact* contact) override {
+        Collider* a = colliderOf(contact->GetFixtureA());
+        Collider* b = colliderOf(contact->GetFixtureB());
+        if (!a || !b) return;
+        ContactRecord r;
+        r.contact = contact;
+        r.a = a;
+        r.b = b;
+        r.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        index[contact] = records.size();
+        records.push_back(r);
+        ContactEvent e;
+        e.phase = Phase::Enter;
+        e.trigger = r.trigger;
+        if (!holdSides(e, *a, *b)) return;
+        readGeometry(contact, e);
+        events.push_back(std::move(e));
+    }
+
+    void EndContact(b2Contact* contact) override {
+        auto it = index.find(contact);
+        if (it == index.end()) return;
+        ContactRecord& r = records[it->second];
+        index.erase(it);
+        r.alive = false;
+        ContactEvent e;
+        e.phase = Phase::Exit;
+        e.trigger = r.trigger;
+        // A collider being freed cannot be handed to anyone.
+        if (holdSides(e, *r.a, *r.b)) events.push_back(std::move(e));
+    }
+
+    /// Drops ended contacts and clears the fresh marks, keeping the order contacts began in.
+    void compact() {
+        size_t out = 0;
+        bool moved = false;
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (!records[i].alive) {
+                moved = true;
+                continue;
+            }
+            records[i].fresh = false;
+            if (moved) {
+                records[out] = records[i];
+                index[records[out].contact] = out;
+            }
+            ++out;
+        }
+        records.resize(out);
+    }
+
+    PhysicsWorld& owner;
+    b2World world;
+    std::vector<ContactRecord> records;
+    std::unordered_map<b2Contact*, size_t> index;
+    std::vector<ContactEvent> events;
+    std::vector<ContactEvent> dispatching;
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (Engine* e = Engine::current()) e->removeSystem(*this);
+    impl_->world.SetContactListener(nullptr);
+    impl_->world.SetContactFilter(nullptr);
+    for (RigidBody* rb : bodies_) {
+        if (rb->body_) {
+            b2Vec2 v = rb->body_->GetLinearVelocity();
+            rb->velocity_ = fromB2(v);
+        }
+        rb->body_ = nullptr;
+        rb->world_ = nullptr;
+        rb->colliders_.clear();
+        rb->index_ = -1;
+    }
+    for (Collider* c : colliders_) {
+        c->fixture_ = nullptr;
+        c->ownBody_ = nullptr;
+        c->body_ = nullptr;
+        c->world_ = nullptr;
+        c->pending_ = false;
+        c->index_ = -1;
+    }
+}
+
+PhysicsWorld* PhysicsWorld::current() {
+    Engine* e = Engine::current();
+    return e ? e->system<PhysicsWorld>() : nullptr;
+}
+
+Vec2 PhysicsWorld::gravity() const {
+    return fromB2(impl_->world.GetGravity());
+}
+void PhysicsWorld::setGravity(Vec2 g) {
+    impl_->world.SetGravity(toB2(g));
+}
+
+size_t PhysicsWorld::touchingCount() const {
+    return static_cast<size_t>(std::count_if(impl_->records.begin(), impl_->records.end(),
+                                             [](const ContactRecord& r) { return r.alive; }));
+}
+
+void PhysicsWorld::loadSettings(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(path + ": cannot be read");
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw std::runtime_error(path + ": not valid JSON (" + e.what() + ")");
+    }
+    // Everything is checked before anything changes, so a bad file leaves the world as it was.
+    CollisionMatrix matrix;
+    matrix.load(doc, path);
+    bool hitTriggers = queriesHitTriggers;
+    if (auto it = doc.find("queriesHitTriggers"); it != doc.end()) {
+        if (!it->is_boolean())
+            throw std::runtime_error(path + ": /queriesHitTriggers: expected true or false");
+        hitTriggers = it->get<bool>();
+    }
+    Vec2 g = gravity();
+    if (auto it = doc.find("gravity"); it != doc.end()) {
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+            throw std::runtime_error(path + ": /gravity: expected [x, y] in units/s²");
+        g = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    }
+    matrix_ = matrix;
+    queriesHitTriggers = hitTriggers;
+    setGravity(g);
+    refilterAll();
+}
+
+void PhysicsWorld::refilterAll() {
+    for (Collider* c : colliders_)
+        if (c->fixture_) c->fixture_->Refilter();
+}
+
+// --- bodies and colliders coming and going ------------------------------------------------------
+
+void PhysicsWorld::addBody(RigidBody& rb) {
+    assert(!rb.body_ && rb.index_ < 0);
+    Transform& t = rb.transform();
+    b2BodyDef def;
+    switch (rb.bodyType_) {
+        case BodyType::Dynamic:
+            def.type = b2_dynamicBody;
+            break;
+        case BodyType::Kinematic:
+            def.type = b2_kinematicBody;
+            break;
+        case BodyType::Static:
+            def.type = b2_staticBody;
+            break;
+    }
+    def.position = toB2(t.position().xy());
+    def.angle = t.rotationZ() * kDegToRad;
+    def.linearVelocity = toB2(rb.velocity_);
+    def.angularVelocity = rb.angularVelocity_ * kDegToRad;
+    def.linearDamping = rb.drag_;
+    def.angularDamping = rb.angularDrag_;
+    def.gravityScale = rb.gravityScale_;
+    def.fixedRotation = (rb.constraints_ & RigidBody::FreezeRotation) != 0;
+    def.bullet = rb.continuous_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    rb.body_ = impl_->world.CreateBody(&def);
+    rb.world_ = this;
+    rb.syncedVersion_ = t.version();
+    rb.index_ = static_cast<int>(bodies_.size());
+    bodies_.push_back(&rb);
+    rb.applyMass();
+    // Colliders below now belong to this body (they may have been static until now).
+    for (Collider* c : rb.object().getComponentsInChildren<Collider>())
+        if (c->world_ == this) markPending(*c);
+}
+
+void PhysicsWorld::removeBody(RigidBody& rb) {
+    if (!rb.body_) return;
+    std::vector<Collider*> attached;
+    attached.swap(rb.colliders_);
+    for (Collider* c : attached) {
+        destroyFixture(*c);
+        c->body_ = nullptr;
+        markPending(*c);  // static, or a body further up, if it stays enabled
+    }
+    rb.velocity_ = fromB2(rb.body_->GetLinearVelocity());
+    rb.angularVelocity_ = rb.body_->GetAngularVelocity() * kRadToDeg;
+    impl_->world.DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    rb.world_ = nullptr;
+    int i = rb.index_;
+    bodies_[i] = bodies_.back();
+    bodies_[i]->index_ = i;
+    bodies_.pop_back();
+    rb.index_ = -1;
+}
+
+void PhysicsWorld::addCollider(Collider& c) {
+    assert(c.index_ < 0);
+    c.world_ = this;
+    c.layer_ = c.object().layer();
+    c.index_ = static_cast<int>(colliders_.size());
+    colliders_.push_back(&c);
+    markPending(c);
+}
+
+void PhysicsWorld::removeCollider(Collider& c) {
+    if (c.index_ < 0) return;
+    if (c.pending_) {
+        pending_.erase(std::remove(pending_.begin(), pending_.end(), &c), pending_.end());
+        c.pending_ = false;
+    }
+    detach(c);
+    int i = c.index_;
+    colliders_[i] = colliders_.back();
+    colliders_[i]->index_ = i;
+    colliders_.pop_back();
+    c.index_ = -1;
+    c.world_ = nullptr;
+}
+
+void PhysicsWorld::markPending(Collider& c) {
+    if (c.pending_) return;
+    c.pending_ = true;
+    pending_.push_back(&c);
+}
+
+RigidBody* PhysicsWorld::bodyAbove(Collider& c) {
+    for (SceneObject* o = &c.object(); o; o = o->parent())
+        for (RigidBody* rb : o->getComponents<RigidBody>())
+            if (rb->body_) return rb;
+    return nullptr;
+}
+
+void PhysicsWorld::flushPending() {
+    while (!pending_.empty()) {
+        std::vector<Collider*> list;
+        list.swap(pending_);
+        for (Collider* c : list) {
+            if (!c->pending_) continue;
+            c->pending_ = false;
+            RigidBody* want = bodyAbove(*c);
+            bool attached = c->body_ || c->ownBody_;
+            if (!attached || want != c->body_ || c->rebuild_) {
+                detach(*c);
+                attach(*c);
+            } else if (c->shapeDirty_) {
+                c->syncedVersion_ = c->transform().version() - 1;  // let the sync rebuild the shape
+                syncCollider(*c);
+            }
+            c->rebuild_ = false;
+            c->shapeDirty_ = false;
+        }
+    }
+}
+
+void PhysicsWorld::attach(Collider& c) {
+    c.body_ = bodyAbove(c);
+    if (c.body_) c.body_->colliders_.push_back(&c);
+    buildFixture(c);
+    if (c.body_) c.body_->applyMass();
+}
+
+void PhysicsWorld::detach(Collider& c) {
+    destroyFixture(c);
+    if (c.ownBody_) {
+        impl_->world.DestroyBody(c.ownBody_);
+        c.ownBody_ = nullptr;
+    }
+    if (RigidBody* rb = c.body_) {
+        rb->colliders_.erase(std::remove(rb->colliders_.begin(), rb->colliders_.end(), &c),
+                             rb->colliders_.end());
+        rb->applyMass();
+        c.body_ = nullptr;
+    }
+}
+
+void PhysicsWorld::buildFixture(Collider& c) {
+    Transform& t = c.transform();
+    b2Body* host;
+    Affine2 frame;
+    if (c.body_) {
+        host = c.body_->body_;
+        frame = poseOf(c.body_->transform());
+    } else {
+        if (!c.ownBody_) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = toB2(t.position().xy());
+            def.angle = t.rotationZ() * kDegToRad;
+            c.ownBody_ = impl_->world.CreateBody(&def);
+        }
+        host = c.ownBody_;
+        frame = poseOf(t);
+    }
+    c.builtFrame_ = frame.inverse() * t.localToWorld();
+    c.syncedVersion_ = t.version();
+    c.layer_ = c.object().layer();
+    BuiltShape shape;
+    if (!buildShape(c.shape(), c.builtFrame_, shape)) return;
+    b2FixtureDef fd;
+    fd.shape = shape.shape;
+    fd.density = 1;
+    fd.friction = c.friction_;
+    fd.restitution = c.bounciness_;
+    fd.isSensor = c.isTrigger_;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    c.fixture_ = host->CreateFixture(&fd);
+}
+
+void PhysicsWorld::destroyFixture(Collider& c) {
+    if (!c.fixture_) return;
+    b2Fixture* f = c.fixture_;
+    c.fixture_ = nullptr;
+    f->GetBody()->DestroyFixture(f);  // ends its contacts: exit calls after the next step
+}
+
+// --- following the transforms --------------------------------------------------------------------
+
+void PhysicsWorld::syncBody(RigidBody& rb) {
+    const Transform& t = rb.transform();
+    uint32_t v = t.version();
+    if (v == rb.syncedVersion_) return;
+    rb.syncedVersion_ = v;
+    Vec2 p = t.position().xy();
+    float deg = t.rotationZ();
+    b2Body* b = rb.body_;
+    bool turned = std::fabs(wrapAngle(b->GetAngle() * kRadToDeg - deg)) > 1e-4f;
+    if (p == fromB2(b->GetPosition()) && !turned) return;
+    b->SetTransform(toB2(p), turned ? deg * kDegToRad : b->GetAngle());
+    if (b->GetType() != b2_staticBody) b->SetAwake(true);
+}
+
+void PhysicsWorld::syncCollider(Collider& c) {
+    const Transform& t = c.transform();
+    uint32_t v = t.version();
+    if (v == c.syncedVersion_) return;
+    c.syncedVersion_ = v;
+    Affine2 frame;
+    b2Body* host;
+    if (c.body_) {
+        frame = poseOf(c.body_->transform());
+        host = c.body_->body_;
+    } else if (c.ownBody_) {
+        frame = poseOf(t);
+        host = c.ownBody_;
+        b2Vec2 p(frame.tx, frame.ty);
+        float angle = t.rotationZ() * kDegToRad;
+        if (!(p == host->GetPosition()) || std::fabs(angle - host->GetAngle()) > 1e-6f)
+            host->SetTransform(p, angle);
+    } else {
+        return;
+    }
+    Affine2 toBody = frame.inverse() * t.localToWorld();
+    if (nearlySame(toBody, c.builtFrame_) && !c.shapeDirty_) return;
+    c.builtFrame_ = toBody;
+    BuiltShape shape;
+    bool ok = buildShape(c.shape(), toBody, shape);
+    if (c.fixture_ && ok) {
+        // Reshaped in place, so contacts that go on touching do not end and begin again.
+        b2Shape* s = c.fixture_->GetShape();
+        if (s->GetType() == b2Shape::e_circle) {
+            *static_cast<b2CircleShape*>(s) = shape.circle;
+        } else {
+            *static_cast<b2PolygonShape*>(s) = shape.polygon;
+        }
+        host->SetTransform(host->GetPosition(), host->GetAngle());  // refreshes the bounding boxes
+        if (c.body_) c.body_->applyMass();
+    } else if (c.fixture_) {
+        destroyFixture(c);
+        if (c.body_) c.body_->applyMass();
+    } else if (ok) {
+        b2FixtureDef fd;
+        fd.shape = shape.shape;
+        fd.density = 1;
+        fd.friction = c.friction_;
+        fd.restitution = c.bounciness_;
+        fd.isSensor = c.isTrigger_;
+        fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+        c.fixture_ = host->CreateFixture(&fd);
+        if (c.body_) c.body_->applyMass();
+    }
+}
+
+void PhysicsWorld::syncTransforms() {
+    flushPending();
+    for (RigidBody* rb : bodies_) syncBody(*rb);
+    for (Collider* c : colliders_) syncCollider(*c);
+}
+
+void PhysicsWorld::writeBack() {
+    for (RigidBody* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (b->GetType() == b2_staticBody || !b->IsAwake()) continue;
+        Transform& t = rb->transform();
+        Vec2 p = fromB2(b->GetPosition());
+        Vec3 at = t.position();
+        if (at.x != p.x || at.y != p.y) t.setPosition({p.x, p.y, at.z});
+        if (!b->IsFixedRotation()) {
+            float deg = wrapAngle(b->GetAngle() * kRadToDeg);
+            if (std::fabs(wrapAngle(deg - t.rotationZ())) > 1e-4f) t.setRotationZ(deg);
+        }
+        rb->syncedVersion_ = t.version();
+        // Children moved with the body, not by code.
+        for (Collider* c : rb->colliders_) c->syncedVersion_ = c->transform().version();
+    }
+}
+
+void PhysicsWorld::fixedStep(float dt) {
+    syncTransforms();
+    // Frozen axes: nothing moves the body along them during the step.
+    for (RigidBody* rb : bodies_) {
+        if (!(rb->constraints_ & RigidBody::FreezePosition) ||
+            rb->body_->GetType() != b2_dynamicBody)
+            continue;
+        b2Body* b = rb->body_;
+        rb->frozenAt_ = fromB2(b->GetPosition());
+        b2Vec2 v = b->GetLinearVelocity();
+        if (rb->constraints_ & RigidBody::FreezePositionX) v.x = 0;
+        if (rb->constraints_ & RigidBody::FreezePositionY) v.y = 0;
+        b->SetLinearVelocity(v);
+    }
+    impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+    for (RigidBody* rb : bodies_) {
+        if (!(rb->constraints_ & RigidBody::FreezePosition) ||
+            rb->body_->GetType() != b2_dynamicBody)
+            continue;
+        b2Body* b = rb->body_;
+        b2Vec2 p = b->GetPosition();
+        b2Vec2 v = b->GetLinearVelocity();
+        if (rb->constraints_ & RigidBody::FreezePositionX) p.x = rb->frozenAt_.x, v.x = 0;
+        if (rb->constraints_ & RigidBody::FreezePositionY) p.y = rb->frozenAt_.y, v.y = 0;
+        if (!(p == b->GetPosition())) b->SetTransform(p, b->GetAngle());
+        b->SetLinearVelocity(v);
+    }
+    writeBack();
+    dispatchContacts();
+}
+
+// --- contact calls
+// ----------------------------------------------------------------------------------
+
+void PhysicsWorld::dispatchContacts() {
+    Impl& m = *impl_;
+    // Calls made now may end contacts (a collider switched off); those exits wait for the
+    // next step, like every other change made between steps.
+    m.dispatching.clear();
+    m.dispatching.swap(m.events);
+    for (const ContactEvent& e : m.dispatching) {
+        deliverSide(e, true);
+        deliverSide(e, false);
+    }
+    m.dispatching.clear();
+
+    size_t n = m.records.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (!m.records[i].alive || m.records[i].fresh) continue;
+        // Touching now, so both colliders are alive; nothing is freed during the calls.
+        ContactRecord r = m.records[i];
+        ContactEvent e;
+        e.phase = Phase::Stay;
+        e.trigger = r.trigger;
+        e.a = sideOf(*r.a);
+        e.b = sideOf(*r.b);
+        if (!r.trigger) readGeometry(r.contact, e);
+        deliverSide(e, true);
+        if (m.records[i].alive) deliverSide(e, false);
+    }
+    m.compact();
+}
+
+void PhysicsWorld::layerChanged(SceneObject& object) {
+    for (Collider* c : object.getComponents<Collider>()) {
+        if (c->world_ != this) continue;
+        c->layer_ = object.layer();
+        if (c->fixture_) c->fixture_->Refilter();
+    }
+}
+
+void PhysicsWorld::dumpState(nlohmann::json& doc) const {
+    doc["physics"] = {{"bodies", bodies_.size()},
+                      {"colliders", colliders_.size()},
+                      {"touching", touchingCount()}};
+}
+
+// --- queries
+// ------------------------------------------------------------------------------------------
+
+namespace {
+
+struct QueryFilter {
+    LayerMask mask;
+    bool triggers;
+    bool accepts(const b2Fixture* f) const {
+        const Collider* c = colliderOf(f);
+        return c && mask.contains(c->object().layer()) && (triggers || !f->IsSensor());
+    }
+};
+
+/// Colliders holding `point`, for rays that start inside one.
+template <class F>
+void collidersAt(b2World& world, Vec2 point, const QueryFilter& filter, F&& found) {
+    struct Callback : b2QueryCallback {
+        b2Vec2 p;
+        const QueryFilter* filter;
+        F* found;
+        bool ReportFixture(b2Fixture* f) override {
+            if (filter->accepts(f) && f->TestPoint(p)) return (*found)(f);
+            return true;
+        }
+    } cb;
+    cb.p = toB2(point);
+    cb.filter = &filter;
+    cb.found = &found;
+    b2AABB box;
+    box.lowerBound = cb.p - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = cb.p + b2Vec2(1e-4f, 1e-4f);
+    world.QueryAABB(&cb, box);
+}
+
+}  // namespace
+
+RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+    std::vector<RaycastHit> all = raycastAll(origin, direction, distance, mask);
+    return all.empty() ? RaycastHit{} : all.front();
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                 LayerMask mask) {
+    std::vector<RaycastHit> hits;
+    Vec2 dir = direction.normalized();
+    if (dir.lengthSquared() == 0 || !(distance >= 0)) return hits;
+    flushPending();
+    float length = std::min(distance, kLongestRay);
+    QueryFilter filter{mask, queriesHitTriggers};
+
+    collidersAt(impl_->world, origin, filter, [&](b2Fixture* f) {
+        hits.push_back({colliderOf(f), origin, -dir, 0, 0});
+        return true;
+    });
+    size_t inside = hits.size();
+    if (length > 0) {
+        struct Callback : b2RayCastCallback {
+            const QueryFilter* filter;
+            std::vector<RaycastHit>* hits;
+            size_t inside;
+            float length;
+            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
+                                float fraction) override {
+                if (!filter->accepts(f)) return -1;
+                Collider* c = colliderOf(f);
+                for (size_t i = 0; i < inside; ++i)
+                    if ((*hits)[i].collider == c) return 1;
+                hits->push_back({c, fromB2(p), fromB2(n), fraction * length, fraction});
+                return 1;
+            }
+        } cb;
+        cb.filter = &filter;
+        cb.hits = &hits;
+        cb.inside = inside;
+        cb.length = length;
+        impl_->world.RayCast(&cb, toB2(origin), toB2(origin + dir * length));
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
+    for (RaycastHit& h : hits) h.fraction = length > 0 ? h.distance / length : 0;
+    return hits;
+}
+
+namespace {
+
+std::vector<Collider*> overlapShape(b2World& world, const b2Shape& shape, const QueryFilter& filter,
+                                    bool firstOnly) {
+    struct Callback : b2QueryCallback {
+        const b2Shape* shape;
+        b2Transform identity;
+        const QueryFilter* filter;
+        bool firstOnly;
+        std::vector<Collider*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            if (!filter->accepts(f)) return true;
+            if (!b2TestOverlap(shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
+                return true;
+            found.push_back(colliderOf(f));
+            return !firstOnly;
+        }
+    } cb;
+    cb.shape = &shape;
+    cb.identity.SetIdentity();
+    cb.filter = &filter;
+    cb.firstOnly = firstOnly;
+    b2AABB box;
+    shape.ComputeAABB(&box, cb.identity, 0);
+    world.QueryAABB(&cb, box);
+    return std::move(cb.found);
+}
+
+}  // namespace
+
+std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 centre, float radius, LayerMask mask,
+                                                   bool firstOnly) {
+    flushPending();
+    b2CircleShape circle;
+    circle.m_p = toB2(centre);
+    circle.m_radius = std::max(radius, 0.0f);
+    return overlapShape(impl_->world, circle, {mask, queriesHitTriggers}, firstOnly);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask,
+                                                bool firstOnly) {
+    flushPending();
+    b2PolygonShape box;
+    // A box needs some extent to be a shape at all.
+    float hx = std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
+          hy = std::max(std::fabs(size.y) * 0.5f, b2_linearSlop);
+    box.SetAsBox(hx, hy, toB2(centre), angle * kDegToRad);
+    box.m_radius = 0;
+    return overlapShape(impl_->world, box, {mask, queriesHitTriggers}, firstOnly);
+}
+
+}  // namespace gunline

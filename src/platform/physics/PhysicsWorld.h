@@ -1,0 +1,101 @@
+#pragma once
+// PhysicsWorld: the engine system that owns the 2D simulation. Each fixed step it moves the
+// bodies of objects that code moved, steps the simulation by 0.02 s (after every FixedUpdate
+// of that step), writes the bodies' positions back to their transforms and then makes the
+// contact and trigger calls: enter on the step a contact begins, stay on every later step
+// while it lasts, exit on the step after it ends. Each call goes to every behaviour of the
+// collider's object and, where the collider sits on a child, of the body's object as well;
+// behaviours of inactive objects get none.
+//
+//     Engine engine;
+//     PhysicsWorld world;        // in the game, the start-up hook makes it
+//     engine.addSystem(world);
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/CollisionMatrix.h"
+#include "platform/physics/Physics.h"
+
+namespace gunline {
+
+class Collider;
+class RigidBody;
+
+class PhysicsWorld : public EngineSystem {
+  public:
+    static constexpr float kGravity = -9.81f;  // units/s², straight down
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The world of the current engine, or null.
+    static PhysicsWorld* current();
+
+    CollisionMatrix& matrix() { return matrix_; }
+    const CollisionMatrix& matrix() const { return matrix_; }
+    /// Reads the collision matrix and settings ("queriesHitTriggers", "gravity") from a
+    /// physics.json file; throws with the file and the JSON path of a bad entry.
+    void loadSettings(const std::string& path);
+    /// After changing the matrix by hand, every fixture is filtered again.
+    void refilterAll();
+
+    Vec2 gravity() const;
+    void setGravity(Vec2 g);
+    bool queriesHitTriggers = true;
+
+    // Queries (see Physics)
+    RaycastHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
+    std::vector<RaycastHit> raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
+    std::vector<Collider*> overlapCircle(Vec2 centre, float radius, LayerMask mask, bool firstOnly);
+    std::vector<Collider*> overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask,
+                                      bool firstOnly);
+
+    /// Builds what colliders enabled since the last step need and follows transforms moved
+    /// by code. Steps and queries do this themselves.
+    void syncTransforms();
+
+    size_t bodyCount() const { return bodies_.size(); }
+    size_t colliderCount() const { return colliders_.size(); }
+    /// Contacts and trigger overlaps touching now.
+    size_t touchingCount() const;
+
+    // EngineSystem
+    int order() const override { return 10; }
+    void fixedStep(float dt) override;
+    void layerChanged(SceneObject& object) override;
+    void dumpState(nlohmann::json& doc) const override;
+
+  private:
+    friend class Collider;
+    friend class RigidBody;
+    struct Impl;
+
+    void addBody(RigidBody& body);
+    void removeBody(RigidBody& body);
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    void markPending(Collider& collider);
+    void flushPending();
+    static RigidBody* bodyAbove(Collider& collider);
+    void attach(Collider& collider);
+    void detach(Collider& collider);
+    void buildFixture(Collider& collider);
+    void destroyFixture(Collider& collider);
+    void syncBody(RigidBody& body);
+    void syncCollider(Collider& collider);
+    void writeBack();
+    void dispatchContacts();
+
+    std::unique_ptr<Impl> impl_;
+    CollisionMatrix matrix_;
+    std::vector<RigidBody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<Collider*> pending_;
+};
+
+}  // namespace gunline
