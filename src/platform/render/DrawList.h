@@ -34,6 +34,8 @@ struct DrawItem {
     bool screenSpace = false;  ///< canvas pixels instead of world units
     uint32_t firstIndex = 0;   ///< into DrawList::indices
     uint32_t indexCount = 0;
+    uint32_t firstVertex = 0;  ///< into DrawList::vertices; the item's vertices are contiguous
+    uint32_t vertexCount = 0;
 };
 
 class DrawList {
@@ -44,6 +46,8 @@ public:
         uint32_t base = static_cast<uint32_t>(vertices_.size());
         vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
         DrawItem item{key, texture, screenSpace, static_cast<uint32_t>(indices_.size()), indexCount};
+        item.firstVertex = base;
+        item.vertexCount = vertexCount;
         for (uint32_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
         items_.push_back(item);
     }

@@ -1,0 +1,37 @@
+#pragma once
+// AudioClip: a sound by name — assets/sounds/NAME.json (a synth definition, see Synth.h),
+// NAME.wav or NAME.ogg — held as mono samples at kSampleRate.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gunline {
+
+class AudioClip {
+  public:
+    static constexpr int kSampleRate = 44100;  ///< Hz, every clip and the mixer
+
+    AudioClip(std::string name, std::vector<float> samples)
+        : name_(std::move(name)), samples_(std::move(samples)) {}
+
+    const std::string& name() const { return name_; }
+    const std::vector<float>& samples() const { return samples_; }
+    /// Seconds at pitch 1.
+    double length() const { return static_cast<double>(samples_.size()) / kSampleRate; }
+
+    /// The named clip, loaded once and kept; null (logged once) if it is missing or damaged.
+    static std::shared_ptr<const AudioClip> find(std::string_view name);
+    /// Loads the named clip from the sounds folder; throws with the file and the place on damage.
+    static std::shared_ptr<const AudioClip> load(std::string_view name);
+    /// Loads every clip in the sounds folder; one line per problem.
+    static std::vector<std::string> checkAll();
+    static void clearCache();
+
+  private:
+    std::string name_;
+    std::vector<float> samples_;
+};
+
+}  // namespace gunline

@@ -1,0 +1,296 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace gunline {
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+struct DefaultBinding {
+    const char* key;
+    const char* control;
+};
+// The desktop keys of the on-screen controls.
+constexpr DefaultBinding kDefaultBindings[] = {
+    {"A", "left"},  {"Left", "left"},  {"D", "right"},      {"Right", "right"},
+    {"W", "jump"},  {"Up", "jump"},    {"Space", "jump"},   {"J", "shoot"},
+    {"K", "shoot"}, {"L", "autoFire"}, {"Escape", "pause"}, {"P", "pause"},
+};
+
+}  // namespace
+
+int Input::controlIndex(std::string_view name) {
+    for (int i = 0; i < kControlCount; ++i)
+        if (kControlNames[static_cast<size_t>(i)] == name) return i;
+    return -1;
+}
+
+Input& Input::get() {
+    static Input input;
+    return input;
+}
+
+Input::Input() {
+    reset();
+}
+
+void Input::reset() {
+    keys_.clear();
+    keyNames_.clear();
+    bindings_.clear();
+    controls_ = {};
+    scriptAxis_ = padAxis_ = analog_ = lastAnalog_ = axis_ = 0;
+    rawTouches_.clear();
+    touches_.clear();
+    clicks_.clear();
+    notedClicks_.clear();
+    changes_.clear();
+    for (const DefaultBinding& b : kDefaultBindings) bindKey(b.key, controlIndex(b.control));
+}
+
+void Input::bindKey(std::string_view key, int control) {
+    if (control < 0 || control >= kControlCount) return;
+    bindings_.emplace(lower(key), control);
+}
+
+// --- touches ---------------------------------------------------------------------------
+
+const std::vector<Touch>& Input::touches() const {
+    return touches_;
+}
+int Input::touchCount() const {
+    return static_cast<int>(touches_.size());
+}
+
+void Input::touchDown(int fingerId, Vec2 position) {
+    auto it = rawTouches_.find(fingerId);
+    if (it != rawTouches_.end() && !it->second.ended && !it->second.canceled) {
+        touchMove(fingerId, position);
+        return;
+    }
+    RawTouch& t = rawTouches_[fingerId];
+    t = RawTouch{};
+    t.began = true;
+    t.position = position;
+}
+
+void Input::touchMove(int fingerId, Vec2 position) {
+    auto it = rawTouches_.find(fingerId);
+    if (it == rawTouches_.end() || it->second.ended) return;
+    if (it->second.position != position) it->second.moved = true;
+    it->second.position = position;
+}
+
+void Input::touchUp(int fingerId, Vec2 position) {
+    auto it = rawTouches_.find(fingerId);
+    if (it == rawTouches_.end()) return;
+    it->second.position = position;
+    it->second.ended = true;
+}
+
+void Input::cancelTouches() {
+    for (auto& [id, t] : rawTouches_) t.canceled = true;
+}
+
+void Input::releaseKeys() {
+    for (auto& [name, e] : keys_)
+        if (e.raw) setKey(name, false);
+}
+
+// --- keys ------------------------------------------------------------------------------
+
+const Input::Edge* Input::key(std::string_view name) const {
+    auto it = keys_.find(lower(name));
+    return it == keys_.end() ? nullptr : &it->second;
+}
+
+bool Input::getKey(std::string_view name) const {
+    const Edge* e = key(name);
+    return e && e->held;
+}
+bool Input::getKeyDown(std::string_view name) const {
+    const Edge* e = key(name);
+    return e && e->down;
+}
+bool Input::getKeyUp(std::string_view name) const {
+    const Edge* e = key(name);
+    return e && e->up;
+}
+
+void Input::setKey(std::string_view name, bool down) {
+    if (name.empty()) return;
+    std::string id = lower(name);
+    keys_[id].set(down);
+    keyNames_.try_emplace(id, name);
+    auto [first, last] = bindings_.equal_range(id);
+    for (auto it = first; it != last; ++it)
+        updateControl(controls_[static_cast<size_t>(it->second)]);
+}
+
+// --- controls --------------------------------------------------------------------------
+
+void Input::updateControl(Control& c) {
+    size_t index = static_cast<size_t>(&c - controls_.data());
+    c.keys = false;
+    for (auto& [k, control] : bindings_)
+        if (static_cast<size_t>(control) == index) {
+            auto it = keys_.find(k);
+            if (it != keys_.end() && it->second.raw) c.keys = true;
+        }
+    c.other.set(c.pad || c.set);
+    c.state.set(c.keys || c.pad || c.set);
+}
+
+const Input::Control* Input::findControl(std::string_view name) const {
+    int i = controlIndex(name);
+    return i < 0 ? nullptr : &controls_[static_cast<size_t>(i)];
+}
+
+bool Input::control(std::string_view name) const {
+    const Control* c = findControl(name);
+    return c && c->state.held;
+}
+bool Input::controlDown(std::string_view name) const {
+    const Control* c = findControl(name);
+    return c && c->state.down;
+}
+bool Input::controlUp(std::string_view name) const {
+    const Control* c = findControl(name);
+    return c && c->state.up;
+}
+
+void Input::setControl(std::string_view name, bool held) {
+    int i = controlIndex(name);
+    if (i < 0) return;
+    Control& c = controls_[static_cast<size_t>(i)];
+    c.set = held;
+    updateControl(c);
+}
+
+void Input::setPadControl(int control, bool held) {
+    if (control < 0 || control >= kControlCount) return;
+    Control& c = controls_[static_cast<size_t>(control)];
+    c.pad = held;
+    updateControl(c);
+}
+
+float Input::axis() const {
+    return axis_;
+}
+void Input::setScriptAxis(float value) {
+    scriptAxis_ = std::clamp(value, -1.0f, 1.0f);
+}
+void Input::setPadAxis(float value) {
+    padAxis_ = std::clamp(value, -1.0f, 1.0f);
+}
+
+// --- clicks ----------------------------------------------------------------------------
+
+std::vector<std::string> Input::takeClicks() {
+    return std::exchange(clicks_, {});
+}
+
+void Input::queueClick(std::string path) {
+    notedClicks_.push_back(path);
+    clicks_.push_back(std::move(path));
+}
+
+void Input::noteClick(std::string path) {
+    notedClicks_.push_back(std::move(path));
+}
+
+std::vector<std::string> Input::takeNotedClicks() {
+    return std::exchange(notedClicks_, {});
+}
+
+int Input::screenWidth() const {
+    return screenWidth_;
+}
+int Input::screenHeight() const {
+    return screenHeight_;
+}
+void Input::setScreenSize(int width, int height) {
+    screenWidth_ = std::max(1, width);
+    screenHeight_ = std::max(1, height);
+}
+
+// --- the frame -------------------------------------------------------------------------
+
+void Input::appendEdgeChanges(const Edge& e, std::vector<InputEvent>& out, InputEvent base,
+                              bool asControl) {
+    auto emit = [&](bool down) {
+        InputEvent ev = base;
+        if (asControl)
+            ev.kind = down ? InputEvent::Kind::Press : InputEvent::Kind::Release;
+        else
+            ev.down = down;
+        out.push_back(std::move(ev));
+    };
+    // Both edges pending: the button went the other way first and came back (a tap).
+    if (e.pendDown && e.pendUp) emit(!e.raw);
+    if (e.pendDown || e.pendUp) emit(e.raw);
+}
+
+void Input::beginFrame() {
+    changes_.clear();
+    for (auto& [name, e] : keys_) {
+        InputEvent base;
+        base.kind = InputEvent::Kind::Key;
+        base.name = keyNames_[name];
+        appendEdgeChanges(e, changes_, base, false);
+        e.commit();
+    }
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        Control& c = controls_[i];
+        InputEvent base;
+        base.name = std::string(kControlNames[i]);
+        appendEdgeChanges(c.other, changes_, base, true);
+        c.other.commit();
+        c.state.commit();
+    }
+
+    analog_ = std::clamp(scriptAxis_ + padAxis_, -1.0f, 1.0f);
+    if (analog_ != lastAnalog_) {
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::Axis;
+        ev.value = analog_;
+        changes_.push_back(ev);
+        lastAnalog_ = analog_;
+    }
+    float buttons =
+        (controls_[1].state.held ? 1.0f : 0.0f) - (controls_[0].state.held ? 1.0f : 0.0f);
+    axis_ = std::clamp(analog_ + buttons, -1.0f, 1.0f);
+
+    touches_.clear();
+    for (auto it = rawTouches_.begin(); it != rawTouches_.end();) {
+        RawTouch& t = it->second;
+        Touch out{it->first, t.position, TouchPhase::Stationary};
+        bool remove = false;
+        if (t.began) {
+            // A touch that ended within its first frame still begins here and ends next frame.
+            out.phase = TouchPhase::Began;
+            t.began = false;
+            t.moved = false;
+        } else if (t.canceled) {
+            out.phase = TouchPhase::Canceled;
+            remove = true;
+        } else if (t.ended) {
+            out.phase = TouchPhase::Ended;
+            remove = true;
+        } else if (t.moved) {
+            out.phase = TouchPhase::Moved;
+            t.moved = false;
+        }
+        touches_.push_back(out);
+        it = remove ? rawTouches_.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace gunline

@@ -1,0 +1,80 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/Textures.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(SpriteRenderer);
+
+void SpriteRenderer::describe(FieldVisitor& f) {
+    f("sprite", spriteName);
+    f("color", color);
+    f("flipX", flipX);
+    f("flipY", flipY);
+    f("size", size);  // world units, for a plain rectangle
+    f("sortingLayer", sortingLayerName);
+    f("sortingOrder", orderInLayer);
+}
+
+void SpriteRenderer::Awake() {
+    setSortingLayer(sortingLayerName);
+    if (!spriteName.empty()) setSprite(spriteName.name);
+}
+
+void SpriteRenderer::setSortingLayer(std::string_view name) {
+    sortingLayerName = name;
+    resolvedLayer_ = name;
+    sortingLayer = SortingLayers::value(name);
+}
+
+void SpriteRenderer::setSprite(std::string_view name) {
+    spriteName.name = name;
+    const Sprite* s = name.empty() ? nullptr : Textures::get().sprite(name);
+    sprite_ = s ? *s : Sprite{};
+}
+
+void SpriteRenderer::setSprite(const Sprite& s) {
+    spriteName.name = s.name;
+    sprite_ = s;
+}
+
+void SpriteRenderer::clearSprite() {
+    spriteName.name.clear();
+    sprite_ = {};
+}
+
+Vec2 SpriteRenderer::localSize() const { return sprite_.valid() ? sprite_.size() : size; }
+
+Rect SpriteRenderer::bounds() const {
+    Vec2 sz = localSize();
+    Vec2 pivot = sprite_.valid() ? sprite_.pivot : Vec2{0.5f, 0.5f};
+    const Affine2& m = transform().localToWorld();
+    Vec2 lo{-pivot.x * sz.x, -pivot.y * sz.y};
+    Vec2 pts[4] = {m.apply(lo), m.apply({lo.x + sz.x, lo.y}), m.apply({lo.x + sz.x, lo.y + sz.y}), m.apply({lo.x, lo.y + sz.y})};
+    float x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+    for (Vec2 p : pts) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SpriteRenderer::submit(DrawList& out) {
+    if (resolvedLayer_ != sortingLayerName) setSortingLayer(sortingLayerName);
+    if (color.a <= 0) return;
+    Vec2 sz = localSize();
+    Vec2 pivot = sprite_.valid() ? sprite_.pivot : Vec2{0.5f, 0.5f};
+    Vec2 lo{-pivot.x * sz.x, -pivot.y * sz.y};
+    Rect uv = sprite_.valid() ? sprite_.uv : Rect{0, 0, 1, 1};
+    float u0 = uv.x, u1 = uv.xMax(), v0 = uv.yMax(), v1 = uv.y;  // v0 at the bottom edge
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    const Affine2& m = transform().localToWorld();
+    Vertex v[4] = {{m.apply(lo), color, {u0, v0}},
+                   {m.apply({lo.x + sz.x, lo.y}), color, {u1, v0}},
+                   {m.apply({lo.x + sz.x, lo.y + sz.y}), color, {u1, v1}},
+                   {m.apply({lo.x, lo.y + sz.y}), color, {u0, v1}}};
+    out.addQuad({sortingLayer, orderInLayer, transform().position().z}, sprite_.texture, v);
+}
+
+}  // namespace gunline

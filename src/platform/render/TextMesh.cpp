@@ -1,0 +1,44 @@
+#include "platform/render/TextMesh.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/SortingLayers.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(TextMesh);
+
+void TextMesh::describe(FieldVisitor& f) {
+    f("text", text);
+    f("characterSize", characterSize);  // world units per font pixel
+    f("fontSize", fontSize);            // font pixels per line
+    f("color", color);
+    describeAnchor(f, "anchor", anchor);
+    f("lineSpacing", lineSpacing);
+    f("sortingLayer", sortingLayerName);
+    f("sortingOrder", orderInLayer);
+}
+
+void TextMesh::setSortingLayer(std::string_view name) {
+    sortingLayerName = name;
+    resolvedLayer_ = name;
+    sortingLayer = SortingLayers::value(name);
+}
+
+void TextMesh::submit(DrawList& out) {
+    if (resolvedLayer_ != sortingLayerName) setSortingLayer(sortingLayerName);
+    if (text.empty() || color.a <= 0) return;
+    try {
+        Font& font = Font::get();
+        TextLayout l = font.layout(text, static_cast<float>(fontSize), anchor, {}, 0, lineSpacing);
+        Affine2 m = transform().localToWorld() * Affine2::trs({}, 0, {characterSize, characterSize});
+        Font::submit(out, {sortingLayer, orderInLayer, transform().position().z}, l, m, color, false, font.texture());
+    } catch (const std::exception& e) {
+        static bool told = false;
+        if (!told) Log::error(e.what());
+        told = true;
+    }
+}
+
+}  // namespace gunline

@@ -1,0 +1,193 @@
+#include "platform/render/Textures.h"
+
+#include <cassert>
+#include <cstring>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace gunline {
+
+namespace {
+
+/// Reads an image file as RGBA pixels; throws naming the file.
+TextureData readImage(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) throw std::runtime_error(path + ": cannot read the image (" + IMG_GetError() + ")");
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) throw std::runtime_error(path + ": cannot convert the image (" + SDL_GetError() + ")");
+    TextureData d;
+    d.width = rgba->w;
+    d.height = rgba->h;
+    d.pixels.resize(static_cast<size_t>(d.width) * d.height);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < d.height; ++y)
+        std::memcpy(&d.pixels[static_cast<size_t>(y) * d.width], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<size_t>(d.width) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return d;
+}
+
+/// Copies a w×h block of `src` (row length `srcStride`) to (x, y) of `dst`, repeating its edge
+/// pixels into the padding so that filtered sampling at the border never picks a neighbour.
+void blitPadded(TextureData& dst, int x, int y, const uint32_t* src, int srcStride, int w, int h, int pad) {
+    for (int dy = -pad; dy < h + pad; ++dy) {
+        int sy = std::clamp(dy, 0, h - 1);
+        int ty = y + dy;
+        if (ty < 0 || ty >= dst.height) continue;
+        for (int dx = -pad; dx < w + pad; ++dx) {
+            int tx = x + dx;
+            if (tx < 0 || tx >= dst.width) continue;
+            int sx = std::clamp(dx, 0, w - 1);
+            dst.pixels[static_cast<size_t>(ty) * dst.width + tx] = src[static_cast<size_t>(sy) * srcStride + sx];
+        }
+    }
+}
+
+}  // namespace
+
+Textures& Textures::get() {
+    static Textures t;
+    return t;
+}
+
+TextureId Textures::createTexture(int width, int height, const uint32_t* rgba) {
+    assert(width > 0 && height > 0);
+    auto d = std::make_unique<TextureData>();
+    d->width = width;
+    d->height = height;
+    d->pixels.assign(static_cast<size_t>(width) * height, 0u);
+    if (rgba) std::memcpy(d->pixels.data(), rgba, d->pixels.size() * 4);
+    textures_.push_back(std::move(d));
+    return static_cast<TextureId>(textures_.size());
+}
+
+TextureData* Textures::data(TextureId id) {
+    if (id == 0 || id > textures_.size()) return nullptr;
+    return textures_[id - 1].get();
+}
+
+const TextureData* Textures::data(TextureId id) const {
+    if (id == 0 || id > textures_.size()) return nullptr;
+    return textures_[id - 1].get();
+}
+
+void Textures::touch(TextureId id) {
+    if (TextureData* d = data(id)) ++d->version;
+}
+
+bool Textures::pack(int w, int h, TextureId& page, int& x, int& y) {
+    int pw = w + 2 * kPadding, ph = h + 2 * kPadding;
+    for (Page& p : pages_) {
+        for (Shelf& s : p.shelves)
+            if (ph <= s.height && s.x + pw <= kPageSize) {
+                page = p.id, x = s.x + kPadding, y = s.y + kPadding;
+                s.x += pw;
+                return true;
+            }
+        if (p.nextY + ph <= kPageSize) {
+            p.shelves.push_back({p.nextY, ph, pw});
+            page = p.id, x = kPadding, y = p.nextY + kPadding;
+            p.nextY += ph;
+            return true;
+        }
+    }
+    Page p{createTexture(kPageSize, kPageSize), {}, 0};
+    data(p.id)->atlas = true;
+    pages_.push_back(p);
+    return pack(w, h, page, x, y);
+}
+
+const Sprite& Textures::addSprite(const std::string& name, int width, int height, const uint32_t* rgba,
+                                  float pixelsPerUnit, Vec2 pivot) {
+    assert(width > 0 && height > 0 && rgba);
+    Sprite s;
+    s.name = name;
+    s.width = width;
+    s.height = height;
+    s.pixelsPerUnit = pixelsPerUnit;
+    s.pivot = pivot;
+    if (width > kMaxPacked || height > kMaxPacked) {
+        s.texture = createTexture(width, height, rgba);
+        s.uv = {0, 0, 1, 1};
+    } else {
+        int x = 0, y = 0;
+        pack(width, height, s.texture, x, y);
+        TextureData& page = *data(s.texture);
+        blitPadded(page, x, y, rgba, width, width, height, kPadding);
+        ++page.version;
+        float inv = 1.0f / kPageSize;
+        s.uv = {x * inv, y * inv, width * inv, height * inv};
+    }
+    return sprites_[name] = std::move(s);
+}
+
+void Textures::registerTileset(const std::string& name, const std::string& file, int tileWidth, int tileHeight,
+                               int margin, int spacing) {
+    if (tileWidth <= 0 || tileHeight <= 0)
+        throw std::runtime_error(file + ": tileset \"" + name + "\" needs a positive tile size");
+    tilesets_[name] = Tileset{file, tileWidth, tileHeight, margin, spacing};
+    // Cells load with the image on first use; drop any cells of an earlier registration.
+    for (auto it = sprites_.lower_bound(name + "#"); it != sprites_.end() && it->first.starts_with(name + "#");)
+        it = sprites_.erase(it);
+    TextureData image = readImage(file);
+    int columns = (image.width - 2 * margin + spacing) / (tileWidth + spacing);
+    int rows = (image.height - 2 * margin + spacing) / (tileHeight + spacing);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            int x = margin + c * (tileWidth + spacing), y = margin + r * (tileHeight + spacing);
+            std::vector<uint32_t> cell(static_cast<size_t>(tileWidth) * tileHeight);
+            for (int dy = 0; dy < tileHeight; ++dy)
+                std::memcpy(&cell[static_cast<size_t>(dy) * tileWidth],
+                            &image.pixels[static_cast<size_t>(y + dy) * image.width + x], static_cast<size_t>(tileWidth) * 4);
+            addSprite(name + "#" + std::to_string(r * columns + c), tileWidth, tileHeight, cell.data(),
+                      static_cast<float>(tileWidth));
+        }
+}
+
+const Sprite* Textures::load(const std::string& name) {
+    if (name.find('#') != std::string::npos) {
+        std::string set = name.substr(0, name.find('#'));
+        throw std::runtime_error(tilesets_.count(set) ? "tileset \"" + set + "\" has no cell " + name.substr(set.size() + 1)
+                                                      : "no tileset \"" + set + "\" is registered");
+    }
+    if (name.empty() || name.find("..") != std::string::npos)
+        throw std::runtime_error("\"" + name + "\" is not a sprite name");
+    std::string path = assetPath("sprites/" + name + ".png");
+    TextureData image = readImage(path);
+    return &addSprite(name, image.width, image.height, image.pixels.data());
+}
+
+const Sprite* Textures::sprite(std::string_view name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return &it->second;
+    if (failed_.count(name)) return nullptr;
+    try {
+        return load(std::string(name));
+    } catch (const std::exception& e) {
+        Log::error("sprite \"", name, "\": ", e.what());
+        failed_.emplace(std::string(name), e.what());
+        return nullptr;
+    }
+}
+
+const Sprite& Textures::require(std::string_view name) {
+    if (const Sprite* s = sprite(name)) return *s;
+    throw std::runtime_error("sprite \"" + std::string(name) + "\": " + failed_.find(name)->second);
+}
+
+void Textures::clear() {
+    textures_.clear();
+    sprites_.clear();
+    failed_.clear();
+    tilesets_.clear();
+    pages_.clear();
+    ++generation_;
+}
+
+}  // namespace gunline

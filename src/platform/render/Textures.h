@@ -1,0 +1,89 @@
+#pragma once
+// Textures: every picture the renderer draws, kept as RGBA pixels in memory (so any renderer,
+// the window's or an offscreen one, can upload it) and addressed by TextureId. Small pictures
+// are packed into shared atlas pages, which keeps a busy frame to a few draw calls.
+//
+// Sprites are loaded by name on first use: "Coin" is assets/sprites/Coin.png (sub-folders
+// allowed: "UI/PauseBtn"); "Ground#12" is cell 12 of a tileset registered as "Ground".
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/Sprite.h"
+
+namespace gunline {
+
+/// Pixels of one texture, RGBA bytes in memory order, rows from the top.
+struct TextureData {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t version = 1;  ///< bumped on every change, so renderers upload again
+    bool atlas = false;    ///< a shared page that packs sprites
+};
+
+class Textures {
+public:
+    static constexpr int kPageSize = 2048;     ///< atlas page side, pixels
+    static constexpr int kMaxPacked = 512;     ///< larger pictures get a texture of their own
+    static constexpr int kPadding = 2;         ///< pixels around a packed picture (edges repeated)
+
+    static Textures& get();
+
+    /// The named sprite, loaded on first use; null (with one logged error per name) if it is
+    /// missing or damaged.
+    const Sprite* sprite(std::string_view name);
+    /// The same, throwing std::runtime_error naming the file when it cannot be loaded.
+    const Sprite& require(std::string_view name);
+    bool has(std::string_view name) const { return sprites_.count(std::string(name)) != 0; }
+
+    /// Registers a tileset: its cells become sprites "name#index", counted left to right, top
+    /// to bottom. One tile is one world unit. Throws naming the file if the image cannot be read.
+    void registerTileset(const std::string& name, const std::string& file, int tileWidth, int tileHeight,
+                         int margin = 0, int spacing = 0);
+
+    /// Adds a picture (RGBA, rows from the top) as a named sprite, packed into an atlas page.
+    const Sprite& addSprite(const std::string& name, int width, int height, const uint32_t* rgba,
+                            float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
+    /// A texture of its own (font pages, screen captures). Pixels may be null (transparent).
+    TextureId createTexture(int width, int height, const uint32_t* rgba = nullptr);
+    /// Mutable pixels of a texture; call touch() after changing them.
+    TextureData* data(TextureId id);
+    const TextureData* data(TextureId id) const;
+    void touch(TextureId id);
+    size_t textureCount() const { return textures_.size(); }
+
+    /// Forgets every texture and sprite (tests, shutdown).
+    void clear();
+    /// Changes on clear(): renderers drop what they uploaded.
+    uint32_t generation() const { return generation_; }
+
+private:
+    struct Shelf {
+        int y, height, x;
+    };
+    struct Page {
+        TextureId id;
+        std::vector<Shelf> shelves;
+        int nextY = 0;
+    };
+    struct Tileset {
+        std::string file;
+        int tileWidth, tileHeight, margin, spacing;
+    };
+    const Sprite* load(const std::string& name);
+    bool pack(int w, int h, TextureId& page, int& x, int& y);
+
+    std::vector<std::unique_ptr<TextureData>> textures_;  ///< index = id − 1
+    std::map<std::string, Sprite, std::less<>> sprites_;
+    std::map<std::string, std::string, std::less<>> failed_;
+    std::map<std::string, Tileset, std::less<>> tilesets_;
+    std::vector<Page> pages_;
+    uint32_t generation_ = 1;
+};
+
+}  // namespace gunline

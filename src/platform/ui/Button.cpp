@@ -1,0 +1,73 @@
+#include "platform/ui/Button.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Image.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(Button);
+
+void Button::describe(FieldVisitor& f) {
+    describeSelectable(f);
+    f("control", control);
+    f("pressedSprite", pressedSprite);
+    f("onClick", onClickEvents);
+    f("onPointerDown", onPointerDownEvents);
+    f("onPointerUp", onPointerUpEvents);
+}
+
+void Button::call(std::vector<Handler>& hs) {
+    std::vector<Handler> copy = hs;
+    for (auto& h : copy) h();
+}
+
+bool Button::click() {
+    if (!interactable || !isRunning()) return false;
+    call(onClick_);
+    fire(onClickEvents);
+    return true;
+}
+
+void Button::pointerDown(Vec2 p) {
+    Selectable::pointerDown(p);
+    if (!control.empty()) Input::get().setControl(control, true);
+    call(onDown_);
+    fire(onPointerDownEvents);
+}
+
+void Button::release() {
+    if (!control.empty()) Input::get().setControl(control, false);
+    call(onUp_);
+    fire(onPointerUpEvents);
+}
+
+void Button::pointerUp(Vec2 p, bool inside) {
+    Selectable::pointerUp(p, inside);
+    release();
+    if (inside) click();
+}
+
+void Button::cancelPress() {
+    bool was = pressed_;
+    Selectable::cancelPress();
+    if (was) release();
+}
+
+void Button::applyLook() {
+    Selectable::applyLook();
+    if (pressedSprite.empty()) return;
+    auto* image = object().getComponent<Image>();
+    if (!image) return;
+    if (pressed_ && !swapped_) {
+        idleSprite_ = image->spriteName.name;
+        image->setSprite(pressedSprite.name);
+        swapped_ = true;
+    } else if (!pressed_ && swapped_) {
+        // Game code may have changed the picture while it was held; keep what it chose.
+        if (image->spriteName.name == pressedSprite.name) image->setSprite(idleSprite_);
+        swapped_ = false;
+    }
+}
+
+}  // namespace gunline

@@ -1,0 +1,88 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(Canvas);
+
+namespace {
+constexpr Rect kReference{0, 0, Screen::kReferenceWidth, Screen::kReferenceHeight};
+
+template <class F>
+void walk(SceneObject& o, F&& fn) {
+    if (!o.activeInHierarchy()) return;
+    fn(o);
+    for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], fn);
+}
+}  // namespace
+
+std::vector<Canvas*>& Canvas::all() {
+    static std::vector<Canvas*> v;
+    return v;
+}
+
+void Canvas::describe(FieldVisitor& f) { f("sortingOrder", sortingOrder); }
+
+void Canvas::OnEnable() {
+    Renderable::OnEnable();
+    all().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    Renderable::OnDisable();
+    std::erase(all(), this);
+}
+
+std::vector<Canvas*> Canvas::frontToBack() {
+    std::vector<Canvas*> v = all();
+    std::stable_sort(v.begin(), v.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    return v;
+}
+
+void Canvas::layout() {
+    if (auto* rt = object().getComponent<RectTransform>()) {
+        rt->layout(kReference);
+        return;
+    }
+    // A canvas without a rectangle of its own spans the screen, its origin at the lower left.
+    for (auto& child : object().children())
+        if (child->activeSelf())
+            if (auto* rt = child->getComponent<RectTransform>()) rt->layout(kReference);
+}
+
+void Canvas::graphics(std::vector<Graphic*>& out) const {
+    walk(object(), [&](SceneObject& o) {
+        for (Graphic* g : o.getComponents<Graphic>())
+            if (g->isRunning()) out.push_back(g);
+    });
+}
+
+void Canvas::openDropdowns(std::vector<Dropdown*>& out) const {
+    walk(object(), [&](SceneObject& o) {
+        if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen()) out.push_back(d);
+    });
+}
+
+void Canvas::submit(DrawList& out) {
+    layout();
+    int order = 0;
+    std::vector<Dropdown*> open;
+    walk(object(), [&](SceneObject& o) {
+        for (Graphic* g : o.getComponents<Graphic>())
+            if (g->isRunning()) g->submitUi(out, {sortingOrder, order++, 0}, Color::white());
+        if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen()) open.push_back(d);
+    });
+    for (Dropdown* d : open) d->submitList(out, {sortingOrder, order++, 0});
+}
+
+Vec2 Canvas::fromScreen(Vec2 p) { return p / Screen::canvasScale(); }
+Vec2 Canvas::toScreen(Vec2 p) { return p * Screen::canvasScale(); }
+
+}  // namespace gunline

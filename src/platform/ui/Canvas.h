@@ -1,0 +1,44 @@
+#pragma once
+// Canvas: the root of a screen UI. Its subtree is laid out against the 1280×720 reference and
+// drawn over the world in hierarchy order (later siblings on top); canvases with a higher
+// sortingOrder draw over lower ones. The picture scales the reference to the screen.
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/Renderable.h"
+
+namespace gunline {
+
+class Graphic;
+class Dropdown;
+
+class Canvas : public Renderable {
+    GUNLINE_COMPONENT(Canvas)
+public:
+    int sortingOrder = 0;
+
+    void describe(FieldVisitor& f) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void submit(DrawList& out) override;
+
+    /// Lays out every element of the canvas now.
+    void layout();
+    /// The canvas's running graphics, back to front.
+    void graphics(std::vector<Graphic*>& out) const;
+    /// The canvas's open dropdowns.
+    void openDropdowns(std::vector<Dropdown*>& out) const;
+
+    /// Every running canvas, front (highest sortingOrder) first.
+    static std::vector<Canvas*> frontToBack();
+
+    /// Canvas reference pixels of a picture point (touch positions).
+    static Vec2 fromScreen(Vec2 picturePoint);
+    static Vec2 toScreen(Vec2 canvasPoint);
+
+private:
+    static std::vector<Canvas*>& all();
+};
+
+}  // namespace gunline

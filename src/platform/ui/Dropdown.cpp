@@ -1,0 +1,105 @@
+#include "platform/ui/Dropdown.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Font.h"
+#include "platform/render/Shapes.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(Dropdown);
+
+void Dropdown::describe(FieldVisitor& f) {
+    describeSelectable(f);
+    f("options", options);
+    int v = value_;
+    f("value", v);
+    if (v != value_) setValueWithoutNotify(v);
+    f("captionText", captionText);
+    f("listColor", listColor);
+    f("itemTextColor", itemTextColor);
+    f("highlightColor", highlightColor);
+    f("onValueChanged", onValueChangedEvents);
+}
+
+void Dropdown::refreshCaption() {
+    if (Text* t = captionText.get())
+        t->text = value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_] : std::string();
+}
+
+void Dropdown::setValueWithoutNotify(int v) {
+    value_ = options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1);
+    refreshCaption();
+}
+
+void Dropdown::setValue(int v) {
+    int before = value_;
+    setValueWithoutNotify(v);
+    if (value_ == before) return;
+    auto copy = onChanged_;
+    for (auto& h : copy) h(value_);
+    for (UiEvent& e : onValueChangedEvents) e.argument = std::to_string(value_);
+    fire(onValueChangedEvents);
+}
+
+void Dropdown::clearOptions() {
+    options.clear();
+    value_ = 0;
+    refreshCaption();
+}
+
+void Dropdown::addOptions(const std::vector<std::string>& more) {
+    options.insert(options.end(), more.begin(), more.end());
+    refreshCaption();
+}
+
+void Dropdown::show() {
+    if (interactable && !options.empty()) open_ = true;
+}
+
+void Dropdown::OnDisable() {
+    open_ = false;
+    Selectable::OnDisable();
+}
+
+Rect Dropdown::rowRect(int i) const {
+    RectTransform* rt = rectTransform();
+    Rect r = rt ? rt->rect() : Rect{};
+    return {r.x, r.y - r.h * static_cast<float>(i + 1), r.w, r.h};
+}
+
+int Dropdown::optionAt(Vec2 p) const {
+    RectTransform* rt = rectTransform();
+    if (!open_ || !rt) return -1;
+    Vec2 local = rt->toLocal(p);
+    for (int i = 0; i < static_cast<int>(options.size()); ++i)
+        if (rowRect(i).contains(local)) return i;
+    return -1;
+}
+
+void Dropdown::pointerUp(Vec2 p, bool inside) {
+    Selectable::pointerUp(p, inside);
+    if (inside) open_ ? hide() : show();
+}
+
+void Dropdown::submitList(DrawList& out, const SortKey& key) {
+    RectTransform* rt = rectTransform();
+    if (!open_ || !rt) return;
+    const Affine2& m = transform().localToWorld();
+    float fontSize = std::min(rt->rect().h * 0.6f, 28.0f);
+    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+        Rect row = rowRect(i);
+        shapes::rect(out, key, row, i == value_ ? highlightColor : listColor, m, true);
+        try {
+            Font& font = Font::get();
+            Rect box{row.x + 12, row.y, row.w - 24, row.h};
+            TextLayout l = font.layout(options[i], fontSize, TextAnchor::MiddleLeft, box);
+            Font::submit(out, key, l, m, itemTextColor, true, font.texture());
+        } catch (const std::exception&) {
+            // No font: the rows still show and work; the error was reported by the texts.
+        }
+    }
+}
+
+}  // namespace gunline

@@ -1,0 +1,41 @@
+#pragma once
+// UiSystem: hands pointers to the canvas controls at the start of each frame (before any
+// Update): each touch that begins on a touch target presses the control it belongs to, its
+// moves drag it, and its end releases it (a click when it ends inside). Scripted clicks
+// (Input::takeClicks, paths like "Canvas/PauseButton") click those buttons; a path ending in
+// "#N" picks option N of a dropdown.
+
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
+
+namespace gunline {
+
+class Selectable;
+struct Touch;
+
+class UiSystem final : public EngineSystem {
+public:
+    int order() const override { return 10; }
+    void beginFrame() override;
+
+    /// One pointer event, canvas pixels (the frame's touches go through here; tests call it).
+    void pointer(int fingerId, Vec2 canvasPoint, int phase);
+    /// A scripted click by object path; false (logged) when nothing there can be clicked.
+    bool clickPath(std::string_view path);
+    /// The control a canvas point would press, or null.
+    Selectable* controlAt(Vec2 canvasPoint) const;
+
+private:
+    struct Press {
+        std::weak_ptr<Behaviour> keep;
+        Selectable* control = nullptr;
+    };
+    Selectable* live(const Press& p) const;
+    std::map<int, Press> presses_;
+};
+
+}  // namespace gunline

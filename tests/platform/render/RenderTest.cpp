@@ -1,0 +1,229 @@
+// Drawing: camera conversions, sorting, batching, sprites, shapes and text, checked on the
+// pixels of offscreen frames.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Shapes.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/Textures.h"
+
+using namespace gunline;
+
+namespace {
+
+class Render : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setConsoleLevel(LogLevel::Error);
+        engine.addSystem(renderer);
+        SceneObject& cam = engine.createObject("Main Camera");
+        cam.setTag("MainCamera");
+        camera = &cam.addComponent<Camera>();
+        camera->backgroundColor = Color::black();
+    }
+    void TearDown() override { Textures::get().clear(); }
+
+    SpriteRenderer& rect(Vec3 at, Vec2 size, Color c, int order = 0) {
+        SceneObject& o = engine.createObject("Rect");
+        o.transform().setPosition(at);
+        auto& r = o.addComponent<SpriteRenderer>();
+        r.size = size;
+        r.color = c;
+        r.orderInLayer = order;
+        return r;
+    }
+    /// The pixel at world point p in a 1280×720 frame.
+    std::array<uint8_t, 4> at(const Picture& pic, Vec2 p) {
+        Vec3 s = camera->worldToScreenPoint({p.x, p.y, 0}, pic.width, pic.height);
+        return pic.rgba(static_cast<int>(s.x), pic.height - 1 - static_cast<int>(s.y));
+    }
+
+    Engine engine;
+    Renderer renderer;
+    Camera* camera = nullptr;
+};
+
+using Rgba = std::array<uint8_t, 4>;
+constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+TEST_F(Render, CameraConversionsFollowSizeZoomAndPosition) {
+    struct Case {
+        float size, zoom;
+        Vec2 position;
+        Vec3 screen, world;
+    } cases[] = {
+        {5, 1, {0, 0}, {0, 0, 10}, {-8.8889f, -5, 10}},
+        {5, 1, {0, 0}, {1280, 720, 0}, {8.8889f, 5, 0}},
+        {5, 1, {3, 1}, {640, 360, 0}, {3, 1, 0}},
+        {5, 2, {0, 0}, {1280, 360, 0}, {4.4444f, 0, 0}},
+        {3, 1, {-2, 0}, {0, 720, 0}, {-2 - 5.3333f, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        camera->orthographicSize = c.size;
+        camera->zoom = c.zoom;
+        camera->transform().setPosition({c.position.x, c.position.y, 0});
+        Vec3 w = camera->screenToWorldPoint(c.screen, 1280, 720);
+        EXPECT_NEAR(w.x, c.world.x, 1e-3) << c.size << " " << c.zoom;
+        EXPECT_NEAR(w.y, c.world.y, 1e-3);
+        EXPECT_NEAR(w.z, c.world.z, 1e-3);
+        Vec3 back = camera->worldToScreenPoint(w, 1280, 720);
+        EXPECT_NEAR(back.x, c.screen.x, 1e-2);
+        EXPECT_NEAR(back.y, c.screen.y, 1e-2);
+    }
+    camera->orthographicSize = 5;
+    camera->zoom = 1;
+    EXPECT_NEAR(camera->viewRect(1280, 720).w, 17.78f, 0.01f);
+}
+
+TEST_F(Render, MainCameraIsTheTaggedRunningOne) {
+    EXPECT_EQ(Camera::main(), camera);
+    camera->setEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    camera->setEnabled(true);
+    camera->object().setTag("Untagged");
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(Render, SortsByLayerThenOrderThenDepth) {
+    // Same layer: the higher order wins whatever the submission order.
+    rect({-4, 0, 0}, {2, 2}, Color::red(), 2);
+    rect({-4, 0, 0}, {2, 2}, {0, 0, 1, 1}, 1);
+    // Same order: the nearer (smaller z) is drawn last.
+    rect({0, 0, 0}, {2, 2}, {0, 0, 1, 1}).orderInLayer = 0;
+    rect({0, 0, 5}, {2, 2}, Color::red());
+    // A later sorting layer is on top of any order in an earlier one.
+    rect({4, 0, 0}, {2, 2}, Color::red(), 100);
+    rect({4, 0, 0}, {2, 2}, {0, 0, 1, 1}, -100).setSortingLayer("Foreground");
+    Picture pic = renderer.renderOffscreen();
+    EXPECT_EQ(at(pic, {-4, 0}), kRed);
+    EXPECT_EQ(at(pic, {0, 0}), kBlue);
+    EXPECT_EQ(at(pic, {4, 0}), kBlue);
+    EXPECT_EQ(at(pic, {-7, 3}), kBlack);
+}
+
+TEST_F(Render, RotatedAndScaledObjectsDrawWhereTheirTransformSays) {
+    SpriteRenderer& r = rect({2, 1, 0}, {1, 1}, Color::red());
+    r.transform().setLocalScale({4, 0.5f, 1});
+    r.transform().setLocalEulerAngles({0, 0, 90});  // now 0.5 wide, 4 tall
+    Picture pic = renderer.renderOffscreen();
+    EXPECT_EQ(at(pic, {2, 2.8f}), kRed);
+    EXPECT_EQ(at(pic, {2, -0.8f}), kRed);
+    EXPECT_EQ(at(pic, {3.5f, 1}), kBlack);
+}
+
+TEST_F(Render, SpritesFromOnePageBatchIntoOneCall) {
+    std::vector<uint32_t> px(16 * 16, 0xff00ff00u);  // opaque green
+    const Sprite& a = Textures::get().addSprite("a", 16, 16, px.data(), 16);
+    const Sprite& b = Textures::get().addSprite("b", 16, 16, px.data(), 16);
+    ASSERT_EQ(a.texture, b.texture);
+    for (int i = 0; i < 100; ++i) {
+        SpriteRenderer& r = rect({-8.0f + (i % 16), -4.0f + i / 16, 0}, {1, 1}, Color::white(), i % 7);
+        r.setSprite(i % 2 ? a : b);
+    }
+    Picture pic = renderer.renderOffscreen();
+    EXPECT_EQ(renderer.lastStats().drawCalls, 1);
+    EXPECT_EQ(renderer.lastStats().triangles, 200);
+    EXPECT_EQ(at(pic, {-7.5f, -3.5f}), (Rgba{0, 255, 0, 255}));
+    // A plain rectangle between them in the order splits the run.
+    rect({0, 0, 0}, {1, 1}, Color::red(), 3);
+    renderer.renderOffscreen();
+    EXPECT_EQ(renderer.lastStats().drawCalls, 3);
+}
+
+TEST_F(Render, FlipMirrorsThePicture) {
+    // Left half red, right half blue.
+    std::vector<uint32_t> px(8 * 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) px[y * 8 + x] = x < 4 ? 0xff0000ffu : 0xffff0000u;
+    const Sprite& s = Textures::get().addSprite("halves", 8, 8, px.data(), 2);  // 4×4 units
+    SpriteRenderer& r = rect({0, 0, 0}, {1, 1}, Color::white());
+    r.setSprite(s);
+    Picture plain = renderer.renderOffscreen();
+    EXPECT_EQ(at(plain, {-1, 0}), kRed);
+    EXPECT_EQ(at(plain, {1, 0}), kBlue);
+    r.flipX = true;
+    Picture flipped = renderer.renderOffscreen();
+    EXPECT_EQ(at(flipped, {-1, 0}), kBlue);
+    EXPECT_EQ(at(flipped, {1, 0}), kRed);
+}
+
+TEST_F(Render, MissingSpriteIsReportedOnceAndDrawsNothingBroken) {
+    EXPECT_EQ(Textures::get().sprite("no/such/sprite"), nullptr);
+    EXPECT_EQ(Textures::get().sprite("no/such/sprite"), nullptr);
+    EXPECT_THROW(Textures::get().require("no/such/sprite"), std::runtime_error);
+    EXPECT_EQ(Textures::get().sprite("Ground#3"), nullptr);  // no such tileset
+    SpriteRenderer& r = rect({0, 0, 0}, {1, 1}, Color::red());
+    r.setSprite("no/such/sprite");
+    EXPECT_EQ(r.sprite(), nullptr);
+    Picture pic = renderer.renderOffscreen();
+    EXPECT_EQ(at(pic, {0, 0}), kRed);  // falls back to its plain rectangle
+}
+
+TEST_F(Render, TextDrawsWithTheFontAtlas) {
+    SceneObject& o = engine.createObject("Label");
+    auto& t = o.addComponent<TextMesh>();
+    t.text = "HHHH";
+    t.fontSize = 64;
+    t.characterSize = 0.05f;
+    Picture pic = renderer.renderOffscreen();
+    int lit = 0;
+    for (uint32_t p : pic.pixels) lit += (p & 0xff) > 128;
+    EXPECT_GT(lit, 500);
+    EXPECT_EQ(renderer.lastStats().drawCalls, 1);
+    // Laid out about its anchor: centred text spans both sides of the object.
+    TextLayout l = Font::get().layout("HHHH", 64, TextAnchor::MiddleCenter, {});
+    ASSERT_EQ(l.glyphs.size(), 4u);
+    EXPECT_LT(l.glyphs.front().rect.x, 0);
+    EXPECT_GT(l.glyphs.back().rect.xMax(), 0);
+    EXPECT_NEAR(l.glyphs.front().rect.x, -l.glyphs.back().rect.xMax(), 8);
+}
+
+TEST_F(Render, WrappedTextBreaksBetweenWords) {
+    Font& f = Font::get();
+    float one = f.measure("word", 20).x;
+    TextLayout l = f.layout("word word word", 20, TextAnchor::UpperLeft, {0, 0, one * 1.5f, 100}, one * 1.5f);
+    float top = l.glyphs.front().rect.yMax();
+    float bottom = l.glyphs.back().rect.yMax();
+    EXPECT_GT(top - bottom, 30);  // three lines of 20
+    EXPECT_LE(l.size.x, one * 1.5f);
+}
+
+TEST(Shapes, TriangulationCoversConcaveOutlinesExactly) {
+    auto area = [](const std::vector<Vec2>& p, const std::vector<uint32_t>& t) {
+        float a = 0;
+        for (size_t i = 0; i < t.size(); i += 3) {
+            Vec2 u = p[t[i + 1]] - p[t[i]], v = p[t[i + 2]] - p[t[i]];
+            a += std::fabs(u.x * v.y - u.y * v.x) * 0.5f;
+        }
+        return a;
+    };
+    std::vector<Vec2> arrow{{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}};      // concave, ccw: area 10
+    std::vector<Vec2> clockwise(arrow.rbegin(), arrow.rend());
+    std::vector<Vec2> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    EXPECT_NEAR(area(arrow, shapes::triangulate(arrow)), 10, 1e-4);
+    EXPECT_NEAR(area(clockwise, shapes::triangulate(clockwise)), 10, 1e-4);
+    EXPECT_EQ(shapes::triangulate(square).size(), 6u);
+    EXPECT_TRUE(shapes::triangulate(std::vector<Vec2>{{0, 0}, {1, 1}}).empty());
+}
+
+TEST_F(Render, ScreenCaptureIsASpriteOfTheFrame) {
+    rect({0, 0, 0}, {20, 20}, Color::red());
+    const Sprite& shot = renderer.captureScreen();
+    ASSERT_TRUE(shot.valid());
+    EXPECT_EQ(shot.width, 1280);
+    const TextureData* data = Textures::get().data(shot.texture);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->pixels[640 + 360 * 1280], 0xff0000ffu);
+    EXPECT_TRUE(Textures::get().has("ScreenCapture"));
+}
+
+}  // namespace
