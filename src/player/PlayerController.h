@@ -129,6 +129,8 @@ public:
     void playWarningEffect();
     /// Shakes the camera rail for 0.5 s.
     void shakeCamera();
+    /// Shakes for `seconds`; 0 stops a shake.
+    void shakeCamera(float seconds);
     void UnLockCamera();
     void LockCamera(float waitTime);
     void AddCoin();
