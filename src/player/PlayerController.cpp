@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/assets/Template.h"
 #include "platform/assets/Templates.h"
 #include "platform/core/Engine.h"
@@ -324,7 +325,7 @@ void PlayerController::OnCollisionEnter(const Collision& c) {
     SceneObject& other = *c.object;
     if (other.compareTag("Ground") || other.compareTag("Box") || other.compareTag("Rock")) {
         if (isJump && !isNextLevel && playerSkeleton)
-            playerSkeleton->PlayAnim("landing", false, false, 0, [this] { landingCallback(); });
+            playerSkeleton->PlayAnim("landing", false, false, 0, [this](TrackEntry&) { landingCallback(); });
         isGrounded = true;
         isJump = false;
     }
@@ -400,7 +401,9 @@ void PlayerController::TakeDame(int amount) {
 
 void PlayerController::playWarningEffect(std::function<void()> callback) {
     isAtkBoss = true;
-    if (warningBoss) warningBoss->PlayAnim("animation", false, false, 0, std::move(callback));
+    if (warningBoss) warningBoss->PlayAnim("animation", false, false, 0, [callback = std::move(callback)](TrackEntry&) {
+            if (callback) callback();
+        });
 }
 
 void PlayerController::playWarningEffect() {
