@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/FieldJson.h"
+
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
@@ -45,7 +47,8 @@ void Button::release() {
 void Button::pointerUp(Vec2 p, bool inside) {
     Selectable::pointerUp(p, inside);
     release();
-    if (inside) click();
+    // A pointer click is kept for --record (scripted clicks come through UiSystem::clickPath).
+    if (inside && click()) Input::get().noteClick(objectPath(object()));
 }
 
 void Button::cancelPress() {

@@ -1,0 +1,57 @@
+// Reading images pixel by pixel, bottom row first.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/assets/ImageData.h"
+
+using namespace gunline;
+
+namespace {
+
+const std::string kImages = std::string(GUNLINE_TEST_FIXTURES) + "/images";
+
+std::string errorOf(const std::string& path) {
+    try {
+        ImageData::load(path);
+    } catch (const ImageError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+}  // namespace
+
+TEST(ImageData, PixelsCountFromTheBottomLeftCorner) {
+    // corners.png is 3 × 2: its file's first (top) row is red, green, blue; the bottom row
+    // white, transparent, and a half-transparent dark blue.
+    ImageData img = ImageData::load(kImages + "/corners.png");
+    ASSERT_EQ(img.width(), 3);
+    ASSERT_EQ(img.height(), 2);
+    EXPECT_EQ(img.rgba(0, 0), (Rgba8{255, 255, 255, 255}));
+    EXPECT_EQ(img.rgba(1, 0), (Rgba8{0, 0, 0, 0}));
+    EXPECT_EQ(img.rgba(2, 0), (Rgba8{10, 20, 30, 128}));
+    EXPECT_EQ(img.rgba(0, 1), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(img.rgba(2, 1), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(img.pixel(1, 1), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(img.pixel(2, 0), (Color{10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 128 / 255.0f}));
+    EXPECT_EQ(img.rgba(3, 0), Rgba8{});  // outside: empty
+    EXPECT_EQ(img.rgba(0, -1), Rgba8{});
+}
+
+TEST(ImageData, MissingAndDamagedFilesAreNamed) {
+    EXPECT_EQ(errorOf(kImages + "/absent.png"), kImages + "/absent.png: no such image file");
+
+    std::ifstream in(kImages + "/corners.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string cut = testing::TempDir() + "/cut.png";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    EXPECT_EQ(errorOf(cut).rfind(cut + ": not a readable image", 0), 0u) << errorOf(cut);
+
+    std::string text = testing::TempDir() + "/text.png";
+    std::ofstream(text) << "not an image";
+    EXPECT_EQ(errorOf(text).rfind(text + ": not a readable image", 0), 0u) << errorOf(text);
+}
