@@ -325,7 +325,7 @@ void PlayerController::OnCollisionEnter(const Collision& c) {
     SceneObject& other = *c.object;
     if (other.compareTag("Ground") || other.compareTag("Box") || other.compareTag("Rock")) {
         if (isJump && !isNextLevel && playerSkeleton)
-            playerSkeleton->PlayAnim("landing", false, false, 0, [this](TrackEntry&) { landingCallback(); });
+            playerSkeleton->PlayAnim("landing", false, false, 0, AnimCallback(this, &PlayerController::landingCallback));
         isGrounded = true;
         isJump = false;
     }
@@ -343,7 +343,7 @@ void PlayerController::OnCollisionEnter(const Collision& c) {
     }
 }
 
-void PlayerController::landingCallback() {
+void PlayerController::landingCallback(TrackEntry&) {
     if (playerSkeleton) playerSkeleton->PlayAnim("idle", true, false, 0, {});
 }
 
@@ -401,9 +401,9 @@ void PlayerController::TakeDame(int amount) {
 
 void PlayerController::playWarningEffect(std::function<void()> callback) {
     isAtkBoss = true;
-    if (warningBoss) warningBoss->PlayAnim("animation", false, false, 0, [callback = std::move(callback)](TrackEntry&) {
+    if (warningBoss) warningBoss->PlayAnim("animation", false, false, 0, AnimCallback(std::function<void(TrackEntry&)>([callback = std::move(callback)](TrackEntry&) {
             if (callback) callback();
-        });
+        })));
 }
 
 void PlayerController::playWarningEffect() {

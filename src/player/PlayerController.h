@@ -31,6 +31,7 @@ class RigidBody;
 class SkeletonAnimController;
 class SkeletonAnimation;
 class Text;
+class TrackEntry;
 class Transform;
 
 class PlayerController : public Behaviour {
@@ -184,7 +185,7 @@ private:
     void FitOverlay(SkeletonAnimController* overlay);
     void SetButtonImage(Button* button, const std::vector<AssetField<AssetKind::Sprite>>& looks, size_t index);
     void EmitWeaponChange();
-    void landingCallback();
+    void landingCallback(TrackEntry& entry);
     Vec3 RevivePoint() const;
 
     int lastTracedWeapon_ = 0;

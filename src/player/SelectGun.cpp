@@ -74,17 +74,19 @@ void SelectGun::OnCollisionEnter(const Collision& c) {
         hero->SetSkin(DataGameGlobal::IDGun);
     }
     if (game && game->UpdateGun) {
-        Button& button = *game->UpdateGun;
-        button.object().setActive(true);
-        size_t icon = static_cast<size_t>(IDGun - 1);
-        if (Image* image = button.object().getComponent<Image>(); image && icon < game->listSprGun.size()) {
-            image->setSprite(game->listSprGun[icon].name);
-            image->setNativeSize();
+        Image& icon = *game->UpdateGun;
+        icon.object().setActive(true);
+        size_t index = static_cast<size_t>(IDGun - 1);
+        if (index < game->listSprGun.size()) {
+            icon.setSprite(game->listSprGun[index].name);
+            icon.setNativeSize();
         }
-        button.removeAllOnClick();
-        button.addOnClick([] {
-            if (GameController::Instance) GameController::Instance->AddImageUpdateGun(GameController::IDUpdateGun);
-        });
+        if (Button* button = icon.object().getComponent<Button>()) {
+            button->removeAllOnClick();
+            button->addOnClick([] {
+                if (GameController::Instance) GameController::Instance->AddImageUpdateGun(GameController::IDUpdateGun);
+            });
+        }
     }
     engine().destroy(object());
 }
