@@ -2,16 +2,12 @@
 
 #include "data/DataGameGlobal.h"
 #include "objects/LevelLinks.h"
+#include "platform/anim/Tweens.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/store/Prefs.h"
-
-#if __has_include("platform/anim/Tweens.h")
-#include "platform/anim/Tweens.h"
-#define GUNLINE_HAS_TWEENS 1
-#endif
 
 namespace gunline {
 
@@ -44,14 +40,10 @@ void FlyToCounter(SceneObject& coin) {
         engine().destroy(coin);
         return;
     }
-#ifdef GUNLINE_HAS_TWEENS
     SceneObject* flying = &coin;
     tween::move(coin.transform(), *target, kFlightTime).setEase(Ease::Linear).onComplete([flying] {
         engine().destroy(*flying);
     });
-#else
-    engine().destroy(coin, kFlightTime);
-#endif
 }
 
 }  // namespace gunline

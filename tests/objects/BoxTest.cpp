@@ -25,7 +25,8 @@ TEST_F(Breakables, ABoxBreaksOnItsSecondHitWhateverTheDamage) {
         ASSERT_TRUE(boxRef) << "one hit of " << dame << " leaves the box";
         EXPECT_EQ(box.getComponent<Box>()->HealthBox, 1);
         hit(box);
-        step();
+        EXPECT_TRUE(box.destroyPending());
+        step(2);  // contact calls still due hold the box one more step
         EXPECT_FALSE(boxRef) << "the second hit of " << dame << " breaks it";
         EXPECT_EQ(live("Copper").size() + live("Silver").size(), 5u);
         for (SceneObject* c : live("Copper")) engine.destroy(*c);
@@ -87,11 +88,11 @@ TEST_F(Breakables, ARockTakesDamagePoints) {
         step();
         hit(rock);
         EXPECT_EQ(r.HealthRock, c.left) << c.dame;
-        hit(rock);  // a broken rock ignores the rest
         if (c.breaks) {
+            hit(rock);  // a broken rock ignores the rest
             EXPECT_EQ(r.HealthRock, c.left);
         }
-        step();
+        step(2);
         EXPECT_EQ(!ref, c.breaks) << c.dame;
         EXPECT_TRUE(live("Copper").empty() && live("Silver").empty()) << "a rock drops nothing";
         if (ref) engine.destroy(rock);

@@ -11,6 +11,7 @@
 
 #include "data/DataGameGlobal.h"
 #include "objects/LevelLinks.h"
+#include "platform/anim/TweenSystem.h"
 #include "platform/assets/Template.h"
 #include "platform/assets/Templates.h"
 #include "platform/core/Engine.h"
@@ -33,6 +34,7 @@ protected:
         Templates::clear();
         world.loadSettings(std::string(GUNLINE_SOURCE_ASSETS) + "/physics.json");
         engine.addSystem(world);
+        engine.addSystem(tweens);
         prefs = std::make_unique<Prefs>();
         prefs->makeCurrent();
         DataGameGlobal::ResetToDefaults();
@@ -90,6 +92,7 @@ protected:
 
     Engine engine;
     PhysicsWorld world;
+    TweenSystem tweens;
     std::unique_ptr<Prefs> prefs;
     int heroDame = 10;
 
