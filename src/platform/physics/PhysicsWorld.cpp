@@ -179,44 +179,30 @@ void callBehaviours(SceneObject* o, F&& call) {
     }
 }
 
+/// Calls the enter, stay or exit handler (one of `handlers`, by phase) on every behaviour of
+/// the collider's object and of its body's object.
+template <class Arg>
+void deliverPhase(SceneObject* const (&targets)[2], Phase phase, Arg& arg,
+                  void (Behaviour::*const (&handlers)[3])(Arg&)) {
+    auto handler = handlers[static_cast<int>(phase)];
+    for (SceneObject* o : targets) callBehaviours(o, [&](Behaviour& b) { (b.*handler)(arg); });
+}
+
 void deliverSide(const ContactEvent& e, bool forA) {
     const Side& self = forA ? e.a : e.b;
     const Side& other = forA ? e.b : e.a;
     if (!self.collider || !other.collider) return;
-    SceneObject* targets[2] = {self.object, self.bodyObject};
+    SceneObject* const targets[2] = {self.object, self.bodyObject};
     if (e.trigger) {
-        Collider& otherCollider = *other.collider;
-        for (SceneObject* o : targets)
-            callBehaviours(o, [&](Behaviour& b) {
-                switch (e.phase) {
-                    case Phase::Enter:
-                        b.OnTriggerEnter(otherCollider);
-                        break;
-                    case Phase::Stay:
-                        b.OnTriggerStay(otherCollider);
-                        break;
-                    case Phase::Exit:
-                        b.OnTriggerExit(otherCollider);
-                        break;
-                }
-            });
+        static constexpr void (Behaviour::*const kTrigger[3])(Collider&) = {
+            &Behaviour::OnTriggerEnter, &Behaviour::OnTriggerStay, &Behaviour::OnTriggerExit};
+        deliverPhase(targets, e.phase, *other.collider, kTrigger);
         return;
     }
-    Collision c = collisionFor(e, forA);
-    for (SceneObject* o : targets)
-        callBehaviours(o, [&](Behaviour& b) {
-            switch (e.phase) {
-                case Phase::Enter:
-                    b.OnCollisionEnter(c);
-                    break;
-                case Phase::Stay:
-                    b.OnCollisionStay(c);
-                    break;
-                case Phase::Exit:
-                    b.OnCollisionExit(c);
-                    break;
-            }
-        });
+    const Collision c = collisionFor(e, forA);
+    static constexpr void (Behaviour::*const kCollision[3])(const Collision&) = {
+        &Behaviour::OnCollisionEnter, &Behaviour::OnCollisionStay, &Behaviour::OnCollisionExit};
+    deliverPhase(targets, e.phase, c, kCollision);
 }
 
 }  // namespace
