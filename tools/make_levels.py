@@ -228,78 +228,118 @@ class Level:
 
 # --- the levels ---------------------------------------------------------------------------------
 # Gaps are 2-4 tiles, steps 1-2 tiles: the hero clears both with one jump. Enemies stand where
-# the hero can shoot them from the ground, so "kill all enemies" can always be done.
+# the hero can shoot them from the ground, so "kill all enemies" can always be done. The hero
+# runs 9 units a second; with the fights on the way a level of 250-450 columns takes a player
+# one to two minutes, inside the two minutes of zone 1's time missions.
+
+def troops(lv, xs, kinds):
+    """Troops at the given columns, their kinds taken in turn."""
+    for i, x in enumerate(xs):
+        lv.enemy(kinds[i % len(kinds)], x)
+
 
 def level01():
-    lv = Level("level01", 150)
-    lv.gap(24, 2)
-    lv.step(40, 2, 1)
-    lv.gap(58, 2)
-    lv.platform(66, BASE + 3, 6)
-    lv.step(84, 3, 1)
-    lv.gap(100, 3)
-    lv.step(118, 2, 2)
-    for x in (14, 20, 32, 36, 48, 52, 70, 78, 92, 96, 110, 126):
-        lv.enemy("Ground01", x)
-    lv.enemy("Sniper", 41)
-    lv.enemy("Sniper", 85)
-    lv.box(30)
-    lv.box(64)
-    lv.rock(106)
+    """The first level teaches: short gaps, low steps, troops that walk in ones and twos."""
+    lv = Level("level01", 260)
+    lv.gap(30, 2)
+    lv.step(46, 2, 1)
+    lv.gap(64, 2)
+    lv.platform(72, BASE + 3, 6)
+    lv.step(92, 3, 1)
+    lv.gap(110, 3)
+    lv.step(128, 2, 2)
+    lv.gap(150, 2)
+    lv.platform(160, BASE + 3, 8)
+    lv.step(184, 2, 1)
+    lv.gap(200, 3)
+    lv.step(222, 2, 2)
+    lv.gap(236, 2)
+    troops(lv, (16, 24, 38, 42, 54, 58, 80, 86, 100, 104, 118, 138, 142, 170, 176, 192, 212, 230),
+           ("Ground01", "Ground01", "Ground02"))
+    lv.enemy("Sniper", 47)
+    lv.enemy("Sniper", 93)
+    lv.enemy("Sniper", 185)
+    lv.box(36)
+    lv.box(70)
+    lv.box(146)
+    lv.rock(114 + 3)
+    lv.rock(206)
     lv.coins(10, 1.5, 3)
-    lv.coins(24, 3, 2)  # over the first gap
-    lv.coins(66, 4.5, 4)  # on the catwalk
-    lv.coins(100, 3, 2)
-    lv.coins(130, 1.5, 3)
+    lv.coins(30, 3, 2)   # over the first gap
+    lv.coins(72, 4.5, 4)  # on the catwalk
+    lv.coins(110, 3, 2)
+    lv.coins(160, 4.5, 5)
+    lv.coins(200, 3, 2)
+    lv.coins(244, 1.5, 3)
     lv.weak(8, 3)
-    lv.gun(45, 2)
-    lv.finish(checkpoints=[6, 56, 104], exit_x=142)
+    lv.weak(132, 3)
+    lv.gun(52, 2)
+    lv.gun(180, 4)
+    lv.finish(checkpoints=[6, 62, 126, 196], exit_x=250)
     return lv
 
 
 def level02():
-    lv = Level("level02", 175)
-    lv.gap(20, 3)
-    lv.step(34, 2, 1)
-    lv.gap(50, 2)
-    lv.platform(58, BASE + 3, 8)
-    lv.step(74, 2, 2)
-    lv.gap(90, 3)
-    lv.step(104, 3, 1)
-    lv.gap(122, 3)
-    lv.step(140, 2, 1)
-    lv.gap(152, 2)
-    for x, name in ((12, "Ground01"), (16, "Ground02"), (28, "Ground01"), (42, "Ground02"),
-                    (46, "Ground01"), (66, "Ground02"), (70, "Ground01"), (82, "Ground02"),
-                    (86, "Ground01"), (98, "Ground02"), (112, "Ground01"), (116, "Ground02"),
-                    (130, "Ground02"), (134, "Ground01"), (146, "Ground02"), (160, "Ground01")):
-        lv.enemy(name, x)
-    lv.enemy("Sniper01", 35)
-    lv.enemy("Sniper", 75)
-    lv.enemy("Sniper01", 105)
-    lv.enemy("Sniper01", 141)
+    """Faster troops and the first marksmen on their perches; gaps of three."""
+    lv = Level("level02", 320)
+    lv.gap(22, 3)
+    lv.step(36, 2, 1)
+    lv.gap(52, 2)
+    lv.platform(60, BASE + 3, 8)
+    lv.step(76, 2, 2)
+    lv.gap(92, 3)
+    lv.step(106, 3, 1)
+    lv.gap(124, 3)
+    lv.step(142, 2, 1)
+    lv.gap(156, 3)
+    lv.platform(166, BASE + 3, 8)
+    lv.step(186, 2, 2)
+    lv.gap(202, 3)
+    lv.step(218, 3, 1)
+    lv.gap(236, 3)
+    lv.platform(246, BASE + 3, 6)
+    lv.step(266, 2, 2)
+    lv.gap(282, 3)
+    lv.step(296, 2, 1)
+    troops(lv, (12, 16, 28, 31, 44, 47, 68, 72, 84, 87, 98, 114, 117, 130, 134, 148, 151, 176, 180,
+                194, 210, 226, 229, 256, 260, 274, 290, 306),
+           ("Ground01", "Ground02", "Ground09", "Ground02"))
+    lv.enemy("Sniper01", 37)
+    lv.enemy("Sniper", 77)
+    lv.enemy("Sniper01", 107)
+    lv.enemy("Sniper01", 143)
+    lv.enemy("Sniper", 187)
+    lv.enemy("Sniper01", 267)
     lv.box(26)
-    lv.box(56)
-    lv.rock(94 + 4)
-    lv.box(128)
+    lv.box(58)
+    lv.rock(96 + 4)
+    lv.box(128 + 2)
+    lv.rock(206 + 6)
+    lv.box(240 + 4)
     lv.coins(8, 1.5, 3)
-    lv.coins(20, 3, 2)
-    lv.coins(58, 4.5, 5)
-    lv.coins(90, 3, 2)
-    lv.coins(122, 3, 2)
-    lv.coins(156, 1.5, 3)
-    lv.weak(114, 4)
-    lv.gun(62, 4)
-    lv.finish(checkpoints=[6, 48, 100, 138], exit_x=167)
+    lv.coins(22, 3, 2)
+    lv.coins(60, 4.5, 5)
+    lv.coins(92, 3, 2)
+    lv.coins(124, 3, 2)
+    lv.coins(166, 4.5, 5)
+    lv.coins(236, 3, 2)
+    lv.coins(246, 4.5, 4)
+    lv.coins(304, 1.5, 3)
+    lv.weak(112, 4)
+    lv.weak(196, 3)
+    lv.gun(64, 4)
+    lv.gun(170, 3)
+    lv.finish(checkpoints=[6, 50, 104, 154, 200, 264], exit_x=312)
     return lv
 
 
 def level03():
-    lv = Level("level03", 200)
+    """A long flat yard where the troops come one after another: the level's kill combo."""
+    lv = Level("level03", 380)
     lv.gap(22, 3)
     lv.step(36, 2, 1)
     lv.gap(48, 3)
-    # The long flat yard from 56 to 100 is the combo stretch: twelve troops in a row.
+    # The long flat yard from 56 to 100 is the combo stretch: fourteen troops in a row.
     lv.step(102, 2, 2)
     lv.gap(114, 3)
     lv.platform(124, BASE + 3, 8)
@@ -307,37 +347,57 @@ def level03():
     lv.step(154, 3, 1)
     lv.gap(170, 3)
     lv.step(182, 2, 2)
-    for x in (14, 18, 30, 42):
-        lv.enemy("Ground02", x)
-    for i, x in enumerate(range(58, 100, 3)):
-        if i < 12:
-            lv.enemy(("Ground01", "Ground02", "Ground03")[i % 3], x)
-    for x, name in ((110, "Ground03"), (120, "Ground02"), (134, "Ground03"), (148, "Ground01"),
-                    (162, "Ground03"), (166, "Ground02"), (178, "Ground03")):
-        lv.enemy(name, x)
+    lv.gap(198, 3)
+    lv.platform(208, BASE + 3, 8)
+    lv.step(226, 2, 1)
+    lv.gap(242, 4)
+    lv.step(258, 3, 2)
+    lv.gap(276, 3)
+    lv.platform(286, BASE + 3, 8)
+    lv.step(304, 2, 1)
+    lv.gap(320, 4)
+    lv.step(336, 2, 2)
+    lv.gap(350, 3)
+    troops(lv, (14, 18, 30, 42), ("Ground02",))
+    troops(lv, range(58, 100, 3), ("Ground01", "Ground02", "Ground03", "Ground09"))
+    troops(lv, (110, 120, 134, 148, 162, 166, 178, 192, 216, 220, 234, 238, 252, 268, 272, 296, 300,
+                314, 330, 344, 362),
+           ("Ground03", "Ground02", "Ground04", "Ground05", "Ground09"))
     lv.enemy("Sniper03", 37)
     lv.enemy("Sniper01", 103)
     lv.enemy("Sniper03", 155)
     lv.enemy("Sniper", 183)
+    lv.enemy("Sniper01", 259)
+    lv.enemy("Sniper03", 337)
     lv.box(28)
     lv.rock(52 + 1)
     lv.box(108)
     lv.box(150)
+    lv.rock(230)
+    lv.box(280 + 2)
+    lv.box(326 + 2)
     lv.coins(8, 1.5, 3)
     lv.coins(22, 3, 2)
     lv.coins(60, 1.5, 6, 6)
     lv.coins(124, 4.5, 5)
     lv.coins(140, 3, 3)
-    lv.coins(188, 1.5, 2)
+    lv.coins(208, 4.5, 5)
+    lv.coins(286, 4.5, 5)
+    lv.coins(320, 3, 3)
+    lv.coins(366, 1.5, 2)
     lv.weak(8, 4)
+    lv.weak(188, 3)
+    lv.weak(308, 4)
     lv.gun(32, 3)
     lv.gun(128, 5)
-    lv.finish(checkpoints=[6, 46, 104, 152], exit_x=192)
+    lv.gun(290, 6)
+    lv.finish(checkpoints=[6, 46, 104, 152, 196, 256, 318], exit_x=370)
     return lv
 
 
 def level04():
-    lv = Level("level04", 225)
+    """The zone's hardest so far: wide gaps, tall steps, marksmen on every rise, heavy troops."""
+    lv = Level("level04", 440)
     lv.gap(18, 3)
     lv.step(30, 2, 1)
     lv.gap(42, 4)
@@ -353,25 +413,47 @@ def level04():
     lv.step(172, 2, 1)
     lv.gap(186, 3)
     lv.step(198, 2, 2)
-    for x, name in ((10, "Ground01"), (14, "Ground02"), (24, "Ground03"), (27, "Ground01"),
-                    (36, "Ground02"), (39, "Ground03"), (50, "Ground01"), (60, "Ground03"),
-                    (68, "Ground02"), (72, "Ground03"), (86, "Ground01"), (89, "Ground03"),
-                    (100, "Ground02"), (103, "Ground03"), (114, "Ground01"), (117, "Ground02"),
-                    (128, "Ground03"), (140, "Ground02"), (148, "Ground03"), (152, "Ground01"),
-                    (166, "Ground03"), (180, "Ground02"), (194, "Ground03"), (206, "Ground01")):
-        lv.enemy(name, x)
+    lv.gap(214, 4)
+    lv.platform(224, BASE + 3, 8)
+    lv.step(240, 3, 2)
+    lv.gap(256, 4)
+    lv.step(272, 2, 1)
+    lv.gap(288, 4)
+    lv.platform(298, BASE + 3, 8)
+    lv.step(316, 2, 2)
+    lv.gap(332, 4)
+    lv.step(348, 3, 1)
+    lv.gap(364, 4)
+    lv.step(380, 2, 2)
+    lv.gap(396, 3)
+    lv.step(410, 2, 1)
+    troops(lv, (10, 14, 24, 27, 36, 39, 50, 60, 68, 72, 86, 89, 100, 103, 114, 117, 128, 140, 148,
+                152, 166, 180, 194, 206, 210, 230, 234, 248, 252, 266, 280, 284, 306, 310, 326, 342,
+                358, 372, 390, 404, 420),
+           ("Ground01", "Ground02", "Ground03", "Ground10", "Ground09", "Ground04", "Ground05",
+            "Ground06"))
     lv.enemy("Sniper", 31)
     lv.enemy("Sniper03", 55)
     lv.enemy("Sniper01", 93)
     lv.enemy("Sniper03", 121)
     lv.enemy("Sniper01", 173)
     lv.enemy("Sniper03", 199)
+    lv.enemy("Sniper04", 241)
+    lv.enemy("Sniper01", 273)
+    lv.enemy("Sniper04", 317)
+    lv.enemy("Sniper03", 349)
+    lv.enemy("Sniper04", 381)
     lv.box(22)
     lv.rock(46 + 6)
     lv.box(82 + 2)
     lv.rock(110 + 1)
     lv.box(138)
     lv.box(162 + 2)
+    lv.rock(218 + 1)
+    lv.box(262)
+    lv.rock(292 + 2)
+    lv.box(338)
+    lv.box(400 + 2)
     lv.coins(6, 1.5, 3)
     lv.coins(18, 3, 2)
     lv.coins(42, 3, 3)
@@ -379,12 +461,17 @@ def level04():
     lv.coins(106, 3, 3)
     lv.coins(142, 4.5, 5)
     lv.coins(158, 3, 3)
-    lv.coins(210, 1.5, 3)
+    lv.coins(224, 4.5, 5)
+    lv.coins(298, 4.5, 5)
+    lv.coins(364, 3, 3)
+    lv.coins(426, 1.5, 3)
     lv.weak(8, 4)
     lv.weak(84, 3)
+    lv.weak(354, 3)
     lv.gun(34, 6)
     lv.gun(130, 7)
-    lv.finish(checkpoints=[6, 40, 90, 132, 170], exit_x=216)
+    lv.gun(276, 2)
+    lv.finish(checkpoints=[6, 40, 90, 132, 170, 212, 254, 330, 394], exit_x=430)
     return lv
 
 

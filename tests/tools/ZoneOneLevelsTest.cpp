@@ -132,8 +132,10 @@ TEST_P(ZoneOneLevel, CheckpointsStartTheLevelAndFollowItAndTheDeathLineLiesBelow
 TEST_P(ZoneOneLevel, EnemiesOfTheKnownKindsStandOnGroundInReachOfTheHero) {
     SceneObject& root = load();
     const SceneObject& enemies = *root.children()[0];
-    const std::vector<std::string> kinds = {"Ground01", "Ground02", "Ground03", "Sniper", "Sniper01",
-                                            "Sniper03"};
+    // Names the level build has a template row for (troops and the four marksmen).
+    const std::vector<std::string> kinds = {"Ground01", "Ground02", "Ground03", "Ground04", "Ground05",
+                                            "Ground06", "Ground07", "Ground08", "Ground09", "Ground10",
+                                            "Sniper",   "Sniper01", "Sniper03", "Sniper04"};
     ASSERT_GE(static_cast<int>(enemies.children().size()), GetParam().minEnemies);
     for (auto& e : enemies.children()) {
         EXPECT_NE(std::find(kinds.begin(), kinds.end(), e->name()), kinds.end()) << e->name();
