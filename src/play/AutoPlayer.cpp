@@ -77,7 +77,9 @@ const StartupHook botHook(150, [](AppContext& app) {
 LayerMask AutoPlayer::solidMask() const {
     return Layers::get().mask({"Ground", "JumpBoost", "Box", "Rock"});
 }
-LayerMask AutoPlayer::enemyMask() const { return Layers::get().mask({"Enemy"}); }
+LayerMask AutoPlayer::enemyMask() const {
+    return Layers::get().mask({"Enemy"});
+}
 LayerMask AutoPlayer::obstacleMask() const {
     return Layers::get().mask({"Enemy", "Box", "Rock"});
 }
@@ -105,8 +107,8 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     for (float px : {box.x + 0.05f, box.xMax() - 0.05f})
         if (Physics::raycast({px, feet + 0.05f}, {0, -1}, groundedProbe + 0.05f, solid))
             v.grounded = true;
-    v.gapAhead =
-        !Physics::raycast({front + dir * gapLookAhead, feet + 0.5f}, {0, -1}, groundProbe + 0.5f, solid);
+    v.gapAhead = !Physics::raycast({front + dir * gapLookAhead, feet + 0.5f}, {0, -1},
+                                   groundProbe + 0.5f, solid);
     for (float h : {0.3f, box.h * 0.5f})
         if (Physics::raycast({front, feet + h}, {dir, 0}, wallLookAhead, solid)) v.wallAhead = true;
 
@@ -156,6 +158,11 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         d.autoFire = true;
         lastFirePress_ = now;
     }
+    // Until the button lights, each tap of fire is one shot; the tap is one frame long.
+    if (v.targetAhead && !v.autoFireOn && !last_.shoot && now - lastShootTap_ >= shootTap) {
+        d.shoot = true;
+        lastShootTap_ = now;
+    }
     return d;
 }
 
@@ -168,6 +175,7 @@ void AutoPlayer::apply(const Decision& d, const Decision& previous) {
     }
     if (d.jump != previous.jump) in.setControl("jump", d.jump);
     if (d.autoFire != previous.autoFire) in.setControl("autoFire", d.autoFire);
+    if (d.shoot != previous.shoot) in.setControl("shoot", d.shoot);
 }
 
 void AutoPlayer::beginFrame() {

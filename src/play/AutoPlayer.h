@@ -4,7 +4,8 @@
 // presses the game's named controls ("right", "left", "jump", "autoFire") and the axis through
 // Input, so that the hero sees nothing but player input and a --record of a bot run replays
 // exactly. It reads the hero only as a player reads the screen: where it stands and whether the
-// auto-fire button is lit (the hero's declared field "isAutoFire", when it has one).
+// auto-fire button is lit (the hero's declared field "isAutoFire", when it has one). While the
+// button stays dark (auto-fire not yet allowed) it taps the fire button instead.
 //
 // It decides before the input system makes the frame's input, so what it presses in frame N
 // is what the hero reads in frame N. It uses game time only, never the wall clock or a random
@@ -21,29 +22,30 @@ class SceneObject;
 class AutoPlayer final : public EngineSystem {
   public:
     // --- tuning ------------------------------------------------------------------------
-    float gapLookAhead = 1.2f;  ///< units ahead of the hero's front where the ground is probed
-    float groundProbe = 6;      ///< units below the hero's feet that still count as ground
-    float wallLookAhead = 0.9f; ///< units ahead of the hero's front that make a wall
-    float groundedProbe = 0.2f; ///< units below the feet within which the hero stands
-    float fireRange = 14;       ///< units ahead within which an enemy or a crate is shot
-    float fightRange = 5;       ///< units: an enemy this close is fought standing
-    float fightHeight = 4;      ///< units above the feet the enemy probes reach
-    float maxFightTime = 2.5f;  ///< s standing to fight before pushing on regardless
-    float stuckTime = 0.7f;     ///< s without forward progress before jumping anyway
-    float stuckDistance = 0.3f; ///< units of progress that count as moving
-    float jumpHold = 0.15f;     ///< s the jump control stays held
-    float fireRetry = 0.5f;     ///< s between presses of the auto-fire button
+    float gapLookAhead = 1.2f;   ///< units ahead of the hero's front where the ground is probed
+    float groundProbe = 6;       ///< units below the hero's feet that still count as ground
+    float wallLookAhead = 0.9f;  ///< units ahead of the hero's front that make a wall
+    float groundedProbe = 0.2f;  ///< units below the feet within which the hero stands
+    float fireRange = 14;        ///< units ahead within which an enemy or a crate is shot
+    float fightRange = 5;        ///< units: an enemy this close is fought standing
+    float fightHeight = 4;       ///< units above the feet the enemy probes reach
+    float maxFightTime = 2.5f;   ///< s standing to fight before pushing on regardless
+    float stuckTime = 0.7f;      ///< s without forward progress before jumping anyway
+    float stuckDistance = 0.3f;  ///< units of progress that count as moving
+    float jumpHold = 0.15f;      ///< s the jump control stays held
+    float fireRetry = 0.5f;      ///< s between presses of the auto-fire button
+    float shootTap = 0.15f;      ///< s between taps of the fire button while auto-fire is dark
 
     /// What the bot sees this frame.
     struct View {
         bool heroFound = false;
-        float x = 0;            ///< hero's world x
-        bool grounded = false;  ///< feet on something solid
-        bool gapAhead = false;  ///< no ground ahead within groundProbe
-        bool wallAhead = false; ///< something solid in front of the feet
-        bool targetAhead = false; ///< an enemy, crate or rock within fireRange
-        bool enemyClose = false;  ///< an enemy within fightRange
-        bool autoFireOn = false;  ///< the auto-fire button is lit
+        float x = 0;               ///< hero's world x
+        bool grounded = false;     ///< feet on something solid
+        bool gapAhead = false;     ///< no ground ahead within groundProbe
+        bool wallAhead = false;    ///< something solid in front of the feet
+        bool targetAhead = false;  ///< an enemy, crate or rock within fireRange
+        bool enemyClose = false;   ///< an enemy within fightRange
+        bool autoFireOn = false;   ///< the auto-fire button is lit
     };
 
     /// What the bot does this frame.
@@ -51,6 +53,7 @@ class AutoPlayer final : public EngineSystem {
         float axis = 0;         ///< −1 left, 0 stand, 1 right
         bool jump = false;      ///< the jump control is held
         bool autoFire = false;  ///< the auto-fire control is held (a press toggles it)
+        bool shoot = false;     ///< the fire control is held (each press is one shot)
     };
 
     AutoPlayer() = default;
@@ -80,6 +83,7 @@ class AutoPlayer final : public EngineSystem {
     double jumpPressedAt_ = -1;
     bool jumpReleased_ = true;
     double lastFirePress_ = -1e9;
+    double lastShootTap_ = -1e9;
     double progressAt_ = 0;
     float progressX_ = 0;
     double fightSince_ = -1;

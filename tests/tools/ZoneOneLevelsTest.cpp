@@ -133,9 +133,9 @@ TEST_P(ZoneOneLevel, EnemiesOfTheKnownKindsStandOnGroundInReachOfTheHero) {
     SceneObject& root = load();
     const SceneObject& enemies = *root.children()[0];
     // Names the level build has a template row for (troops and the four marksmen).
-    const std::vector<std::string> kinds = {"Ground01", "Ground02", "Ground03", "Ground04", "Ground05",
-                                            "Ground06", "Ground07", "Ground08", "Ground09", "Ground10",
-                                            "Sniper",   "Sniper01", "Sniper03", "Sniper04"};
+    const std::vector<std::string> kinds = {
+        "Ground01", "Ground02", "Ground03", "Ground04", "Ground05", "Ground06", "Ground07",
+        "Ground08", "Ground09", "Ground10", "Sniper",   "Sniper01", "Sniper03", "Sniper04"};
     ASSERT_GE(static_cast<int>(enemies.children().size()), GetParam().minEnemies);
     for (auto& e : enemies.children()) {
         EXPECT_NE(std::find(kinds.begin(), kinds.end(), e->name()), kinds.end()) << e->name();
@@ -223,8 +223,9 @@ TEST_P(ZoneOneLevel, ComboMissionsHaveEnoughEnemiesInOneStretch) {
     EXPECT_GE(best, std::max(GetParam().comboRun, 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ZoneOneLevel, ::testing::ValuesIn(kLevels),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.number); });
+INSTANTIATE_TEST_SUITE_P(Levels, ZoneOneLevel, ::testing::ValuesIn(kLevels), [](const auto& info) {
+    return "Level" + std::to_string(info.param.number);
+});
 
 TEST(ZoneOneLevels, GetLongerAndFullerLevelByLevel) {
     Engine engine;
@@ -256,7 +257,8 @@ TEST(ZoneOneTileset, ImageMatchesItsTilesetAndHasNoEmptyCell) {
 // again (or a hand edit the tool would undo) shows here.
 TEST(ZoneOneTools, CommittedFilesAreWhatTheToolsWrite) {
     if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-    const fs::path out = fs::temp_directory_path() / ("gunline_tools_" + std::to_string(::getpid()));
+    const fs::path out =
+        fs::temp_directory_path() / ("gunline_tools_" + std::to_string(::getpid()));
     fs::create_directories(out);
     const std::string tools = std::string(GUNLINE_SOURCE_ASSETS) + "/../tools";
     ASSERT_EQ(std::system(("python3 " + tools + "/make_tileset.py --out " + out.string() +
