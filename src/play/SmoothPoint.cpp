@@ -33,6 +33,10 @@ float smoothStep(float from, float to, float t) {
 }  // namespace
 
 void SmoothPoint::describe(FieldVisitor& f) {
+    f("XLastObject", XLastObject);
+    f("IsLockCamera", IsLockCamera);
+    f("XMin", XMin);
+    f("bgStage", bgStage);
     f("deathline", deathline);
     f("YMin", YMin);
     f("sprite", sprite);
@@ -115,9 +119,13 @@ void SmoothPoint::Update() {
 
     UpdateFade();
     UpdateShake();
+}
 
+void SmoothPoint::LateUpdate() {
+    // After the tweens: whatever moved the camera this frame (the rail or an arena's move), the
+    // background follows by the same amount.
     float x = transform().position().x;
-    if (bgStage) bgStage->broadcastMessage("moveX", x - lastPosX);
+    if (bgStage && x != lastPosX) bgStage->broadcastMessage("moveX", x - lastPosX);
     lastPosX = x;
 }
 

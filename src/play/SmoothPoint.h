@@ -71,6 +71,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void setbgStage(SceneObject* go) { bgStage = go; }

@@ -78,4 +78,10 @@ SceneObject& Template::instantiate(Vec3 position, float rotationZ, SceneObject* 
     return instantiate(*Engine::current(), position, rotationZ, parent);
 }
 
+std::string Template::rootTag() const {
+    if (root_.tag) return *root_.tag;
+    if (root_.instanceOf) return root_.instanceOf->rootTag();
+    return "Untagged";
+}
+
 }  // namespace gunline

@@ -30,6 +30,9 @@ public:
     /// Every problem of the file, one line each; instantiate refuses a template that has any.
     const std::vector<std::string>& problems() const { return problems_.messages; }
     bool ok() const { return problems_.empty(); }
+    /// The tag the root object of every instance gets ("Untagged" if none is set), known
+    /// without building an instance.
+    std::string rootTag() const;
 
     /// A new live object tree at `position` (world; under `parent` if given). Throws an
     /// AssetError listing the problems if the template has any.

@@ -137,11 +137,10 @@ Scene& SceneManager::build(const Entry& e, LoadMode mode) {
     if (onSceneBuilt) onSceneBuilt(scene);
     trace("scene_loaded").add("name", scene.name()).add("index", scene.buildIndex());
     Log::debug("scene loaded: ", scene.name());
-    // Awake and OnEnable for the whole scene, once it is complete.
-    for (size_t i = 0; i < scene.roots_.size(); ++i) {
-        std::shared_ptr<SceneObject> keep = scene.roots_[i];
-        keep->finishConstruction();
-    }
+    // Awake and OnEnable for the whole scene, once it is complete. A copy of the roots, since
+    // an Awake may move its root out of the scene (kept across loads).
+    std::vector<std::shared_ptr<SceneObject>> roots = scene.roots_;
+    for (auto& r : roots) r->finishConstruction();
     return scene;
 }
 

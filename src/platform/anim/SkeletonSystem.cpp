@@ -1,0 +1,28 @@
+#include "platform/anim/SkeletonSystem.h"
+
+#include <vector>
+
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/app/Startup.h"
+
+namespace gunline {
+
+SkeletonSystem::~SkeletonSystem() {
+    if (Engine* e = Engine::current()) e->removeSystem(*this);
+}
+
+void SkeletonSystem::animate(float dt, float unscaledDt) {
+    // Callbacks may switch skeletons on and off: go through the ones running at the start,
+    // skipping any that stopped meanwhile (objects are only freed at the end of the frame).
+    std::vector<SkeletonAnimation*> list = SkeletonAnimation::running();
+    for (SkeletonAnimation* s : list)
+        if (s->isRunning()) s->updateAnimation(s->unscaledTime ? unscaledDt : dt);
+}
+
+namespace {
+const StartupHook kSkeletonHook(21, [](AppContext& app) {
+    app.own(std::make_unique<SkeletonSystem>());
+});
+}  // namespace
+
+}  // namespace gunline

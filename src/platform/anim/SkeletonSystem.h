@@ -1,0 +1,25 @@
+#pragma once
+// SkeletonSystem: advances every running SkeletonAnimation in the engine's animate step,
+// right after the tweens, on game time (or real time for those that ask). Completion and
+// event callbacks fire here.
+//
+// The app registers one from a start-up hook; a test adds its own to its engine.
+
+#include "platform/core/Engine.h"
+
+namespace gunline {
+
+class SkeletonSystem final : public EngineSystem {
+  public:
+    static constexpr int kOrder = 21;
+
+    SkeletonSystem() = default;
+    ~SkeletonSystem() override;
+    SkeletonSystem(const SkeletonSystem&) = delete;
+    SkeletonSystem& operator=(const SkeletonSystem&) = delete;
+
+    int order() const override { return kOrder; }
+    void animate(float dt, float unscaledDt) override;
+};
+
+}  // namespace gunline

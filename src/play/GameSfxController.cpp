@@ -1,0 +1,29 @@
+#include "play/GameSfxController.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(GameSfxController);
+
+void GameSfxController::describe(FieldVisitor& f) {
+    f("fx_button_tap", fx_button_tap);
+    f("fx_coin_pick", fx_coin_pick);
+    f("fx_rock", fx_rock);
+    f("fx_createbox", fx_createbox);
+    f("fx_game_win", fx_game_win);
+    f("SfxGun", SfxGun);
+    f("Main_Menu", Main_Menu);
+    f("Game_Play", Game_Play);
+}
+
+void GameSfxController::Awake() { Instance = this; }
+
+void GameSfxController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+SoundClip GameSfxController::GunShot(int idBullet) const {
+    if (idBullet < 1 || idBullet > static_cast<int>(SfxGun.size())) return {};
+    return SfxGun[idBullet - 1];
+}
+
+}  // namespace gunline
