@@ -44,7 +44,12 @@ void EnemyController::describe(FieldVisitor& f) {
     f("effect", effect);
     f("skeleton", skeleton);
     f.enumeration("EnemytAction", EnemytAction,
-                  {{"None", 0}, {"TakeDame", 1}, {"Attack", 2}, {"Move", 3}, {"Die", 4}, {"DetectPlayer", 5}});
+                  {{"None", 0},
+                   {"TakeDame", 1},
+                   {"Attack", 2},
+                   {"Move", 3},
+                   {"Die", 4},
+                   {"DetectPlayer", 5}});
     f("Speed", Speed);
     f("moveRight", moveRight);
     f("hittingWall", hittingWall);
@@ -95,7 +100,8 @@ void EnemyController::setDirectionToPlayer() {
 
 bool EnemyController::FloorBelow(const Transform* probe) const {
     if (!probe) return false;
-    return static_cast<bool>(Physics::raycast(probe->position().xy(), kDown, ProbeLength, WhatIsWall));
+    return static_cast<bool>(
+        Physics::raycast(probe->position().xy(), kDown, ProbeLength, WhatIsWall));
 }
 
 void EnemyController::EnemyMove() {
@@ -103,7 +109,8 @@ void EnemyController::EnemyMove() {
     notAtEdge0 = FloorBelow(&transform());
     // In the air the troop keeps its velocity: no turning, no jumping until it lands.
     if (!notAtEdge0) return;
-    hittingWall = WallCheck && Physics::overlapCircle(WallCheck->position().xy(), WallCheckRadius, WhatIsWall);
+    hittingWall = WallCheck &&
+                  Physics::overlapCircle(WallCheck->position().xy(), WallCheckRadius, WhatIsWall);
     notAtEdge = FloorBelow(EdgeCheck.get());
     notAtEdge1 = FloorBelow(EdgeCheck1.get());
     float ahead = moveRight ? -Speed : Speed;
@@ -143,7 +150,8 @@ void EnemyController::EnemyDie() {
     if (Collider* body = object().getComponent<Collider>()) body->setEnabled(false);
     if (melleEnemy && melleEnemy->isGround01) {
         // The striker drops where it stands, through the floor its body no longer touches.
-        if (rigidBody) rigidBody->setConstraints(RigidBody::FreezePositionX | RigidBody::FreezeRotation);
+        if (rigidBody)
+            rigidBody->setConstraints(RigidBody::FreezePositionX | RigidBody::FreezeRotation);
     } else {
         // The toucher goes harmless at once: its next collider (the touch trigger) goes too.
         for (Collider* c : object().getComponentsInChildren<Collider>())

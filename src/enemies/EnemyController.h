@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/anim/AnimationNeeds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
@@ -22,35 +23,42 @@ class SkeletonAnimation;
 class TrackEntry;
 class Transform;
 
-class EnemyController : public Behaviour {
+class EnemyController : public Behaviour, public AnimationUser {
     GUNLINE_COMPONENT(EnemyController)
-public:
-    enum class AIAction : int32_t { None = 0, TakeDame = 1, Attack = 2, Move = 3, Die = 4, DetectPlayer = 5 };
+  public:
+    enum class AIAction : int32_t {
+        None = 0,
+        TakeDame = 1,
+        Attack = 2,
+        Move = 3,
+        Die = 4,
+        DetectPlayer = 5
+    };
 
     /// The troop that started most recently.
     static inline EnemyController* Instance = nullptr;
 
     // --- tuning --------------------------------------------------------------------------
     std::string animAttack = "attack";
-    float NormalSpeed = 2;           ///< units/s walking
-    float WallCheckRadius = 0.15f;   ///< units, radius of the wall probe
-    LayerMask WhatIsWall;            ///< what counts as wall and floor for every probe
-    int MaxHealthEnemy = 80;         ///< before the difficulty multiplier
-    float chaseRange = 5;            ///< units; an editing guide only
-    float SpeedWhenDetectPlayer = 0; ///< held
-    bool IsCreatBullet = false;      ///< held
-    bool IsAttack = false;           ///< held
-    float meleeWindUp = 0.35f;       ///< s between the swing's start and its strike test
-    float ProbeLength = 2;           ///< units, every floor probe straight down
-    float JumpUp = 2;                ///< units/s upward before the jump factor
-    float JumpFactor = 3;            ///< the gap jump's velocity multiplier
+    float NormalSpeed = 2;            ///< units/s walking
+    float WallCheckRadius = 0.15f;    ///< units, radius of the wall probe
+    LayerMask WhatIsWall;             ///< what counts as wall and floor for every probe
+    int MaxHealthEnemy = 80;          ///< before the difficulty multiplier
+    float chaseRange = 5;             ///< units; an editing guide only
+    float SpeedWhenDetectPlayer = 0;  ///< held
+    bool IsCreatBullet = false;       ///< held
+    bool IsAttack = false;            ///< held
+    float meleeWindUp = 0.35f;        ///< s between the swing's start and its strike test
+    float ProbeLength = 2;            ///< units, every floor probe straight down
+    float JumpUp = 2;                 ///< units/s upward before the jump factor
+    float JumpFactor = 3;             ///< the gap jump's velocity multiplier
 
     // --- references ------------------------------------------------------------------------
-    Ref<Transform> WallCheck;   ///< centre of the wall probe, in front of the troop
-    Ref<Transform> EdgeCheck;   ///< first floor probe, ahead of the feet
-    Ref<Transform> EdgeCheck1;  ///< second floor probe, further ahead
-    Ref<Transform> currentPatrolPoint;  ///< held
-    Ref<Transform> EnemyFirePos;        ///< held
+    Ref<Transform> WallCheck;                ///< centre of the wall probe, in front of the troop
+    Ref<Transform> EdgeCheck;                ///< first floor probe, ahead of the feet
+    Ref<Transform> EdgeCheck1;               ///< second floor probe, further ahead
+    Ref<Transform> currentPatrolPoint;       ///< held
+    Ref<Transform> EnemyFirePos;             ///< held
     AssetField<AssetKind::Template> bullet;  ///< held
     AssetField<AssetKind::Template> effect;  ///< death explosion; "explosion1" from the start
     Ref<SkeletonAnimation> skeleton;         ///< the troop's animation
@@ -69,6 +77,7 @@ public:
     Ref<MelleEnemy> melleEnemy;
 
     void describe(FieldVisitor& f) override;
+    AnimationNeeds requiredAnimations() const override { return {{"move", animAttack, "die"}, {}}; }
 
     void Start() override;
     void Update() override;
@@ -92,7 +101,7 @@ public:
     /// The melee swing: freeze, face the hero, swing, and after `waitTime` the strike test.
     Routine Attack(float waitTime);
 
-private:
+  private:
     bool FloorBelow(const Transform* probe) const;
 };
 

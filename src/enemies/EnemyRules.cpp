@@ -45,9 +45,12 @@ PlayerController* liveHero() {
 
 int EnemyRules::DifficultyMultiplier(int difficultLevel) {
     switch (difficultLevel) {
-        case 1: return 2;  // Normal
-        case 2: return 4;  // Hard
-        default: return 1; // Easy, and any value the game does not know
+        case 1:
+            return 2;  // Normal
+        case 2:
+            return 4;  // Hard
+        default:
+            return 1;  // Easy, and any value the game does not know
     }
 }
 
@@ -122,7 +125,9 @@ void EnemyRules::CountSpawned() {
 
 // --- the hero --------------------------------------------------------------------------------
 
-void EnemyRules::SetHeroStandIn(HeroStandIn* s) { standIn = s; }
+void EnemyRules::SetHeroStandIn(HeroStandIn* s) {
+    standIn = s;
+}
 
 SceneObject* EnemyRules::Hero() {
     if (standIn) return standIn->object();
@@ -148,6 +153,14 @@ void EnemyRules::KillHero() {
 #ifdef GUNLINE_ENEMY_HAS_HERO
     if (PlayerController* hero = liveHero()) hero->CharacterDie();
 #endif
+}
+
+Transform* EnemyRules::HeroFirePoint() {
+    if (standIn) return standIn->firePoint();
+#ifdef GUNLINE_ENEMY_HAS_HERO
+    if (PlayerController* hero = liveHero()) return hero->firePoint.get();
+#endif
+    return nullptr;
 }
 
 bool EnemyRules::OnPlayerLayer(const SceneObject& object) {
@@ -181,6 +194,8 @@ void EnemyRules::ShowPooledEffect(std::string_view tag, Vec3 position) {
 #endif
 }
 
-int EnemyRules::RandomWhole(int lo, int hi) { return gameRandom().range(lo, hi + 1); }
+int EnemyRules::RandomWhole(int lo, int hi) {
+    return gameRandom().range(lo, hi + 1);
+}
 
 }  // namespace gunline

@@ -26,18 +26,19 @@ class Behaviour;
 class SceneObject;
 class SkeletonAnimation;
 class TrackEntry;
+class Transform;
 
 class EnemyRules {
-public:
-    static constexpr float kFlashTime = 0.2f;            ///< s the hit tint stays red
+  public:
+    static constexpr float kFlashTime = 0.2f;  ///< s the hit tint stays red
     static constexpr const char* kDamageMessage = "playerDamage";
     static constexpr const char* kDamageNumber = "DameTxt";  ///< template of the floating number
-    static constexpr float kNumberScale = 1.5f;          ///< the number grows to this scale…
-    static constexpr float kNumberGrowTime = 1;          ///< …over this many s (OutBack)
-    static constexpr float kNumberRise = 1;              ///< units it rises over kNumberGrowTime
-    static constexpr float kNumberFadeDelay = 0.5f;      ///< s before it starts to fade
-    static constexpr float kNumberFadeTime = 0.5f;       ///< s of the fade to transparent
-    static constexpr int kNumberSortingOrder = 50;       ///< above the troops on layer "Enemy"
+    static constexpr float kNumberScale = 1.5f;              ///< the number grows to this scale…
+    static constexpr float kNumberGrowTime = 1;              ///< …over this many s (OutBack)
+    static constexpr float kNumberRise = 1;          ///< units it rises over kNumberGrowTime
+    static constexpr float kNumberFadeDelay = 0.5f;  ///< s before it starts to fade
+    static constexpr float kNumberFadeTime = 0.5f;   ///< s of the fade to transparent
+    static constexpr int kNumberSortingOrder = 50;   ///< above the troops on layer "Enemy"
 
     // --- difficulty --------------------------------------------------------------------
     /// Health multiplier of a DataGameGlobal::DifficultLevel value.
@@ -69,6 +70,8 @@ public:
     static int HeroDamage();
     /// The hero's death (it ignores the call while dead or invulnerable).
     static void KillHero();
+    /// The hero's muzzle, where its shots start; null without a hero.
+    static Transform* HeroFirePoint();
     /// True for an object on the layer "Player" (the hero while it can be hurt).
     static bool OnPlayerLayer(const SceneObject& object);
 
@@ -79,6 +82,7 @@ public:
         virtual int damage() = 0;
         virtual void die() = 0;
         virtual void countKill() {}
+        virtual Transform* firePoint() { return nullptr; }
     };
     static void SetHeroStandIn(HeroStandIn* standIn);
 
@@ -93,7 +97,7 @@ public:
     /// A random whole number in [lo, hi], both ends included.
     static int RandomWhole(int lo, int hi);
 
-private:
+  private:
     static Routine FlashBack(Ref<SkeletonAnimation> skeleton);
 };
 

@@ -21,8 +21,8 @@ GUNLINE_REGISTER_COMPONENT(Ground03);
 namespace {
 constexpr int kPuffs = 4;
 constexpr int kHopProbes = 4;
-constexpr float kProbeRise = 2;    // units above the troop each landing probe starts
-constexpr float kProbeLength = 10; // units down
+constexpr float kProbeRise = 2;     // units above the troop each landing probe starts
+constexpr float kProbeLength = 10;  // units down
 /// A hit of 10000 (a boss clearing the screen) leaves health below this: no troops released.
 constexpr int kScreenClearFloor = -4999;
 /// Where the two released troops appear (x offset, also their sideways speed).
@@ -44,7 +44,8 @@ void Ground03::describe(FieldVisitor& f) {
     f("ground03", ground03);
     f("effect", effect);
     f("Ground01", Ground01);
-    f.enumeration("EnemytAction", EnemytAction, {{"None", 0}, {"Jump", 1}, {"Die", 2}, {"Idle", 3}});
+    f.enumeration("EnemytAction", EnemytAction,
+                  {{"None", 0}, {"Jump", 1}, {"Die", 2}, {"Idle", 3}});
     f("CurrentHealthEnemy", CurrentHealthEnemy);
     f("NextJump", NextJump);
     f("isActive", isActive);
@@ -138,7 +139,8 @@ void Ground03::CheckPos() {
     bool gone = (checkPosX_ && p.x < checkPosX_->position().x) ||
                 (checkPosY_ && p.y < checkPosY_->position().y - ScreenDrop);
     if (!gone && dir > 0)
-        if (SceneObject* hero = EnemyRules::Hero()) gone = p.x - hero->transform().position().x > ChaseLead;
+        if (SceneObject* hero = EnemyRules::Hero())
+            gone = p.x - hero->transform().position().x > ChaseLead;
     if (gone) engine().destroy(object());
 }
 
@@ -184,8 +186,10 @@ void Ground03::SpawnGround01() {
     const Template* troop = Templates::get(Ground01);
     if (!troop) return;
     for (int i : kReleased) {
-        SceneObject& t = troop->instantiate(transform().position() + Vec3{static_cast<float>(i), 1, 0});
-        if (RigidBody* body = t.getComponent<RigidBody>()) body->setVelocity({static_cast<float>(i), 2});
+        SceneObject& t =
+            troop->instantiate(transform().position() + Vec3{static_cast<float>(i), 1, 0});
+        if (RigidBody* body = t.getComponent<RigidBody>())
+            body->setVelocity({static_cast<float>(i), 2});
         if (EnemyController* c = t.getComponent<EnemyController>()) c->setDirectionToPlayer();
         EnemyRules::CountSpawned();
     }

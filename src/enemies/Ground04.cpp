@@ -51,7 +51,8 @@ void Ground04::CheckLevelHealthEnemy() {
 void Ground04::Update() {
     if (CurrentHealthEnemy <= 0) return;
     SceneObject* hero = EnemyRules::Hero();
-    float dx = hero ? std::fabs(hero->transform().position().x - transform().position().x) : INFINITY;
+    float dx =
+        hero ? std::fabs(hero->transform().position().x - transform().position().x) : INFINITY;
     if (dx > DistanceBoomerang) {
         SkeletonAnimation* s = skeleton.get();
         TrackEntry* current = s && s->valid() ? s->state().current(0) : nullptr;

@@ -3,6 +3,7 @@
 // while the hero is within DistanceBoomerang horizontally. The throw itself, and what it hurts,
 // is in its template's "attack" animation and child objects. It does not flash when hit.
 
+#include "platform/anim/AnimationNeeds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 
@@ -10,9 +11,9 @@ namespace gunline {
 
 class SkeletonAnimation;
 
-class Ground04 : public Behaviour {
+class Ground04 : public Behaviour, public AnimationUser {
     GUNLINE_COMPONENT(Ground04)
-public:
+  public:
     // --- tuning --------------------------------------------------------------------------
     float FireRate = 2;           ///< s between swings
     float DistanceBoomerang = 8;  ///< units of horizontal reach
@@ -31,6 +32,7 @@ public:
     bool isDie = false;
 
     void describe(FieldVisitor& f) override;
+    AnimationNeeds requiredAnimations() const override { return {{"idle", "attack", "die"}, {}}; }
 
     void Start() override;
     void Update() override;
@@ -44,7 +46,7 @@ public:
     void MiniBossTakeDame(int amount) { CurrentHealthEnemy -= amount; }
     void Attack();
 
-private:
+  private:
     void CheckDie();
 };
 

@@ -38,6 +38,8 @@ void MelleEnemy::playerDamage() {
     melle->EnemyHealth();
 }
 
-void MelleEnemy::addEffectTextDamage(Vec2 pos) { EnemyRules::addEffectTextDamage(pos); }
+void MelleEnemy::addEffectTextDamage(Vec2 pos) {
+    EnemyRules::addEffectTextDamage(pos);
+}
 
 }  // namespace gunline

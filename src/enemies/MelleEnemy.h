@@ -13,7 +13,7 @@ class SkeletonAnimation;
 
 class MelleEnemy : public Behaviour {
     GUNLINE_COMPONENT(MelleEnemy)
-public:
+  public:
     /// Set: the troop strikes in melee. Clear: it kills by touch.
     bool isGround01 = false;
     bool IsDetect = false;  ///< held

@@ -8,7 +8,9 @@ namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(TriggerGround03);
 
-void TriggerGround03::describe(FieldVisitor& f) { f("ground03SC", ground03SC); }
+void TriggerGround03::describe(FieldVisitor& f) {
+    f("ground03SC", ground03SC);
+}
 
 void TriggerGround03::Awake() {
     if (!ground03SC) ground03SC = object().getComponentInParent<Ground03>();

@@ -11,7 +11,7 @@ class Ground03;
 
 class TriggerGround03 : public Behaviour {
     GUNLINE_COMPONENT(TriggerGround03)
-public:
+  public:
     Ref<Ground03> ground03SC;  ///< the troop on the parent object
 
     void describe(FieldVisitor& f) override;

@@ -1,0 +1,194 @@
+#pragma once
+// PlayerController: the hero. Turns the joystick into running and facing, jumps, picks the
+// skeleton's animation each frame, reacts to contacts by tag, keeps the lives and runs the
+// hero's death; carries the weapon (selection, cooldown, auto-fire, the shots themselves).
+// Everything that kills the hero calls CharacterDie(): there is no health bar, every lethal
+// hit costs one life. While the hero is on layer "NoDie" lethal calls are ignored.
+//
+// Facing is the sign of the x scale of the hero's transform: (3, 3, 1) right, (−3, 3, 1) left.
+// Projectiles and effects read it when they start.
+//
+// Revive, game over and level completion (WaitRevive, DoneLevel and their helpers) are the
+// end-of-life half of the class; they are declared here so that every caller has one place.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace gunline {
+
+class Animator;
+class Button;
+class Image;
+class Joystick;
+class RigidBody;
+class SkeletonAnimController;
+class SkeletonAnimation;
+class Text;
+class TrackEntry;
+class Transform;
+
+class PlayerController : public Behaviour {
+    GUNLINE_COMPONENT(PlayerController)
+public:
+    // --- game-wide -------------------------------------------------------------------------
+    static inline PlayerController* Instance = nullptr;
+    /// The hero faces right; set by every horizontal input (the camera rail reads it).
+    static inline bool isRight = true;
+    /// Weapon number (1…7) chosen for the level; a revive returns to it.
+    static inline int dafaultWeapon = 1;
+    /// Auto-fire may be toggled (set when play begins).
+    static inline bool DoAutoFire = false;
+
+    // --- tuning ------------------------------------------------------------------------------
+    int Beat = 5;               ///< speed multiplier
+    float moveSpeed = 1.8f;     ///< units/s before Beat; run speed = moveSpeed × Beat
+    float JumpVelocity = 17;    ///< units/s upward
+    int CurrentLife = 5;        ///< lives left
+    float neverDie = 5;         ///< s of invulnerability after a revive starts
+    float SpeedBullet = 10;     ///< units/s handed to straight-flying projectiles
+
+    // --- references set in the scene ----------------------------------------------------------
+    Ref<SkeletonAnimation> CharacterAnim;
+    std::vector<AssetField<AssetKind::Skeleton>> CharacterList;  ///< one skeleton per hero 0…5
+    std::vector<Ref<SceneObject>> LifePLayer;  ///< icon i shows while lives > i
+    Ref<Transform> firePoint;                  ///< muzzle of every hero projectile
+    /// Button looks: 0 left/right, 1 jump, 2 shoot, 3 auto-fire.
+    std::vector<AssetField<AssetKind::Sprite>> ImageActive;
+    std::vector<AssetField<AssetKind::Sprite>> ImageNotActive;
+    Ref<Button> left, right, jump, shoot, pause, autoFire, continuebtn;
+    Ref<SceneObject> joyStick;
+    Ref<Joystick> joyStickSetting;
+    Ref<SceneObject> fingerPoint;  ///< child trigger, always on the hero's layer
+    Ref<SkeletonAnimController> playerSkeleton, shieldSkeleton;
+    Ref<SkeletonAnimController> warningBoss, gameOver;  ///< full-screen overlays
+    Ref<SceneObject> lockCamera;   ///< carries the camera-lock box collider
+    Ref<Text> scoreOfPLayer;
+    Ref<Animator> CharacterGold;   ///< coin-pick flash
+    Ref<Image> screenshotPreview;
+    Ref<Transform> firerGun;       ///< carries FirerGunController
+    Ref<Transform> laserGun;       ///< carries LaserController; inactive when not firing
+    AssetField<AssetKind::Template> effectShotgun;  ///< muzzle flash of weapon 7
+    Ref<Image> fillImgTimeCountDown;                ///< cooldown gauge
+
+    // --- run-time state -------------------------------------------------------------------------
+    std::vector<std::string> nameSkin;  ///< skin per weapon index
+    int numEnemyKill = 0;               ///< kills in this level (enemies add to it)
+    bool isNextLevel = false;           ///< level complete: input and firing stop
+    Ref<RigidBody> rigidBody;
+    bool isGrounded = false;            ///< set on the first landing, never cleared
+    bool isMove = false, isJump = false, isShoot = false;
+    bool IsDie = false;
+    Vec3 PosCheckFightBoss{};           ///< where the hero entered the boss arena
+    Vec3 lastPos{};                     ///< revive point inside a boss fight
+    bool isAtkBoss = false, isAtkBossDone = false;
+    std::vector<Vec3> ListCurrentCheckPoints;  ///< checkpoints reached
+    bool isStopSmooth = false;          ///< the camera rail stops following while true
+    int numScore = 0;                   ///< coins picked in this level
+    Vec2 OffSetMin{}, OffSetMax{};      ///< the preview's rectangle as laid out
+
+    // weapons
+    std::vector<int> Dame = std::vector<int>(6, 0);  ///< damage of weapons 1…6 for this hero
+    int PlayerDame = 0;        ///< damage of the current weapon, read by targets at impact
+    float timeAmt = 0;         ///< s, cooldown of the current weapon
+    float NextFire = 0;        ///< game time auto-fire may shoot next
+    bool isAutoFire = false;
+    int indexAutoFire = 0;     ///< 0 idle, 1 turn auto-fire on, ≥ 2 turn it off
+    bool doCountDown = false;  ///< the cooldown gauge runs
+    float timeCountDown = 0;   ///< s left on the gauge
+
+    void describe(FieldVisitor& f) override;
+
+    // --- engine calls ------------------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnCollisionEnter(const Collision& c) override;
+
+    // --- life and death ---------------------------------------------------------------------
+    /// Kills the hero once: costs a life, then revive or game over. Ignored while dead or on
+    /// layer "NoDie".
+    void CharacterDie();
+    /// Removes lives (hides their icons) without starting a death; stores the result.
+    void TakeDame(int amount);
+    bool onNoDieLayer() const;
+    /// Puts the hero and its finger point on a layer ("Player", "NoDie").
+    void setHeroLayer(std::string_view layer);
+
+    // --- boss fight and camera ---------------------------------------------------------------
+    void setAtkBoss() { isAtkBoss = true; }
+    void setAtkBossDone() { isAtkBossDone = true; }
+    /// Boss warning overlay, `callback` when it completes.
+    void playWarningEffect(std::function<void()> callback);
+    void playWarningEffect();
+    /// Shakes the camera rail for 0.5 s.
+    void shakeCamera();
+    /// Shakes for `seconds`; 0 stops a shake.
+    void shakeCamera(float seconds);
+    void UnLockCamera();
+    void LockCamera(float waitTime);
+    void AddCoin();
+
+    // --- look -------------------------------------------------------------------------------------
+    /// Loads the chosen hero's skeleton and starting weapon (hero i carries weapon i + 1).
+    void CheckIDCharacter();
+    /// Shows the gun skin of weapon index `IDGun`.
+    void SetSkin(int IDGun);
+
+    // --- input --------------------------------------------------------------------------------
+    void ActiveButton();
+    void UnActiveButton();
+    void PointerUpLeft() { ChangeImage(1); }
+    void PointerUpRight() { ChangeImage(2); }
+    /// Running and facing from a horizontal input −1…1 (any tilt runs at full speed).
+    void StartMoving(float horizonalInput);
+    void CharacterMove(float speed);
+    void CharacterJump();
+    /// Resets one button to its idle look (1 left, 2 right, 3 jump, 4 shoot).
+    void ChangeImage(int IDImage);
+    /// Keyboard and gamepad: D/A run, W jump, Space fire.
+    void UpdateKeyButton();
+
+    // --- weapons ------------------------------------------------------------------------------
+    void GetDameForCharacter();
+    /// Applies the current weapon number: index, cooldown, damage. Stops firing first.
+    void SetBulletForCharacter();
+    void SelectGun(int IDBullet);
+    /// Fires one shot of the current weapon (no cooldown check: auto-fire spaces the shots).
+    void CharacterShoot(std::string_view sfxFire);
+    void UpdateStatusAutoFire();
+    void OnClickAutoFire();
+    void UpdateSelectedShoot(int index) { indexAutoFire = index; }
+    void stopAllGun();
+    void CheckSwitchWeapon();
+    void UpdateStatusTimeCountDown();
+    void TimeShootCountDown();
+    /// Number keys 1…7 choose the weapon.
+    void SetBtnForSelectBullet();
+
+    // --- revive, game over, completion ---------------------------------------------------------
+    /// After a death with lives left: back at the last checkpoint under the shield.
+    Routine WaitRevive();
+    /// Lives used up: the game-over sequence.
+    void slowMotionEffect();
+    /// The level is won (the "NextLevel" exit or a beaten boss).
+    void DoneLevel();
+
+private:
+    void FitOverlay(SkeletonAnimController* overlay);
+    void SetButtonImage(Button* button, const std::vector<AssetField<AssetKind::Sprite>>& looks, size_t index);
+    void EmitWeaponChange();
+    void landingCallback(TrackEntry& entry);
+    Vec3 RevivePoint() const;
+
+    int lastTracedWeapon_ = 0;
+};
+
+}  // namespace gunline

@@ -1,0 +1,119 @@
+// The hopping troop (lands, wakes, hops, bursts into two walkers) and the boomerang troop.
+
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyFixture.h"
+#include "enemies/Ground03.h"
+#include "enemies/Ground04.h"
+
+namespace gunline::testing {
+
+using HoppingTroop = EnemyTest;
+
+TEST_F(HoppingTroop, LandsWaitsForTheHeroThenHopsTowardIt) {
+    floor(-30, 30);
+    placeHero({-12, 1});
+    SceneObject& troop = spawn("Ground03", {0, 3});
+    auto& g = *troop.getComponent<Ground03>();
+    seconds(1.5);
+    EXPECT_TRUE(g.isActive) << "landed";
+    EXPECT_FALSE(g.isStart) << "the hero is outside its wake zone";
+    float restX = troop.transform().position().x;
+    EXPECT_NEAR(troop.transform().position().y, 0.5f, 0.05) << "resting on the floor";
+    moveHero({-5, 1});
+    frames(2);
+    EXPECT_TRUE(g.isStart);
+    EXPECT_EQ(g.dir, -2);
+    seconds(g.TimeJump + 0.05);
+    EXPECT_NEAR(troop.transform().position().x, restX - 2, 0.05)
+        << "one hop, 2 units toward the hero";
+    EXPECT_NEAR(troop.transform().position().y, 0.5f, 0.05);
+    seconds(g.jumpRate);
+    EXPECT_NEAR(troop.transform().position().x, restX - 4, 0.05) << "next hop after jumpRate";
+}
+
+TEST_F(HoppingTroop, KilledByFireItReleasesTwoWalkersButNotByAScreenClear) {
+    struct Case {
+        int damage;
+        int released;
+    };
+    for (Case k : {Case{200, 2}, Case{10000, 0}}) {
+        floor(-30, 30);
+        placeHero({-30, 1});
+#ifdef ENEMY_TESTS_HAVE_MISSIONS
+        MissionManager::NumAllEnemy = 5;
+#endif
+        SceneObject& troop = spawn("Ground03", {0, 3});
+        Ref<SceneObject> ref(&troop);
+        seconds(1.5);
+        int walkersBefore = liveCount("Ground01");
+        heroDamage = k.damage;
+        hit(troop);
+        hit(troop);  // ignored: already dead
+        frames(1);
+        EXPECT_EQ(troop.layer(), layerIndex("Coin"));
+        EXPECT_EQ(liveCount("Ground01") - walkersBefore, k.released) << k.damage;
+        EXPECT_EQ(liveCount("explosion1"), 1) << "the first puff at once";
+        seconds(0.2);
+        EXPECT_EQ(liveCount("explosion1"), 4);
+#ifdef ENEMY_TESTS_HAVE_MISSIONS
+        EXPECT_EQ(MissionManager::NumAllEnemy, 5 - 1 + k.released);
+#endif
+        seconds(1);
+        EXPECT_TRUE(gone(ref));
+        engine.visitAll([&](SceneObject& o) { engine.destroy(o); });
+        frames(1);
+    }
+    EXPECT_EQ(heroKills, 2);
+}
+
+TEST_F(HoppingTroop, LeavingTheScreenOnTheLeftRemovesItWithoutAKill) {
+    floor(-30, 30);
+    SceneObject& left = engine.createObject("CheckPosX");
+    left.transform().setPosition({-3, 0, 0});
+    placeHero({-20, 1});
+    SceneObject& troop = spawn("Ground03", {0, 3});
+    Ref<SceneObject> ref(&troop);
+    seconds(1.5);
+    troop.getComponent<Ground03>()->setAttack(true);
+    seconds(3);
+    EXPECT_TRUE(gone(ref));
+    EXPECT_EQ(heroKills, 0);
+}
+
+using BoomerangTroop = EnemyTest;
+
+TEST_F(BoomerangTroop, SwingsAtItsRateOnlyWithinItsReach) {
+    floor(-30, 30);
+    placeHero({-9, 1});
+    SceneObject& troop = spawn("Ground04", {0, 2});
+    auto* skin = troop.getComponent<SkeletonAnimation>();
+    int swings = 0;
+    skin->state().onStart.add([&](TrackEntry& e) { swings += e.name() == "attack"; });
+    frames(1);
+    EXPECT_NEAR(troop.transform().position().y, 0.6f, 1e-3) << "stands on the floor";
+    seconds(3);
+    EXPECT_EQ(swings, 0) << "9 units away, reach 8";
+    moveHero({-7.5f, 1});
+    seconds(5);
+    EXPECT_EQ(swings, 3) << "every 2 s while in reach";
+}
+
+TEST_F(BoomerangTroop, DiesOnceAtZeroAndStopsColliding) {
+    floor(-30, 30);
+    SceneObject& troop = spawn("Ground04", {0, 2});
+    Ref<SceneObject> ref(&troop);
+    DataGameGlobal::DifficultLevel = 1;
+    frames(1);
+    auto& g = *troop.getComponent<Ground04>();
+    EXPECT_EQ(g.CurrentHealthEnemy, 400);
+    heroDamage = 400;
+    hit(troop, 2);
+    EXPECT_TRUE(g.isDie);
+    EXPECT_EQ(g.CurrentHealthEnemy, 0) << "a second hit after death is ignored";
+    EXPECT_EQ(troop.layer(), layerIndex("NoColision"));
+    EXPECT_EQ(heroKills, 1);
+    seconds(1);
+    EXPECT_TRUE(gone(ref));
+}
+
+}  // namespace gunline::testing
