@@ -446,12 +446,16 @@ void PlayerController::TakeDame(int amount) {
 
 void PlayerController::playWarningEffect(std::function<void()> callback) {
     isAtkBoss = true;
-    if (warningBoss)
-        warningBoss->PlayAnim("animation", false, false, 0,
-                              AnimCallback(std::function<void(TrackEntry&)>(
-                                  [callback = std::move(callback)](TrackEntry&) {
-                                      if (callback) callback();
-                                  })));
+    // Without the overlay there is nothing to wait for: the arena goes on at once.
+    if (!warningBoss) {
+        if (callback) callback();
+        return;
+    }
+    warningBoss->PlayAnim("animation", false, false, 0,
+                          AnimCallback(std::function<void(TrackEntry&)>(
+                              [callback = std::move(callback)](TrackEntry&) {
+                                  if (callback) callback();
+                              })));
 }
 
 void PlayerController::playWarningEffect() {

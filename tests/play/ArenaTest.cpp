@@ -12,7 +12,7 @@ using namespace gunline::testing;
 namespace {
 
 class Arena : public RailTest {
-protected:
+  protected:
     /// Hero at x 0 running right through an entry at x 5; "Lock (1)" `lockGap` right of it.
     void layOut(float lockGap, bool withBoss = true) {
         hero = &makeHero({0, 0});
@@ -25,7 +25,7 @@ protected:
     }
     /// Runs through the entry and on for `s` seconds, then stops the hero.
     void crossAndWait(double s) {
-        run(9);
+        run(1);
         seconds(1.2);
         run(0);
         seconds(s);
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Arena, FramesAnArenaAndOnlyThenWakesTheBoss) {
     layOut(20.5f);
-    run(9);
+    run(1);
     seconds(1.2);
     run(0);
     EXPECT_TRUE(IamCheckFightBoss::isChecked);
@@ -63,16 +63,17 @@ TEST_F(Arena, FramesAnArenaAndOnlyThenWakesTheBoss) {
 
     // The rail stays off: the hero running back does not move the camera.
     Vec3 held = camera().transform().position();
-    run(-9);
+    run(-1);
     seconds(0.5);
     EXPECT_EQ(camera().transform().position(), held);
 }
 
 TEST_F(Arena, BackingOutToTheLeftStartsNothing) {
     layOut(20.5f);
-    run(9);
-    while (hero->transform().position().x < 5) frames(1);  // inside the trigger
-    run(-9);
+    run(1);
+    ASSERT_TRUE(
+        until([&] { return hero->transform().position().x >= 5; }, 2));  // inside the trigger
+    run(-1);
     seconds(1);
     EXPECT_FALSE(IamCheckFightBoss::isChecked);
     EXPECT_TRUE(entry->boxCollider->isTrigger());
@@ -105,7 +106,7 @@ TEST_F(Arena, WithoutAWaitingBossTheWallStillClosesAndTheRailFollows) {
     EXPECT_FALSE(entry->boxCollider->isTrigger());
     EXPECT_FALSE(rail->isAttackBoss);
     const float before = camera().transform().position().x;
-    run(9);
+    run(1);
     seconds(1);
     EXPECT_GT(camera().transform().position().x, before + 2);
 }

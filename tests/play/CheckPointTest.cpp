@@ -12,7 +12,7 @@ using namespace gunline::testing;
 namespace {
 
 class CheckPoints : public RailTest {
-protected:
+  protected:
     template <class T>
     SceneObject& trigger(const std::string& name, Vec2 at, SceneObject* parent = nullptr) {
         SceneObject& o = engine.createObject(name, parent);
@@ -25,9 +25,9 @@ protected:
     }
     /// Runs right through everything, then back left through it again.
     void runThereAndBack() {
-        run(9);
+        run(1);
         seconds(2);
-        run(-9);
+        run(-1);
         seconds(2);
         run(0);
     }
@@ -77,7 +77,7 @@ TEST_F(CheckPoints, TheLevelEndMarkerMovesTheLevelOn) {
     trigger<NextLevelCheckpoint>("NextLevel", {5, 0});
     DataGameGlobal::IDLevel = 7;
     begin();
-    run(9);
+    run(1);
     seconds(1.5);
     EXPECT_EQ(DataGameGlobal::IDLevel, 8);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A small gameplay scene for the rail's tests: an engine with physics and tweens, the main
-// camera with its rail, and a hero that the test steers by velocity (no gravity). A fixture
+// A small gameplay scene for the rail's tests: an engine with input, physics and tweens, the
+// main camera with its rail, and the real hero (no gravity), steered with the stick as a player
+// steers it. A fixture
 // boss waits on layer "Miniboss" and counts the "activeBoss" messages it gets.
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -27,7 +30,7 @@ namespace gunline::testing {
 
 class BossProbe : public Behaviour {
     GUNLINE_COMPONENT(BossProbe)
-public:
+  public:
     int activeBoss = 0;
     void OnMessage(const Message& m) override {
         if (m.is("activeBoss")) ++activeBoss;
@@ -35,9 +38,11 @@ public:
 };
 
 class RailTest : public ::testing::Test {
-protected:
+  protected:
     RailTest() {
         Log::setConsoleLevel(LogLevel::Error);
+        Input::get().reset();
+        engine.addSystem(input);
         engine.addSystem(world);
         engine.addSystem(tweens);
         DataGameGlobal::ResetToDefaults();
@@ -45,6 +50,7 @@ protected:
         SmoothPoint::IsLockCamera = true;
     }
     ~RailTest() override {
+        Input::get().reset();
         DataGameGlobal::ResetToDefaults();
         SmoothPoint::XMin = 0;
         SmoothPoint::XLastObject = 0;
@@ -57,7 +63,9 @@ protected:
         o.setTag("Player");
         o.setLayer(layerIndex("Player"));
         o.transform().setPosition({at.x, at.y, 0});
-        o.addComponent<BoxCollider>().setSize({1, 2});
+        // Drawn at three times its size, as running turns it: a 1 × 2 box in the world.
+        o.transform().setLocalScale({3, 3, 1});
+        o.addComponent<BoxCollider>().setSize({1.0f / 3, 2.0f / 3});
         o.addComponent<RigidBody>().setGravityScale(0);
         // Made by name, so the hero's own file builds it with everything it refers to.
         auto& made = o.addComponent(ComponentRegistry::instance().create("PlayerController"));
@@ -82,11 +90,13 @@ protected:
     }
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
     float cameraX() const { return rail->transform().position().x; }
-    void run(float vx) {
-        hero->rigidBody = hero->object().getComponent<RigidBody>();
-        hero->object().getComponent<RigidBody>()->setVelocity({vx, 0});
-        hero->isMove = vx != 0;
-        PlayerController::isRight = DataGameGlobal::IsRight = vx >= 0;
+    /// Holds the stick from the next frame on: 1 runs right, −1 left (9 units/s), 0 lets go.
+    void run(float stick) { Input::get().setScriptAxis(stick); }
+    /// Runs frames until `done` holds, at most `maxSeconds`; false if it never did.
+    template <class Done>
+    bool until(Done done, double maxSeconds = 5) {
+        for (int i = 0; i < static_cast<int>(maxSeconds * 60) && !done(); ++i) frames(1);
+        return done();
     }
 
     SceneObject& makeBoss(Vec2 at) {
@@ -122,6 +132,7 @@ protected:
     }
 
     Engine engine;
+    InputSystem input{engine};
     PhysicsWorld world;
     TweenSystem tweens;
     PlayerController* hero = nullptr;

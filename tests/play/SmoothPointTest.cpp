@@ -34,7 +34,7 @@ TEST_F(Rail, WalkingLeftNeverTakesTheCameraLeftOfTheLimit) {
     rail = &makeRail({14, 0});
     begin();
     SmoothPoint::XMin = 12;
-    run(-9);
+    run(-1);
     float lowest = cameraX();
     for (int i = 0; i < 180; ++i) {
         frames(1);
@@ -50,7 +50,7 @@ TEST_F(Rail, StopsShortOfTheLevelsRightEnd) {
     hero = &makeHero({30, 0});
     rail = &makeRail({30, 0});
     begin();
-    run(9);
+    run(1);
     float highest = 0;
     for (int i = 0; i < 400; ++i) {
         frames(1);
@@ -77,7 +77,7 @@ TEST_F(Rail, StopsFollowingDuringAReviveAndForABoss) {
     rail = &makeRail({10, 0});
     begin();
     hero->isStopSmooth = true;
-    run(9);
+    run(1);
     seconds(1);
     EXPECT_NEAR(cameraX(), 10, 1e-4);
 
