@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "play/GameController.h"
 #include "play/ObjectPooler.h"
+#include "play/SmoothPoint.h"
 #include "play/SoundController.h"
 #include "player/BulletController.h"
 #include "player/PlayerController.h"
