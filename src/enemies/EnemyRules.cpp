@@ -13,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/render/TextMesh.h"
+#include "play/SkeletonAnimController.h"
 #include "player/HeroShot.h"
 #include "player/PlayerController.h"
 
@@ -144,11 +145,17 @@ bool EnemyRules::OnPlayerLayer(const SceneObject& object) {
 TrackEntry* EnemyRules::PlayAnim(SkeletonAnimation* skeleton, std::string_view name, bool loop,
                                  std::function<void()> onEnd) {
     if (!skeleton || !skeleton->valid()) return nullptr;
+    AnimCallback done;
+    if (onEnd) done = AnimCallback([fn = std::move(onEnd)](TrackEntry&) { fn(); });
+    // Through the actor's animation controller where it has one, so that its boss event list
+    // hears the troop's animation events; a hard cut either way.
+    if (auto* controller = skeleton->object().getComponent<SkeletonAnimController>())
+        return controller->PlayAnimBoss(name, loop, false, 0, std::move(done));
     TrackEntry* entry = skeleton->state().setAnimation(0, name, loop);
     if (!entry) return nullptr;
     entry->mixDuration = 0;
     entry->delay = 0;
-    if (onEnd) entry->onComplete.add([fn = std::move(onEnd)](TrackEntry&) { fn(); });
+    if (done) SkeletonAnimController::AttachOnEnd(*entry, done);
     return entry;
 }
 

@@ -6,6 +6,7 @@
 #include "enemies/EnemyFixture.h"
 #include "enemies/Ground03.h"
 #include "enemies/Ground04.h"
+#include "play/SkeletonAnimController.h"
 
 namespace gunline::testing {
 
@@ -142,6 +143,20 @@ TEST_F(BoomerangTroop, ItsThrownBladeKillsAHeroWithinReachThatCanBeHurt) {
         engine.visitAll([&](SceneObject& o) { engine.destroy(o); });
         frames(1);
     }
+}
+
+TEST_F(BoomerangTroop, ItsThrowsEventsReachTheBossEventListOfItsAnimationController) {
+    floor(-30, 30);
+    placeHero({-5, 1});
+    SceneObject& troop = spawn("Ground04", {0, 2});
+    auto* controller = troop.getComponent<SkeletonAnimController>();
+    ASSERT_NE(controller, nullptr);
+    int hits = 0;
+    controller->SkeletonEventBoss.add([&](TrackEntry& e, const Event& ev) {
+        hits += e.name() == "attack" && ev.name() == "hit";
+    });
+    seconds(2.5);
+    EXPECT_EQ(hits, 2) << "one per throw, a throw every 2 s";
 }
 
 }  // namespace gunline::testing
