@@ -188,6 +188,8 @@ class PlayerController : public Behaviour {
     std::vector<int> LevelNothanks{5, 10, 15, 20, 25, 30, 35, 40, 45};
     std::vector<int> LevelDisLikes{15, 30, 45};
     std::string rateUrl;  ///< store page opened by "rate me" (a setting; only http(s) opens)
+    /// The rating popup's texts: message, title, and the labels of its three buttons.
+    Ref<Text> rateMessageTxt, rateTitleTxt, rateDislikeTxt, rateNoThanksTxt, rateFiveStarTxt;
 
     /// Where a won level leads: the next level, whether the progress key is written, and
     /// whether "continue" stays usable.
@@ -236,8 +238,11 @@ class PlayerController : public Behaviour {
     void EmitWeaponChange();
     void landingCallback(TrackEntry& entry);
     Vec3 RevivePoint() const;
+    /// The completion popup is up: the difficulty's progress moves on.
+    void AdvanceProgress();
 
     int lastTracedWeapon_ = 0;
+    bool controlsLocked_ = false;  ///< revived but the controls are not back yet
 };
 
 }  // namespace gunline
