@@ -10,6 +10,10 @@
 
 #include "data/PlayerPrefsX.h"
 #include "data/RatingRecord.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/anim/SkeletonSystem.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Trace.h"
 #include "platform/device/Device.h"
 #include "platform/store/Prefs.h"
@@ -342,6 +346,29 @@ INSTANTIATE_TEST_SUITE_P(HeroEnd, LevelWin,
                                            WinCase{10, true, 10, 11, 11, true},
                                            WinCase{45, false, 45, 45, 45, false},
                                            WinCase{45, true, 45, 45, 45, false}));
+
+class HeroVictory : public HeroEnd {
+  protected:
+    HeroVictory() { engine.addSystem(skeletons); }
+    ~HeroVictory() override { engine.removeSystem(skeletons); }
+    SkeletonSystem skeletons;
+};
+
+TEST_F(HeroVictory, TheLevelsLabelsAreSetWhenTheVictoryEnds) {
+    DataGameGlobal::IDStage = 3;
+    layOut({0, 0});
+    auto& anim = hero->playerSkeleton->object().addComponent<SkeletonAnimation>();
+    anim.setSkeletonData(SkeletonData::loadFile(assetsRoot() + "/skeletons/Hero1.json", "Hero1"));
+    ASSERT_TRUE(anim.valid());
+    hero->playerSkeleton->animator = &anim;
+    hero->IndexStageTxt = text("Stage");
+    hero->DoneLevel();
+    die();
+    at(0.9);  // "victory2" lasts a second
+    EXPECT_EQ(hero->IndexStageTxt->text, "");
+    at(1.1);
+    EXPECT_EQ(hero->IndexStageTxt->text, "3");
+}
 
 // --- rating prompt ------------------------------------------------------------------------------
 
