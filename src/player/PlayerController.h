@@ -111,6 +111,9 @@ class PlayerController : public Behaviour {
     void Update() override;
     void OnDestroy() override;
     void OnCollisionEnter(const Collision& c) override;
+    /// The popups' buttons, bound in the scene as button messages of the same names
+    /// (OnClickBuyCurrentLife, OnClickYesBtn, OnRateMeButton, OnDislikeButton, OnNoThanks).
+    void OnMessage(const Message& m) override;
 
     // --- life and death ---------------------------------------------------------------------
     /// Kills the hero once: costs a life, then revive or game over. Ignored while dead or on

@@ -3,6 +3,7 @@
 // completion with its popup, the progress of the difficulty and the rating prompt.
 
 #include <algorithm>
+#include <utility>
 
 #include "data/DataGameGlobal.h"
 #include "data/RateTexts.h"
@@ -50,6 +51,19 @@ void showPopup(SceneObject* o, bool on) {
 }
 
 }  // namespace
+
+void PlayerController::OnMessage(const Message& m) {
+    using Handler = void (PlayerController::*)();
+    static const std::pair<const char*, Handler> kButtons[] = {
+        {"OnClickBuyCurrentLife", &PlayerController::OnClickBuyCurrentLife},
+        {"OnClickYesBtn", &PlayerController::OnClickYesBtn},
+        {"OnRateMeButton", &PlayerController::OnRateMeButton},
+        {"OnDislikeButton", &PlayerController::OnDislikeButton},
+        {"OnNoThanks", &PlayerController::OnNoThanks},
+    };
+    for (auto& [name, handler] : kButtons)
+        if (m.is(name)) return (this->*handler)();
+}
 
 // --- decisions ------------------------------------------------------------------------------
 

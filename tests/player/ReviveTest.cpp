@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -241,7 +240,7 @@ TEST_P(BuyLife, ALifeCostsTwoHundredCoinsAndIsBoughtOnce) {
     ASSERT_TRUE(hero->gameOverPopup->activeSelf());
 
     for (int i = 0; i < c.presses; ++i) {
-        hero->OnClickBuyCurrentLife();
+        hero->object().sendMessage("OnClickBuyCurrentLife");  // the popup's buy button
         frames(1);
     }
     EXPECT_EQ(DataGameGlobal::CoinOfPlayer, c.coinsLeft);
@@ -249,7 +248,7 @@ TEST_P(BuyLife, ALifeCostsTwoHundredCoinsAndIsBoughtOnce) {
     if (c.notice) {
         EXPECT_FLOAT_EQ(timeScale(), 0);
         EXPECT_EQ(hero->CurrentLife, 0);
-        hero->OnClickYesBtn();
+        hero->object().sendMessage("OnClickYesBtn");
         EXPECT_FALSE(hero->addNotipopup->activeSelf());
         seconds(3);
         EXPECT_TRUE(hero->IsDie);
@@ -425,14 +424,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RatePrompt, EachAnswerHidesThePromptAndStoresAllThreeFlags) {
     struct Case {
         const char* name;
-        std::function<void(PlayerController&)> answer;
+        const char* button;  ///< the message the popup's button sends the hero
         int doneRating;
         bool rated, dislike, noThanks;
     };
     const Case cases[] = {
-        {"rate", [](PlayerController& h) { h.OnRateMeButton(); }, 3, true, false, false},
-        {"dislike", [](PlayerController& h) { h.OnDislikeButton(); }, -3, false, true, false},
-        {"no thanks", [](PlayerController& h) { h.OnNoThanks(); }, -1, false, false, true},
+        {"rate", "OnRateMeButton", 3, true, false, false},
+        {"dislike", "OnDislikeButton", -3, false, true, false},
+        {"no thanks", "OnNoThanks", -1, false, false, true},
     };
     win(5);
     const std::string dir = scenario::tempDir("rate-answers");
@@ -443,7 +442,7 @@ TEST_F(RatePrompt, EachAnswerHidesThePromptAndStoresAllThreeFlags) {
         PlayerPrefsX::SetBool(DataGameGlobal::Rated, !c.rated);
         hero->ratePopup->setActive(true);
         Trace::open(tracePath);
-        c.answer(*hero);
+        hero->object().sendMessage(c.button);  // the disabled hero still takes it
         Trace::close();
         EXPECT_FALSE(hero->ratePopup->activeSelf());
         EXPECT_EQ(prefs.getInt(DataGameGlobal::IsDoneRating), c.doneRating);
