@@ -149,6 +149,11 @@ void PlayerController::describe(FieldVisitor& f) {
     f("LevelNothanks", LevelNothanks);
     f("LevelDisLikes", LevelDisLikes);
     f("rateUrl", rateUrl);
+    f("rateMessageTxt", rateMessageTxt);
+    f("rateTitleTxt", rateTitleTxt);
+    f("rateDislikeTxt", rateDislikeTxt);
+    f("rateNoThanksTxt", rateNoThanksTxt);
+    f("rateFiveStarTxt", rateFiveStarTxt);
     f("Dame", Dame);
     f("PlayerDame", PlayerDame);
     f("timeAmt", timeAmt);
@@ -241,6 +246,8 @@ void PlayerController::Update() {
     if (IsDie) return;
     if (!isNextLevel) MissionManager::TimeClear += gameClock().deltaTime();
     CheckSwitchWeapon();
+    // A revived hero takes no input until its controls are given back.
+    if (controlsLocked_) return;
     if (!isNextLevel) {
         UpdateKeyButton();
         SetBtnForSelectBullet();

@@ -111,6 +111,9 @@ class PlayerController : public Behaviour {
     void Update() override;
     void OnDestroy() override;
     void OnCollisionEnter(const Collision& c) override;
+    /// The popups' buttons, bound in the scene as button messages of the same names
+    /// (OnClickBuyCurrentLife, OnClickYesBtn, OnRateMeButton, OnDislikeButton, OnNoThanks).
+    void OnMessage(const Message& m) override;
 
     // --- life and death ---------------------------------------------------------------------
     /// Kills the hero once: costs a life, then revive or game over. Ignored while dead or on
@@ -188,6 +191,8 @@ class PlayerController : public Behaviour {
     std::vector<int> LevelNothanks{5, 10, 15, 20, 25, 30, 35, 40, 45};
     std::vector<int> LevelDisLikes{15, 30, 45};
     std::string rateUrl;  ///< store page opened by "rate me" (a setting; only http(s) opens)
+    /// The rating popup's texts: message, title, and the labels of its three buttons.
+    Ref<Text> rateMessageTxt, rateTitleTxt, rateDislikeTxt, rateNoThanksTxt, rateFiveStarTxt;
 
     /// Where a won level leads: the next level, whether the progress key is written, and
     /// whether "continue" stays usable.
@@ -236,8 +241,11 @@ class PlayerController : public Behaviour {
     void EmitWeaponChange();
     void landingCallback(TrackEntry& entry);
     Vec3 RevivePoint() const;
+    /// The completion popup is up: the difficulty's progress moves on.
+    void AdvanceProgress();
 
     int lastTracedWeapon_ = 0;
+    bool controlsLocked_ = false;  ///< revived but the controls are not back yet
 };
 
 }  // namespace gunline
