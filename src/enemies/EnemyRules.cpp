@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/DataGameGlobal.h"
+#include "menus/MissionManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/Tweens.h"
 #include "platform/assets/Template.h"
@@ -12,33 +13,19 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/render/TextMesh.h"
-
-// The neighbours the rules talk to join the game one by one; until one is part of the build
-// the rules skip what it would do.
-#if __has_include("player/PlayerController.h")
+#include "play/SkeletonAnimController.h"
+#include "player/HeroShot.h"
 #include "player/PlayerController.h"
-#define GUNLINE_ENEMY_HAS_HERO 1
-#endif
-#if __has_include("menus/MissionManager.h")
-#include "menus/MissionManager.h"
-#define GUNLINE_ENEMY_HAS_MISSIONS 1
-#endif
-#if __has_include("play/ObjectPooler.h")
-#include "play/ObjectPooler.h"
-#define GUNLINE_ENEMY_HAS_POOL 1
-#endif
 
 namespace gunline {
 
 namespace {
 EnemyRules::HeroStandIn* standIn = nullptr;
 
-#ifdef GUNLINE_ENEMY_HAS_HERO
 PlayerController* liveHero() {
     PlayerController* hero = PlayerController::Instance;
     return hero && !hero->object().destroyPending() ? hero : nullptr;
 }
-#endif
 }  // namespace
 
 // --- difficulty ------------------------------------------------------------------------------
@@ -102,25 +89,19 @@ void EnemyRules::TraceHit(const SceneObject& target, int amount, int hp) {
 // --- kills -----------------------------------------------------------------------------------
 
 void EnemyRules::CountKill(const SceneObject& enemy) {
-#ifdef GUNLINE_ENEMY_HAS_MISSIONS
     MissionManager::NumAllEnemy--;
     MissionManager::NumKillEnemy++;
-#endif
     if (standIn) {
         standIn->countKill();
     } else {
-#ifdef GUNLINE_ENEMY_HAS_HERO
         if (PlayerController* hero = liveHero()) hero->numEnemyKill++;
-#endif
     }
     Vec3 p = enemy.transform().position();
     trace("enemy_died").add("name", enemy.name()).add("x", p.x).add("y", p.y);
 }
 
 void EnemyRules::CountSpawned() {
-#ifdef GUNLINE_ENEMY_HAS_MISSIONS
     MissionManager::NumAllEnemy++;
-#endif
 }
 
 // --- the hero --------------------------------------------------------------------------------
@@ -131,17 +112,13 @@ void EnemyRules::SetHeroStandIn(HeroStandIn* s) {
 
 SceneObject* EnemyRules::Hero() {
     if (standIn) return standIn->object();
-#ifdef GUNLINE_ENEMY_HAS_HERO
     if (PlayerController* hero = liveHero()) return &hero->object();
-#endif
     return nullptr;
 }
 
 int EnemyRules::HeroDamage() {
     if (standIn) return standIn->damage();
-#ifdef GUNLINE_ENEMY_HAS_HERO
     if (PlayerController* hero = liveHero()) return hero->PlayerDame;
-#endif
     return 0;
 }
 
@@ -150,16 +127,12 @@ void EnemyRules::KillHero() {
         standIn->die();
         return;
     }
-#ifdef GUNLINE_ENEMY_HAS_HERO
     if (PlayerController* hero = liveHero()) hero->CharacterDie();
-#endif
 }
 
 Transform* EnemyRules::HeroFirePoint() {
     if (standIn) return standIn->firePoint();
-#ifdef GUNLINE_ENEMY_HAS_HERO
     if (PlayerController* hero = liveHero()) return hero->firePoint.get();
-#endif
     return nullptr;
 }
 
@@ -172,26 +145,22 @@ bool EnemyRules::OnPlayerLayer(const SceneObject& object) {
 TrackEntry* EnemyRules::PlayAnim(SkeletonAnimation* skeleton, std::string_view name, bool loop,
                                  std::function<void()> onEnd) {
     if (!skeleton || !skeleton->valid()) return nullptr;
+    AnimCallback done;
+    if (onEnd) done = AnimCallback([fn = std::move(onEnd)](TrackEntry&) { fn(); });
+    // Through the actor's animation controller where it has one, so that its boss event list
+    // hears the troop's animation events; a hard cut either way.
+    if (auto* controller = skeleton->object().getComponent<SkeletonAnimController>())
+        return controller->PlayAnimBoss(name, loop, false, 0, std::move(done));
     TrackEntry* entry = skeleton->state().setAnimation(0, name, loop);
     if (!entry) return nullptr;
     entry->mixDuration = 0;
     entry->delay = 0;
-    if (onEnd) entry->onComplete.add([fn = std::move(onEnd)](TrackEntry&) { fn(); });
+    if (done) SkeletonAnimController::AttachOnEnd(*entry, done);
     return entry;
 }
 
 void EnemyRules::ShowPooledEffect(std::string_view tag, Vec3 position) {
-#ifdef GUNLINE_ENEMY_HAS_POOL
-    if (!ObjectPooler::SharedInstance) return;
-    SceneObject* effect = ObjectPooler::SharedInstance->GetPooledObject(tag);
-    if (!effect) return;
-    effect->transform().setPosition(position);
-    effect->transform().setLocalEulerAngles({});
-    effect->setActive(true);
-#else
-    (void)tag;
-    (void)position;
-#endif
+    heroshot::showPooledEffect(tag, position);
 }
 
 int EnemyRules::RandomWhole(int lo, int hi) {

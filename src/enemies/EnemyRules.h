@@ -87,8 +87,10 @@ class EnemyRules {
     static void SetHeroStandIn(HeroStandIn* standIn);
 
     // --- shared helpers ------------------------------------------------------------------
-    /// Replaces track 0's animation at once (no mixing, no delay); `onEnd` is called when it
-    /// completes, once. Null if there is no skeleton or no such animation.
+    /// Replaces track 0's animation at once (no mixing, no delay), even the one playing;
+    /// `onEnd` is called when it completes, once. Goes through the SkeletonAnimController on
+    /// the skeleton's object (PlayAnimBoss) where there is one. Null if there is no skeleton or
+    /// no such animation.
     static TrackEntry* PlayAnim(SkeletonAnimation* skeleton, std::string_view name, bool loop,
                                 std::function<void()> onEnd = {});
     /// Shows a pooled effect ("EffBulletColEnemy"...) at `position`, upright; skipped when the

@@ -3,17 +3,13 @@
 #include <cmath>
 
 #include "data/DataGameGlobal.h"
-#include "enemies/EnemyRules.h"
+#include "enemies/ShotEmitter.h"
 #include "platform/anim/Tweens.h"
 #include "platform/assets/Template.h"
 #include "platform/assets/Templates.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-
-#if __has_include("player/Grenade2.h")
 #include "player/Grenade2.h"
-#define GUNLINE_ENEMY_HAS_GRENADE2 1
-#endif
 
 namespace gunline {
 
@@ -36,15 +32,11 @@ void RosyBullet::describe(FieldVisitor& f) {
 
 void RosyBullet::Start() {
     Instance = this;
-    const Template* shotTemplate = Templates::get(bullet);
-    Transform* muzzle = EnemyRules::HeroFirePoint();
-    if (!shotTemplate) return;
-    Vec3 at = muzzle ? muzzle->position() : transform().position();
-    float turn = muzzle ? muzzle->rotationZ() : 0;
-    SceneObject& shot = shotTemplate->instantiate(at, turn);
-    if (DataGameGlobal::IsRedirectBullet) Distance = -Distance;
-    Ref<SceneObject> shotRef(&shot);
-    tween::moveX(shot.transform(), Distance, Duration)
+    SceneObject* shot = shotemitter::fireFromHero(bullet);
+    if (!shot) return;
+    if (shotemitter::redirected()) Distance = -Distance;
+    Ref<SceneObject> shotRef(shot);
+    tween::moveX(shot->transform(), Distance, Duration)
         .setRelative()
         .setEase(Ease::Linear)
         .onComplete([this, shotRef] {
@@ -71,14 +63,10 @@ void RosyBullet::CreateBulletForEnemy(int numBullet, Vec3 pos) {
     for (int i = 0; i < numBullet; ++i) {
         SceneObject& copy = fragment->instantiate(pos);
         float a = static_cast<float>(FragmentAngle(i, numBullet)) * kDegToRad;
-#ifdef GUNLINE_ENEMY_HAS_GRENADE2
         if (Grenade2* g = copy.getComponent<Grenade2>()) {
             g->Speed = FragmentSpeed * std::sin(a);
             g->Angle = FragmentSpeed * std::cos(a);
         }
-#else
-        (void)a;
-#endif
         engine().destroy(copy, TimeDestroy);
     }
 }

@@ -9,16 +9,12 @@ namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(WeakCollision);
 
-void WeakCollision::describe(FieldVisitor& f) { f("index", index); }
+void WeakCollision::describe(FieldVisitor& f) {
+    f("index", index);
+}
 
 void WeakCollision::Update() {
-    std::optional<Vec3> heroAt;
-    if (LevelLinks::heroPosition) {
-        heroAt = LevelLinks::heroPosition();
-    } else {
-        if (!hero_) hero_ = engine().findWithTag("Player");
-        if (hero_) heroAt = hero_->transform().position();
-    }
+    std::optional<Vec3> heroAt = LevelLinks::HeroPosition();
     if (!heroAt) return;
     const int passable = layerIndex("NoColision");
     const int solid = layerIndex("JumpBoost");

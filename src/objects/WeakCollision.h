@@ -10,14 +10,13 @@ namespace gunline {
 
 class WeakCollision : public Behaviour {
     GUNLINE_COMPONENT(WeakCollision)
-public:
+  public:
     float index = 0.9f;  ///< units: the surface holds once it is this far below the hero's y
 
     void describe(FieldVisitor& f) override;
     void Update() override;
 
-private:
-    Ref<SceneObject> hero_;  ///< the object tagged "Player", found once
+  private:
 };
 
 }  // namespace gunline

@@ -19,8 +19,12 @@ void Grenade1::OnCollisionEnter(const Collision& c) {
         !c.object->compareTag("Ground"))
         return;
     burst_ = true;
+    // An enemy or a rock bursts at its own centre; the ground is a whole layer of the map, so
+    // its burst is where the grenade touched it.
+    Vec3 at =
+        c.object->compareTag("Ground") ? transform().position() : c.object->transform().position();
     if (RosyBullet* emitter = RosyBullet::Instance)
-        emitter->CreateBulletForEnemy(emitter->NumBullet, c.object->transform().position());
+        emitter->CreateBulletForEnemy(emitter->NumBullet, at);
     // The grenade is spent, not what it hit: a level's ground must stay.
     engine().destroy(object(), SpendDelay);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Grenade1: the hero's burst grenade. On its first touch of an enemy, a rock or the ground it
-// bursts into fragments there, borrowing the burst of the latest RosyBullet emitter, and is
-// spent a moment later.
+// bursts into fragments, borrowing the burst of the latest RosyBullet emitter, and is spent a
+// moment later.
 
 #include "platform/core/Component.h"
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/DataGameGlobal.h"
 #include "enemies/EnemyRules.h"
@@ -23,10 +24,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
-#if __has_include("menus/MissionManager.h")
 #include "menus/MissionManager.h"
-#define ENEMY_TESTS_HAVE_MISSIONS 1
-#endif
 
 namespace gunline::testing {
 
@@ -45,31 +43,26 @@ class EnemyTest : public ::testing::Test, public EnemyRules::HeroStandIn {
         Log::setConsoleLevel(LogLevel::Error);
         DataGameGlobal::DifficultLevel = 0;
         EnemyRules::SetHeroStandIn(this);
-#ifdef ENEMY_TESTS_HAVE_MISSIONS
         MissionManager::ResetCounters();
-#endif
     }
     void TearDown() override {
         EnemyRules::SetHeroStandIn(nullptr);
         DataGameGlobal::DifficultLevel = 0;
+        DataGameGlobal::IsRedirectBullet = false;
+        DataGameGlobal::IsRight = false;
         setAssetsRoot(savedRoot_);
         Templates::clear();
     }
 
     // --- the stand-in hero ----------------------------------------------------------------
-    SceneObject* object() override {
-        return hero;
-    }
-    int damage() override {
-        return heroDamage;
-    }
+    SceneObject* object() override { return hero; }
+    int damage() override { return heroDamage; }
     void die() override {
         if (hero && hero->layer() == layerIndex("NoDie")) return;
         ++heroDeaths;
     }
-    void countKill() override {
-        ++heroKills;
-    }
+    void countKill() override { ++heroKills; }
+    Transform* firePoint() override { return muzzle ? &muzzle->transform() : nullptr; }
 
     /// A 1 × 2 hero held in place at `at` (dynamic, as the hero is, so that static troops
     /// touch it too).
@@ -85,9 +78,13 @@ class EnemyTest : public ::testing::Test, public EnemyRules::HeroStandIn {
         hero = &o;
         return o;
     }
-    void moveHero(Vec2 to) {
-        hero->transform().setPosition({to.x, to.y, 0});
+    /// The hero's muzzle at `at`, where the shot emitters fire from.
+    SceneObject& placeMuzzle(Vec2 at) {
+        muzzle = &engine.createObject("FirePoint");
+        muzzle->transform().setPosition({at.x, at.y, 0});
+        return *muzzle;
     }
+    void moveHero(Vec2 to) { hero->transform().setPosition({to.x, to.y, 0}); }
 
     // --- the level ----------------------------------------------------------------------------
     SceneObject& block(Vec2 centre, Vec2 size, const char* tag = "Ground") {
@@ -99,9 +96,7 @@ class EnemyTest : public ::testing::Test, public EnemyRules::HeroStandIn {
         return o;
     }
     /// A floor whose top is at y = 0 from x0 to x1.
-    SceneObject& floor(float x0, float x1) {
-        return block({(x0 + x1) / 2, -0.5f}, {x1 - x0, 1});
-    }
+    SceneObject& floor(float x0, float x1) { return block({(x0 + x1) / 2, -0.5f}, {x1 - x0, 1}); }
 
     SceneObject& spawn(const std::string& name, Vec2 at) {
         const Template* t = Templates::get(name);
@@ -112,14 +107,17 @@ class EnemyTest : public ::testing::Test, public EnemyRules::HeroStandIn {
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(1.0 / 60.0);
     }
-    void seconds(double s) {
-        frames(static_cast<int>(s * 60.0 + 0.5));
-    }
+    void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
     void hit(SceneObject& enemy, int times = 1) {
         for (int i = 0; i < times; ++i) enemy.sendMessage(EnemyRules::kDamageMessage);
     }
-    static bool gone(const Ref<SceneObject>& o) {
-        return !o || o->destroyPending();
+    static bool gone(const Ref<SceneObject>& o) { return !o || o->destroyPending(); }
+    std::vector<SceneObject*> live(const std::string& name) {
+        std::vector<SceneObject*> found;
+        engine.visitAll([&](SceneObject& o) {
+            if (o.name() == name && !o.destroyPending()) found.push_back(&o);
+        });
+        return found;
     }
     int liveCount(const std::string& name) {
         int n = 0;
@@ -132,6 +130,7 @@ class EnemyTest : public ::testing::Test, public EnemyRules::HeroStandIn {
     SkeletonSystem skeletons;
     TweenSystem tweens;
     SceneObject* hero = nullptr;
+    SceneObject* muzzle = nullptr;
     int heroDamage = 10;
     int heroDeaths = 0;
     int heroKills = 0;

@@ -43,10 +43,8 @@ TEST_F(EnemyRulesTest, AWalkingTroopOf80DiesAtExactlyItsScaledHealth) {
         EXPECT_TRUE(gone(ref)) << "destroyed when its death animation ends";
     }
     EXPECT_EQ(heroKills, 3);
-#ifdef ENEMY_TESTS_HAVE_MISSIONS
     EXPECT_EQ(MissionManager::NumKillEnemy, 3);
     EXPECT_EQ(MissionManager::NumAllEnemy, -3);
-#endif
 }
 
 TEST_F(EnemyRulesTest, HitsAfterDeathShowTheNumberAndFlashButCountNoSecondKill) {

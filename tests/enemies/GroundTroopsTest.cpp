@@ -1,9 +1,12 @@
 // The hopping troop (lands, wakes, hops, bursts into two walkers) and the boomerang troop.
 
+#include <algorithm>
+
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyFixture.h"
 #include "enemies/Ground03.h"
 #include "enemies/Ground04.h"
+#include "play/SkeletonAnimController.h"
 
 namespace gunline::testing {
 
@@ -39,9 +42,7 @@ TEST_F(HoppingTroop, KilledByFireItReleasesTwoWalkersButNotByAScreenClear) {
     for (Case k : {Case{200, 2}, Case{10000, 0}}) {
         floor(-30, 30);
         placeHero({-30, 1});
-#ifdef ENEMY_TESTS_HAVE_MISSIONS
         MissionManager::NumAllEnemy = 5;
-#endif
         SceneObject& troop = spawn("Ground03", {0, 3});
         Ref<SceneObject> ref(&troop);
         seconds(1.5);
@@ -55,9 +56,7 @@ TEST_F(HoppingTroop, KilledByFireItReleasesTwoWalkersButNotByAScreenClear) {
         EXPECT_EQ(liveCount("explosion1"), 1) << "the first puff at once";
         seconds(0.2);
         EXPECT_EQ(liveCount("explosion1"), 4);
-#ifdef ENEMY_TESTS_HAVE_MISSIONS
         EXPECT_EQ(MissionManager::NumAllEnemy, 5 - 1 + k.released);
-#endif
         seconds(1);
         EXPECT_TRUE(gone(ref));
         engine.visitAll([&](SceneObject& o) { engine.destroy(o); });
@@ -114,6 +113,50 @@ TEST_F(BoomerangTroop, DiesOnceAtZeroAndStopsColliding) {
     EXPECT_EQ(heroKills, 1);
     seconds(1);
     EXPECT_TRUE(gone(ref));
+}
+
+TEST_F(BoomerangTroop, ItsThrownBladeKillsAHeroWithinReachThatCanBeHurt) {
+    struct Case {
+        float heroX;
+        const char* layer;
+        int deaths;
+    };
+    // The blade passes the hero twice, out and back (the live hero is dead after the first).
+    for (Case k : {Case{-6, "Player", 2}, Case{-9, "Player", 0}, Case{-6, "NoDie", 0}}) {
+        floor(-30, 30);
+        heroDeaths = 0;
+        placeHero({k.heroX, 1}, k.layer);
+        SceneObject& troop = spawn("Ground04", {0, 2});
+        SceneObject* blade = troop.findChild("Boomerang");
+        ASSERT_NE(blade, nullptr);
+        frames(1);
+        float farthest = 0;
+        for (int i = 0; i < 72; ++i) {
+            frames(1);
+            farthest = std::min(farthest, blade->transform().position().x);
+        }
+        EXPECT_EQ(heroDeaths, k.deaths) << k.heroX << " " << k.layer;
+        if (k.heroX > -8) {
+            EXPECT_LT(farthest, -7) << "the blade flies out toward -x";
+        }
+        EXPECT_NEAR(blade->transform().position().x, -0.5f, 0.1) << "and comes back to the hand";
+        engine.visitAll([&](SceneObject& o) { engine.destroy(o); });
+        frames(1);
+    }
+}
+
+TEST_F(BoomerangTroop, ItsThrowsEventsReachTheBossEventListOfItsAnimationController) {
+    floor(-30, 30);
+    placeHero({-5, 1});
+    SceneObject& troop = spawn("Ground04", {0, 2});
+    auto* controller = troop.getComponent<SkeletonAnimController>();
+    ASSERT_NE(controller, nullptr);
+    int hits = 0;
+    controller->SkeletonEventBoss.add([&](TrackEntry& e, const Event& ev) {
+        hits += e.name() == "attack" && ev.name() == "hit";
+    });
+    seconds(2.5);
+    EXPECT_EQ(hits, 2) << "one per throw, a throw every 2 s";
 }
 
 }  // namespace gunline::testing

@@ -3,6 +3,7 @@
 #include "ObjectsFixture.h"
 #include "objects/Box.h"
 #include "objects/Rock.h"
+#include "player/PlayerController.h"
 
 using namespace gunline;
 using namespace gunline::testing;
@@ -10,7 +11,7 @@ using namespace gunline::testing;
 namespace {
 
 class Breakables : public ObjectsTest {
-protected:
+  protected:
     void hit(SceneObject& o) { o.sendMessage("playerDamage"); }
 };
 
@@ -69,9 +70,11 @@ TEST_F(Breakables, DropsAppearAtTheDropPointAndFlyUp) {
     std::vector<SceneObject*> coins = live("Copper");
     for (SceneObject* c : live("Silver")) coins.push_back(c);
     ASSERT_EQ(coins.size(), 5u);
-    for (SceneObject* c : coins) EXPECT_NEAR((c->transform().position() - dropPoint).length(), 0, 1e-4);
+    for (SceneObject* c : coins)
+        EXPECT_NEAR((c->transform().position() - dropPoint).length(), 0, 1e-4);
     step();
-    for (SceneObject* c : coins) EXPECT_GT(c->getComponent<RigidBody>()->velocity().y, 0) << "pushed up";
+    for (SceneObject* c : coins)
+        EXPECT_GT(c->getComponent<RigidBody>()->velocity().y, 0) << "pushed up";
 }
 
 TEST_F(Breakables, ARockTakesDamagePoints) {
@@ -101,6 +104,19 @@ TEST_F(Breakables, ARockTakesDamagePoints) {
     EXPECT_FALSE(live("RockBreak").empty());
     seconds(3.6);
     EXPECT_TRUE(live("RockBreak").empty());
+}
+
+TEST_F(Breakables, WithoutAnAnswerOfItsOwnARockReadsTheHerosWeapon) {
+    LevelLinks::Clear();  // the game's own answers: the hero's PlayerDame at the moment of the hit
+    SceneObject& h = hero({-8, 0}, 0);
+    auto& controller = dynamic_cast<PlayerController&>(
+        h.addComponent(ComponentRegistry::instance().create("PlayerController")));
+    SceneObject& rock = spawn("Rock", {0, 0, 0});
+    step();
+    ASSERT_EQ(PlayerController::Instance, &controller);
+    controller.PlayerDame = 40;
+    hit(rock);
+    EXPECT_EQ(rock.getComponent<Rock>()->HealthRock, 115 - 40);
 }
 
 }  // namespace

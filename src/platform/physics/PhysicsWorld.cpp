@@ -91,9 +91,10 @@ struct ContactEvent {
     Phase phase = Phase::Enter;
     bool trigger = false;
     Side a, b;
-    /// A queued call keeps both colliders and their objects readable until it is made, even
-    /// if one of them went away in the meantime (an exit from a destroyed object).
-    std::array<std::shared_ptr<void>, 4> keep;
+    /// A queued call keeps both colliders, their objects and their bodies' objects readable
+    /// until it is made, even if one of them went away in the meantime (an exit from a
+    /// destroyed object).
+    std::array<std::shared_ptr<void>, 6> keep;
     // Geometry as seen from A: the normal points from A to B.
     Vec2 normal;
     Vec2 velocityBA;  ///< B's velocity minus A's at the contact
@@ -130,6 +131,8 @@ bool holdSides(ContactEvent& e, Collider& a, Collider& b) {
     if (!e.keep[0] || !e.keep[1]) return false;
     e.keep[2] = a.object().shared_from_this();
     e.keep[3] = b.object().shared_from_this();
+    if (e.a.bodyObject) e.keep[4] = e.a.bodyObject->shared_from_this();
+    if (e.b.bodyObject) e.keep[5] = e.b.bodyObject->shared_from_this();
     return true;
 }
 
