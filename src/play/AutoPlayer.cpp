@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
 
 namespace gunline {
 
@@ -107,6 +108,14 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     for (float px : {box.x + 0.05f, box.xMax() - 0.05f})
         if (Physics::raycast({px, feet + 0.05f}, {0, -1}, groundedProbe + 0.05f, solid))
             v.grounded = true;
+    // Falling: is there ground under the front and under the back of the body?
+    if (const RigidBody* body = hero.getComponent<RigidBody>()) v.falling = body->velocity().y < 0;
+    v.groundUnderFront = !!Physics::raycast({front, feet}, {0, -1}, groundProbe, solid);
+    v.groundUnderBack =
+        !!Physics::raycast({dir > 0 ? box.x : box.xMax(), feet}, {0, -1}, groundProbe, solid);
+    const float back = dir > 0 ? box.x : box.xMax();
+    v.gapBehind = !Physics::raycast({back - dir * gapLookAhead * 2, feet + 0.5f}, {0, -1},
+                                    groundProbe + 0.5f, solid);
     v.gapAhead = !Physics::raycast({front + dir * gapLookAhead, feet + 0.5f}, {0, -1},
                                    groundProbe + 0.5f, solid);
     for (float h : {0.3f, box.h * 0.5f})
@@ -117,6 +126,8 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
                                         {fireRange, fightHeight}, 0, obstacleMask()) != nullptr;
     v.enemyClose = Physics::overlapBox({front + dir * fightRange * 0.5f, probeY},
                                        {fightRange, fightHeight}, 0, enemyMask()) != nullptr;
+    v.enemyTooClose = Physics::overlapBox({front + dir * backOffRange * 0.5f, probeY},
+                                          {backOffRange, fightHeight}, 0, enemyMask()) != nullptr;
     v.autoFireOn = readBool(hero, "isAutoFire", false);
     return v;
 }
@@ -129,22 +140,30 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         return d;
     }
 
-    // Moving on, or standing to fight what is close, but never for long.
+    // Moving on, or standing to fight what is close: a troop that comes too near is backed
+    // away from for a moment (facing away, so shots pause), one that will not die is leapt.
+    const float ahead = static_cast<float>(direction_);
     bool fight = v.enemyClose && v.grounded;
     if (fight && fightSince_ < 0) fightSince_ = now;
     if (!v.enemyClose) fightSince_ = -1;
-    if (fight && now - fightSince_ > maxFightTime) fight = false;
-    d.axis = fight ? 0.0f : static_cast<float>(direction_);
+    const bool leap = fight && now - fightSince_ > maxFightTime;
+    if (v.enemyTooClose && v.grounded && !v.gapBehind && !leap && now - backOffUntil_ > backOffRest)
+        backOffUntil_ = now + backOffTime;
+    const bool backingOff = now < backOffUntil_ && !v.gapBehind;
+    d.axis = backingOff ? -ahead : fight && !leap ? 0.0f : ahead;
+    // Coming down at the near edge of a gap: stop in the air, land, and jump it properly.
+    if (!v.grounded && v.falling && !v.groundUnderFront && v.groundUnderBack) d.axis = 0;
 
     // Progress: running into something unseen for a while is met with a jump.
-    if (d.axis == 0 || (v.x - progressX_) * static_cast<float>(direction_) > stuckDistance) {
+    if (d.axis != ahead || (v.x - progressX_) * ahead > stuckDistance) {
         progressX_ = v.x;
         progressAt_ = now;
     }
     const bool stuck = now - progressAt_ > stuckTime;
 
     // Jump is an edge: hold it briefly, then let go before the next one.
-    const bool wantJump = v.grounded && d.axis != 0 && (v.gapAhead || v.wallAhead || stuck);
+    const bool wantJump =
+        v.grounded && d.axis == ahead && (v.gapAhead || v.wallAhead || stuck || leap);
     if (last_.jump && now - jumpPressedAt_ < jumpHold) {
         d.jump = true;
     } else if (wantJump && !last_.jump) {

@@ -29,7 +29,10 @@ class AutoPlayer final : public EngineSystem {
     float fireRange = 14;        ///< units ahead within which an enemy or a crate is shot
     float fightRange = 5;        ///< units: an enemy this close is fought standing
     float fightHeight = 4;       ///< units above the feet the enemy probes reach
-    float maxFightTime = 2.5f;   ///< s standing to fight before pushing on regardless
+    float maxFightTime = 5;      ///< s standing to fight before leaping on regardless
+    float backOffRange = 1.6f;   ///< units: an enemy this close is backed away from
+    float backOffTime = 0.3f;    ///< s of running back
+    float backOffRest = 1.2f;    ///< s after backing off before the next back-off
     float stuckTime = 0.7f;      ///< s without forward progress before jumping anyway
     float stuckDistance = 0.3f;  ///< units of progress that count as moving
     float jumpHold = 0.15f;      ///< s the jump control stays held
@@ -39,13 +42,18 @@ class AutoPlayer final : public EngineSystem {
     /// What the bot sees this frame.
     struct View {
         bool heroFound = false;
-        float x = 0;               ///< hero's world x
-        bool grounded = false;     ///< feet on something solid
-        bool gapAhead = false;     ///< no ground ahead within groundProbe
-        bool wallAhead = false;    ///< something solid in front of the feet
-        bool targetAhead = false;  ///< an enemy, crate or rock within fireRange
-        bool enemyClose = false;   ///< an enemy within fightRange
-        bool autoFireOn = false;   ///< the auto-fire button is lit
+        float x = 0;                    ///< hero's world x
+        bool grounded = false;          ///< feet on something solid
+        bool gapAhead = false;          ///< no ground ahead within groundProbe
+        bool gapBehind = false;         ///< no ground just behind: backing off would fall
+        bool falling = false;           ///< moving down
+        bool groundUnderFront = false;  ///< ground within groundProbe under the leading edge
+        bool groundUnderBack = false;   ///< ... under the trailing edge
+        bool wallAhead = false;         ///< something solid in front of the feet
+        bool targetAhead = false;       ///< an enemy, crate or rock within fireRange
+        bool enemyClose = false;        ///< an enemy within fightRange
+        bool enemyTooClose = false;     ///< an enemy within backOffRange
+        bool autoFireOn = false;        ///< the auto-fire button is lit
     };
 
     /// What the bot does this frame.
@@ -87,6 +95,7 @@ class AutoPlayer final : public EngineSystem {
     double progressAt_ = 0;
     float progressX_ = 0;
     double fightSince_ = -1;
+    double backOffUntil_ = -1;
 };
 
 }  // namespace gunline

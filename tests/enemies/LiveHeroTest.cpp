@@ -62,6 +62,35 @@ TEST_F(LiveHero, ItsWeaponDamageKillsATroopAndTheKillIsOnItsTally) {
     EXPECT_TRUE(gone(ref));
 }
 
+// A troop's touch zone is larger than its body: it must neither stop the hero's bullets short
+// of the body nor count as a second enemy.
+TEST_F(LiveHero, BulletsReachAWalkingTroopsBodyAndEachTroopCountsOnce) {
+    floor(-10, 10);
+    PlayerController& player = makeHero({-6, 1});
+    frames(1);
+    player.PlayerDame = 10;
+    for (const char* kind : {"Ground01", "Ground02", "Ground05", "Ground06", "Ground07", "Ground08",
+                             "Ground09", "Ground10"}) {
+        SceneObject& troop = spawn(kind, {20, 1});
+        int tagged = 0;
+        troop.visit([&](SceneObject& o) {
+            tagged += o.compareTag("Enemy");
+            return true;
+        });
+        EXPECT_EQ(tagged, 1) << kind;
+        engine.destroy(troop);
+    }
+    frames(1);
+    SceneObject& troop = spawn("Ground01", {0, 1});
+    auto* enemy = troop.getComponent<EnemyController>();
+    frames(1);
+    const int full = enemy->CurrentHealthEnemy;
+    spawn("BulletMachine", {-5.5f, 1.5f});
+    seconds(0.3);
+    EXPECT_EQ(enemy->CurrentHealthEnemy, full - 10)
+        << "the shot ends on the body, not the touch zone";
+}
+
 TEST_F(LiveHero, AFanLeavesFromItsMuzzleTheWayItFaces) {
     floor(-10, 10);
     PlayerController& player = makeHero({0, 1});
