@@ -105,7 +105,8 @@ int runOnce(const Setup& s, bool draw) {
     o.level = s.level;
     o.difficulty = 0;
     o.bot = true;
-    o.seconds = s.seconds;
+    // Frames, not --seconds: a game over or the completion popup stops the game clock.
+    o.frames = static_cast<long>(s.seconds * 60);
     o.scene = s.scene;
     o.assets = s.assets.empty() ? GUNLINE_SOURCE_ASSETS : s.assets;
     o.saveDir = "/tmp/gunline_bench_play";
