@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "data/DataGameGlobal.h"
 #include "data/PlayerPrefsX.h"
 #include "data/SaveInfoCharacter.h"
 #include "menus/MissionManager.h"
+#include "objects/LevelLinks.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
@@ -44,17 +46,18 @@ GUNLINE_REGISTER_COMPONENT(PlayerController);
 
 namespace {
 
-constexpr float kFacingScale = 3;        // the hero's artwork is drawn at three times its size
+constexpr float kFacingScale = 3;  // the hero's artwork is drawn at three times its size
 constexpr float kShotgunFan[] = {-20, -10, 0, 10, 20};  // degrees, in firing order
-constexpr float kShakeTime = 0.5f;       // s
-constexpr float kReviveDelay = 1.2f;     // s from death to revive
-constexpr float kMuzzleFlashLife = 0.17f;  // s
+constexpr float kShakeTime = 0.5f;                      // s
+constexpr float kReviveDelay = 1.2f;                    // s from death to revive
+constexpr float kMuzzleFlashLife = 0.17f;               // s
 
 /// Cooldown field of weapon number 1…7, or null outside the table.
 float* CoolDownOf(int weaponNumber) {
     static float* const table[] = {
-        &DataGameGlobal::MachineGunCoolDown, &DataGameGlobal::FlameThrowerCoolDown, &DataGameGlobal::RocketCoolDown,
-        &DataGameGlobal::ShotGunCoolDown,    &DataGameGlobal::GrenadeCoolDown,      &DataGameGlobal::LaserCoolDown,
+        &DataGameGlobal::MachineGunCoolDown, &DataGameGlobal::FlameThrowerCoolDown,
+        &DataGameGlobal::RocketCoolDown,     &DataGameGlobal::ShotGunCoolDown,
+        &DataGameGlobal::GrenadeCoolDown,    &DataGameGlobal::LaserCoolDown,
         &DataGameGlobal::EnergyCoolDown};
     return weaponNumber >= 1 && weaponNumber <= 7 ? table[weaponNumber - 1] : nullptr;
 }
@@ -68,7 +71,8 @@ const char* SingleShotTag(int idGun) {
 }
 
 SceneObject* Pooled(std::string_view tag) {
-    return ObjectPooler::SharedInstance ? ObjectPooler::SharedInstance->GetPooledObject(tag) : nullptr;
+    return ObjectPooler::SharedInstance ? ObjectPooler::SharedInstance->GetPooledObject(tag)
+                                        : nullptr;
 }
 
 void Launch(SceneObject& shot, Transform& muzzle, bool turned) {
@@ -145,6 +149,8 @@ void PlayerController::describe(FieldVisitor& f) {
 
 void PlayerController::Awake() {
     Instance = this;
+    HeroLink::Instance = this;
+    LinkLevelObjects();
     FitOverlay(warningBoss.get());
     FitOverlay(gameOver.get());
     if (screenshotPreview)
@@ -155,7 +161,34 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    UnlinkLevelObjects();
+}
+
+PlayerController::~PlayerController() {
+    UnlinkLevelObjects();
+}
+
+void PlayerController::LinkLevelObjects() {
+    LevelLinks::heroDamage = [this] { return PlayerDame; };
+    LevelLinks::heroPosition = [this] { return std::optional<Vec3>(transform().position()); };
+    LevelLinks::heroAddCoin = [this] { AddCoin(); };
+    LevelLinks::heroCoinFlash = [this] {
+        if (!CharacterGold) return;
+        CharacterGold->object().setActive(true);
+        CharacterGold->play("CharacterGold", 0);
+    };
+    LevelLinks::shakeCamera = [this] { shakeCamera(); };
+}
+
+void PlayerController::UnlinkLevelObjects() {
+    if (HeroLink::Instance == this) HeroLink::Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    LevelLinks::heroDamage = {};
+    LevelLinks::heroPosition = {};
+    LevelLinks::heroAddCoin = {};
+    LevelLinks::heroCoinFlash = {};
+    LevelLinks::shakeCamera = {};
 }
 
 // Two children of an overlay mark opposite corners of its artwork; scaling their distance on
@@ -171,7 +204,8 @@ void PlayerController::FitOverlay(SkeletonAnimController* overlay) {
     float w = std::max(0.01f, std::fabs(p1.x - p0.x));
     float h = std::max(0.01f, std::fabs(p0.y - p1.y));
     Vec3 s = t.localScale();
-    t.setLocalScale({s.x * static_cast<float>(Screen::width()) / w, s.y * static_cast<float>(Screen::height()) / h, 1});
+    t.setLocalScale({s.x * static_cast<float>(Screen::width()) / w,
+                     s.y * static_cast<float>(Screen::height()) / h, 1});
 }
 
 void PlayerController::Start() {
@@ -187,12 +221,15 @@ void PlayerController::Start() {
     for (int i = 1; i <= IDGun::Count; ++i) nameSkin.push_back("gun0" + std::to_string(i));
     GetDameForCharacter();
     SetSkin(DataGameGlobal::IDGun);
-    trace("hero_spawned").add("IDCharacter", DataGameGlobal::IDCharacter).add("IDBullet", DataGameGlobal::IDBullet);
+    trace("hero_spawned")
+        .add("IDCharacter", DataGameGlobal::IDCharacter)
+        .add("IDBullet", DataGameGlobal::IDBullet);
 }
 
 void PlayerController::CheckIDCharacter() {
     int i = DataGameGlobal::IDCharacter;
-    if (i >= 0 && i < DataGameGlobal::HeroCount && CharacterAnim && static_cast<size_t>(i) < CharacterList.size()) {
+    if (i >= 0 && i < DataGameGlobal::HeroCount && CharacterAnim &&
+        static_cast<size_t>(i) < CharacterList.size()) {
         CharacterAnim->clearState();
         CharacterAnim->skeletonName = CharacterList[static_cast<size_t>(i)];
         CharacterAnim->initialize(true);
@@ -206,7 +243,9 @@ void PlayerController::CheckIDCharacter() {
 
 void PlayerController::SetSkin(int idGun) {
     if (idGun < 0 || static_cast<size_t>(idGun) >= nameSkin.size()) return;
-    SkeletonAnimation* anim = playerSkeleton ? playerSkeleton->object().getComponent<SkeletonAnimation>() : CharacterAnim.get();
+    SkeletonAnimation* anim = playerSkeleton
+                                  ? playerSkeleton->object().getComponent<SkeletonAnimation>()
+                                  : CharacterAnim.get();
     if (anim) anim->setSkin(nameSkin[static_cast<size_t>(idGun)]);
 }
 
@@ -222,7 +261,10 @@ void PlayerController::Update() {
         UpdateStatusAutoFire();
         UpdateStatusTimeCountDown();
         if (playerSkeleton) {
-            const char* anim = isJump ? "jump_X3" : isMove ? (isGrounded ? "move" : nullptr) : isShoot ? "fire" : "idle";
+            const char* anim = isJump    ? "jump_X3"
+                               : isMove  ? (isGrounded ? "move" : nullptr)
+                               : isShoot ? "fire"
+                                         : "idle";
             if (anim) playerSkeleton->PlayAnim(anim, true, false, 0, {});
         }
     }
@@ -233,8 +275,10 @@ void PlayerController::Update() {
 }
 
 void PlayerController::StartMoving(float h) {
-    if (h > 0 && h <= 1) h = 1;
-    else if (h < 0 && h >= -1) h = -1;
+    if (h > 0 && h <= 1)
+        h = 1;
+    else if (h < 0 && h >= -1)
+        h = -1;
     if (h == 1 || h == -1) {
         bool facingRight = h > 0;
         DataGameGlobal::IsRight = isRight = facingRight;
@@ -276,29 +320,39 @@ void PlayerController::UpdateKeyButton() {
     if (in.controlUp("jump")) ChangeImage(3);
     if (in.controlDown("shoot") && GameSfxController::Instance) {
         auto& clips = GameSfxController::Instance->SfxGun;
-        size_t k = static_cast<size_t>(std::clamp(DataGameGlobal::IDBullet - 1, 0, static_cast<int>(clips.size()) - 1));
+        size_t k = static_cast<size_t>(
+            std::clamp(DataGameGlobal::IDBullet - 1, 0, static_cast<int>(clips.size()) - 1));
         CharacterShoot(clips.empty() ? std::string_view{} : std::string_view(clips[k].name));
     }
     if (in.controlUp("shoot")) ChangeImage(4);
     if (in.controlDown("autoFire")) OnClickAutoFire();
 }
 
-void PlayerController::SetButtonImage(Button* button, const std::vector<AssetField<AssetKind::Sprite>>& looks, size_t index) {
+void PlayerController::SetButtonImage(Button* button,
+                                      const std::vector<AssetField<AssetKind::Sprite>>& looks,
+                                      size_t index) {
     if (!button || index >= looks.size() || looks[index].empty()) return;
     if (Image* image = button->object().getComponent<Image>()) image->setSprite(looks[index].name);
 }
 
 void PlayerController::ChangeImage(int id) {
     switch (id) {
-        case 1: SetButtonImage(left.get(), ImageNotActive, 0); break;
-        case 2: SetButtonImage(right.get(), ImageNotActive, 0); break;
-        case 3: SetButtonImage(jump.get(), ImageNotActive, 1); break;
+        case 1:
+            SetButtonImage(left.get(), ImageNotActive, 0);
+            break;
+        case 2:
+            SetButtonImage(right.get(), ImageNotActive, 0);
+            break;
+        case 3:
+            SetButtonImage(jump.get(), ImageNotActive, 1);
+            break;
         case 4:
             SetButtonImage(shoot.get(), ImageNotActive, 2);
             DataGameGlobal::DoCharacterShoot = false;
             isShoot = false;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -325,7 +379,8 @@ void PlayerController::OnCollisionEnter(const Collision& c) {
     SceneObject& other = *c.object;
     if (other.compareTag("Ground") || other.compareTag("Box") || other.compareTag("Rock")) {
         if (isJump && !isNextLevel && playerSkeleton)
-            playerSkeleton->PlayAnim("landing", false, false, 0, AnimCallback(this, &PlayerController::landingCallback));
+            playerSkeleton->PlayAnim("landing", false, false, 0,
+                                     AnimCallback(this, &PlayerController::landingCallback));
         isGrounded = true;
         isJump = false;
     }
@@ -347,9 +402,12 @@ void PlayerController::landingCallback(TrackEntry&) {
     if (playerSkeleton) playerSkeleton->PlayAnim("idle", true, false, 0, {});
 }
 
-// --- life and death -------------------------------------------------------------------------------
+// --- life and death
+// -------------------------------------------------------------------------------
 
-bool PlayerController::onNoDieLayer() const { return object().layer() == layerIndex("NoDie"); }
+bool PlayerController::onNoDieLayer() const {
+    return object().layer() == layerIndex("NoDie");
+}
 
 void PlayerController::setHeroLayer(std::string_view layer) {
     int l = layerIndex(layer);
@@ -397,24 +455,31 @@ void PlayerController::TakeDame(int amount) {
     trace("life_lost").add("CurrentLife", CurrentLife);
 }
 
-// --- boss fight, camera, coins ----------------------------------------------------------------------
+// --- boss fight, camera, coins
+// ----------------------------------------------------------------------
 
 void PlayerController::playWarningEffect(std::function<void()> callback) {
     isAtkBoss = true;
-    if (warningBoss) warningBoss->PlayAnim("animation", false, false, 0, AnimCallback(std::function<void(TrackEntry&)>([callback = std::move(callback)](TrackEntry&) {
-            if (callback) callback();
-        })));
+    if (warningBoss)
+        warningBoss->PlayAnim("animation", false, false, 0,
+                              AnimCallback(std::function<void(TrackEntry&)>(
+                                  [callback = std::move(callback)](TrackEntry&) {
+                                      if (callback) callback();
+                                  })));
 }
 
 void PlayerController::playWarningEffect() {
     if (warningBoss) warningBoss->PlayAnim("animation", false, false, 0, {});
 }
 
-void PlayerController::shakeCamera() { shakeCamera(kShakeTime); }
+void PlayerController::shakeCamera() {
+    shakeCamera(kShakeTime);
+}
 
 // The camera rail listens for "shakeCamera" with the shake time; 0 stops a shake.
 void PlayerController::shakeCamera(float seconds) {
-    if (SceneObject* camera = engine().findWithTag("MainCamera")) camera->sendMessage("shakeCamera", seconds);
+    if (SceneObject* camera = engine().findWithTag("MainCamera"))
+        camera->sendMessage("shakeCamera", seconds);
 }
 
 void PlayerController::UnLockCamera() {
@@ -425,10 +490,12 @@ void PlayerController::UnLockCamera() {
 
 void PlayerController::LockCamera(float waitTime) {
     Ref<SceneObject> lock = lockCamera;
-    invoke([lock] {
-        if (lock)
-            if (auto* box = lock->getComponent<BoxCollider>()) box->setEnabled(true);
-    }, waitTime);
+    invoke(
+        [lock] {
+            if (lock)
+                if (auto* box = lock->getComponent<BoxCollider>()) box->setEnabled(true);
+        },
+        waitTime);
 }
 
 void PlayerController::AddCoin() {
@@ -436,12 +503,14 @@ void PlayerController::AddCoin() {
     if (scoreOfPLayer) scoreOfPLayer->text = std::to_string(numScore);
 }
 
-// --- weapons ---------------------------------------------------------------------------------------
+// --- weapons
+// ---------------------------------------------------------------------------------------
 
 void PlayerController::GetDameForCharacter() {
     SaveInfoCharacter::BuildLists();
     int hero = std::clamp(DataGameGlobal::IDCharacter, 0, DataGameGlobal::HeroCount - 1);
-    std::vector<int> stored = PlayerPrefsX::GetIntArray(SaveInfoCharacter::CharacterIDDame[static_cast<size_t>(hero)]);
+    std::vector<int> stored =
+        PlayerPrefsX::GetIntArray(SaveInfoCharacter::CharacterIDDame[static_cast<size_t>(hero)]);
     Dame.assign(6, 0);
     for (size_t k = 0; k < Dame.size(); ++k)
         Dame[k] = k < stored.size() ? stored[k] : DataGameGlobal::WeaponDame(static_cast<int>(k));
@@ -474,7 +543,8 @@ void PlayerController::SelectGun(int idBullet) {
 void PlayerController::CharacterShoot(std::string_view sfxFire) {
     if (IsDie) return;
     DataGameGlobal::DoCharacterShoot = true;
-    if (!sfxFire.empty()) SoundController::PlayEfx(AssetName{AssetKind::Sound, std::string(sfxFire)});
+    if (!sfxFire.empty())
+        SoundController::PlayEfx(AssetName{AssetKind::Sound, std::string(sfxFire)});
     isShoot = true;
     timeCountDown = timeAmt;
     DataGameGlobal::SpeedBullet = SpeedBullet;
@@ -483,7 +553,10 @@ void PlayerController::CharacterShoot(std::string_view sfxFire) {
     Transform* muzzle = firePoint.get();
     if (!muzzle) muzzle = &transform();
     int idGun = DataGameGlobal::IDGun;
-    trace("shot").add("IDBullet", DataGameGlobal::IDBullet).add("x", muzzle->position().x).add("y", muzzle->position().y);
+    trace("shot")
+        .add("IDBullet", DataGameGlobal::IDBullet)
+        .add("x", muzzle->position().x)
+        .add("y", muzzle->position().y);
     if (const char* tag = SingleShotTag(idGun)) {
         if (SceneObject* shot = Pooled(tag)) Launch(*shot, *muzzle, false);
     } else if (idGun == IDGun::FlameThrower) {
@@ -493,7 +566,8 @@ void PlayerController::CharacterShoot(std::string_view sfxFire) {
         for (float a : kShotgunFan) {
             SceneObject* pellet = Pooled("Bullet5");
             if (!pellet) continue;
-            if (auto* b = pellet->getComponent<Bullet5>()) b->setDirect(std::cos(a * kDegToRad), std::sin(a * kDegToRad));
+            if (auto* b = pellet->getComponent<Bullet5>())
+                b->setDirect(std::cos(a * kDegToRad), std::sin(a * kDegToRad));
             Launch(*pellet, *muzzle, false);
         }
     } else if (idGun == IDGun::LaserCannon) {
@@ -501,7 +575,8 @@ void PlayerController::CharacterShoot(std::string_view sfxFire) {
     } else {
         if (SceneObject* rocket = Pooled("Rocket")) Launch(*rocket, *muzzle, true);
         if (const Template* flash = Templates::get(effectShotgun))
-            engine().destroy(flash->instantiate(muzzle->position(), muzzle->rotationZ()), kMuzzleFlashLife);
+            engine().destroy(flash->instantiate(muzzle->position(), muzzle->rotationZ()),
+                             kMuzzleFlashLife);
         SetButtonImage(shoot.get(), ImageActive, 2);
     }
 }
@@ -527,12 +602,18 @@ void PlayerController::UpdateStatusAutoFire() {
         indexAutoFire = 0;
         SetButtonImage(autoFire.get(), ImageNotActive, 3);
         if (firerGun)
-            if (auto* flame = firerGun->object().getComponent<FirerGunController>()) flame->stopFirer();
+            if (auto* flame = firerGun->object().getComponent<FirerGunController>())
+                flame->stopFirer();
     }
 }
 
 void PlayerController::OnClickAutoFire() {
     if (DoAutoFire) ++indexAutoFire;
+}
+
+void PlayerController::StopFlameThrower() {
+    if (firerGun)
+        if (auto* flame = firerGun->object().getComponent<FirerGunController>()) flame->stopFirer();
 }
 
 void PlayerController::stopAllGun() {
@@ -548,14 +629,17 @@ void PlayerController::CheckSwitchWeapon() {
     if (DataGameGlobal::IDBullet != dafaultWeapon) MissionManager::SwitchWeapon = true;
 }
 
-void PlayerController::UpdateStatusTimeCountDown() { TimeShootCountDown(); }
+void PlayerController::UpdateStatusTimeCountDown() {
+    TimeShootCountDown();
+}
 
 void PlayerController::TimeShootCountDown() {
     if (doCountDown) {
         if (fillImgTimeCountDown) fillImgTimeCountDown->object().setActive(true);
         if (timeCountDown > 0) {
             timeCountDown -= gameClock().deltaTime();
-            if (fillImgTimeCountDown && timeAmt > 0) fillImgTimeCountDown->setFillAmount(timeCountDown / timeAmt);
+            if (fillImgTimeCountDown && timeAmt > 0)
+                fillImgTimeCountDown->setFillAmount(timeCountDown / timeAmt);
         } else {
             doCountDown = false;
         }
@@ -576,7 +660,8 @@ void PlayerController::SetBtnForSelectBullet() {
         }
 }
 
-// --- revive, game over, completion -------------------------------------------------------------------
+// --- revive, game over, completion
+// -------------------------------------------------------------------
 
 Vec3 PlayerController::RevivePoint() const {
     if (isAtkBoss) return lastPos;
@@ -600,7 +685,9 @@ Routine PlayerController::WaitRevive() {
     setHeroLayer("Player");
 }
 
-void PlayerController::slowMotionEffect() { trace("game_over").add("CurrentLife", CurrentLife); }
+void PlayerController::slowMotionEffect() {
+    trace("game_over").add("CurrentLife", CurrentLife);
+}
 
 void PlayerController::DoneLevel() {
     if (isNextLevel) return;

@@ -20,6 +20,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "play/HeroLink.h"
 
 namespace gunline {
 
@@ -34,9 +35,19 @@ class Text;
 class TrackEntry;
 class Transform;
 
-class PlayerController : public Behaviour {
+/// The hero's side of the scene's link. The link asks IsDie(), which the controller keeps as a
+/// field of that name, so the answer comes through heroIsDead().
+class PlayerHeroLink : public HeroLink {
+  public:
+    bool IsDie() const final { return heroIsDead(); }
+
+  protected:
+    virtual bool heroIsDead() const = 0;
+};
+
+class PlayerController : public Behaviour, public PlayerHeroLink {
     GUNLINE_COMPONENT(PlayerController)
-public:
+  public:
     // --- game-wide -------------------------------------------------------------------------
     static inline PlayerController* Instance = nullptr;
     /// The hero faces right; set by every horizontal input (the camera rail reads it).
@@ -47,18 +58,18 @@ public:
     static inline bool DoAutoFire = false;
 
     // --- tuning ------------------------------------------------------------------------------
-    int Beat = 5;               ///< speed multiplier
-    float moveSpeed = 1.8f;     ///< units/s before Beat; run speed = moveSpeed × Beat
-    float JumpVelocity = 17;    ///< units/s upward
-    int CurrentLife = 5;        ///< lives left
-    float neverDie = 5;         ///< s of invulnerability after a revive starts
-    float SpeedBullet = 10;     ///< units/s handed to straight-flying projectiles
+    int Beat = 5;             ///< speed multiplier
+    float moveSpeed = 1.8f;   ///< units/s before Beat; run speed = moveSpeed × Beat
+    float JumpVelocity = 17;  ///< units/s upward
+    int CurrentLife = 5;      ///< lives left
+    float neverDie = 5;       ///< s of invulnerability after a revive starts
+    float SpeedBullet = 10;   ///< units/s handed to straight-flying projectiles
 
     // --- references set in the scene ----------------------------------------------------------
     Ref<SkeletonAnimation> CharacterAnim;
     std::vector<AssetField<AssetKind::Skeleton>> CharacterList;  ///< one skeleton per hero 0…5
-    std::vector<Ref<SceneObject>> LifePLayer;  ///< icon i shows while lives > i
-    Ref<Transform> firePoint;                  ///< muzzle of every hero projectile
+    std::vector<Ref<SceneObject>> LifePLayer;                    ///< icon i shows while lives > i
+    Ref<Transform> firePoint;  ///< muzzle of every hero projectile
     /// Button looks: 0 left/right, 1 jump, 2 shoot, 3 auto-fire.
     std::vector<AssetField<AssetKind::Sprite>> ImageActive;
     std::vector<AssetField<AssetKind::Sprite>> ImageNotActive;
@@ -68,12 +79,12 @@ public:
     Ref<SceneObject> fingerPoint;  ///< child trigger, always on the hero's layer
     Ref<SkeletonAnimController> playerSkeleton, shieldSkeleton;
     Ref<SkeletonAnimController> warningBoss, gameOver;  ///< full-screen overlays
-    Ref<SceneObject> lockCamera;   ///< carries the camera-lock box collider
+    Ref<SceneObject> lockCamera;                        ///< carries the camera-lock box collider
     Ref<Text> scoreOfPLayer;
-    Ref<Animator> CharacterGold;   ///< coin-pick flash
+    Ref<Animator> CharacterGold;  ///< coin-pick flash
     Ref<Image> screenshotPreview;
-    Ref<Transform> firerGun;       ///< carries FirerGunController
-    Ref<Transform> laserGun;       ///< carries LaserController; inactive when not firing
+    Ref<Transform> firerGun;  ///< carries FirerGunController
+    Ref<Transform> laserGun;  ///< carries LaserController; inactive when not firing
     AssetField<AssetKind::Template> effectShotgun;  ///< muzzle flash of weapon 7
     Ref<Image> fillImgTimeCountDown;                ///< cooldown gauge
 
@@ -82,27 +93,28 @@ public:
     int numEnemyKill = 0;               ///< kills in this level (enemies add to it)
     bool isNextLevel = false;           ///< level complete: input and firing stop
     Ref<RigidBody> rigidBody;
-    bool isGrounded = false;            ///< set on the first landing, never cleared
+    bool isGrounded = false;  ///< set on the first landing, never cleared
     bool isMove = false, isJump = false, isShoot = false;
     bool IsDie = false;
-    Vec3 PosCheckFightBoss{};           ///< where the hero entered the boss arena
-    Vec3 lastPos{};                     ///< revive point inside a boss fight
+    Vec3 PosCheckFightBoss{};  ///< where the hero entered the boss arena
+    Vec3 lastPos{};            ///< revive point inside a boss fight
     bool isAtkBoss = false, isAtkBossDone = false;
     std::vector<Vec3> ListCurrentCheckPoints;  ///< checkpoints reached
-    bool isStopSmooth = false;          ///< the camera rail stops following while true
-    int numScore = 0;                   ///< coins picked in this level
-    Vec2 OffSetMin{}, OffSetMax{};      ///< the preview's rectangle as laid out
+    bool isStopSmooth = false;                 ///< the camera rail stops following while true
+    int numScore = 0;                          ///< coins picked in this level
+    Vec2 OffSetMin{}, OffSetMax{};             ///< the preview's rectangle as laid out
 
     // weapons
     std::vector<int> Dame = std::vector<int>(6, 0);  ///< damage of weapons 1…6 for this hero
-    int PlayerDame = 0;        ///< damage of the current weapon, read by targets at impact
-    float timeAmt = 0;         ///< s, cooldown of the current weapon
-    float NextFire = 0;        ///< game time auto-fire may shoot next
+    int PlayerDame = 0;  ///< damage of the current weapon, read by targets at impact
+    float timeAmt = 0;   ///< s, cooldown of the current weapon
+    float NextFire = 0;  ///< game time auto-fire may shoot next
     bool isAutoFire = false;
     int indexAutoFire = 0;     ///< 0 idle, 1 turn auto-fire on, ≥ 2 turn it off
     bool doCountDown = false;  ///< the cooldown gauge runs
     float timeCountDown = 0;   ///< s left on the gauge
 
+    ~PlayerController() override;
     void describe(FieldVisitor& f) override;
 
     // --- engine calls ------------------------------------------------------------------------
@@ -136,7 +148,17 @@ public:
     void LockCamera(float waitTime);
     void AddCoin();
 
-    // --- look -------------------------------------------------------------------------------------
+    // --- the scene's link (GameController, animation helpers) ----------------------------------
+    int DefaultWeapon() const override { return dafaultWeapon; }
+    void SetDefaultWeapon(int weaponNumber) override { dafaultWeapon = weaponNumber; }
+    void SetAutoFire(bool on) override { DoAutoFire = on; }
+    void SetGunSkin(int idGun) override { SetSkin(idGun); }
+    void SetUpFiring() override { SetBulletForCharacter(); }
+    void StopFlameThrower() override;
+    SceneObject* FingerPoint() const override { return fingerPoint.get(); }
+
+    // --- look
+    // -------------------------------------------------------------------------------------
     /// Loads the chosen hero's skeleton and starting weapon (hero i carries weapon i + 1).
     void CheckIDCharacter();
     /// Shows the gun skin of weapon index `IDGun`.
@@ -181,9 +203,14 @@ public:
     /// The level is won (the "NextLevel" exit or a beaten boss).
     void DoneLevel();
 
-private:
+  private:
+    bool heroIsDead() const override { return IsDie; }
+    /// Answers the level objects' questions about the hero while it exists.
+    void LinkLevelObjects();
+    void UnlinkLevelObjects();
     void FitOverlay(SkeletonAnimController* overlay);
-    void SetButtonImage(Button* button, const std::vector<AssetField<AssetKind::Sprite>>& looks, size_t index);
+    void SetButtonImage(Button* button, const std::vector<AssetField<AssetKind::Sprite>>& looks,
+                        size_t index);
     void EmitWeaponChange();
     void landingCallback(TrackEntry& entry);
     Vec3 RevivePoint() const;
