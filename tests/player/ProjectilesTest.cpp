@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "objects/Rock.h"
+#include "platform/assets/Template.h"
 #include "player/Bullet5.h"
 #include "player/MyRocketFull.h"
 #include "player/PlayerFixture.h"
@@ -56,6 +58,18 @@ TEST_F(Projectiles, AMachineGunBulletFiredFacingLeftFliesLeftAndVanishesAfterFiv
     EXPECT_GT(dx, 5 - 40.0f / 60);
     EXPECT_LT(dx, 5 + 40.0f / 60);
     EXPECT_EQ(pool->pooledObjects.size(), pooled) << "reused, never made anew";
+}
+
+TEST_F(Projectiles, ALevelObjectHitByTheHeroLosesTheCurrentWeaponsDamage) {
+    build(1);
+    hero->Dame[0] = 30;
+    hero->SetBulletForCharacter();
+    const Template* rockTemplate = Templates::get("Rock");
+    ASSERT_NE(rockTemplate, nullptr);
+    SceneObject& rock = rockTemplate->instantiate({muzzle().x + 2, muzzle().y, 0});
+    tap("shoot");
+    seconds(0.3);
+    EXPECT_EQ(rock.getComponent<Rock>()->HealthRock, 115 - 30);
 }
 
 TEST_F(Projectiles, AMachineGunBulletHitsOnceShowsItsEffectAndGoesBack) {
@@ -178,10 +192,12 @@ TEST_F(Projectiles, ARocketFiredLeftFliesLeftAndBlastsEverythingWithinThree) {
     DamageProbe& blast =
         makeTarget({muzzle().x - 3, muzzle().y - 2.5f}, {0.2f, 0.2f}, "Box", "Box");
     DamageProbe& far = makeTarget({muzzle().x - 3, muzzle().y + 3.5f}, {0.2f, 0.2f}, "Box", "Box");
+    hero->firePoint->rotateZ(30);  // an arm raised: the rocket still sets off level
     tap("shoot");
     auto rockets = live("Rocket");
     ASSERT_EQ(rockets.size(), 1u);
     EXPECT_LT(velocityOf(*rockets[0]).x, 0);
+    EXPECT_NEAR(velocityOf(*rockets[0]).y, 0, 1e-4);
     for (int i = 0; i < 120 && rockets[0]->activeSelf(); ++i) frames(1);
     EXPECT_EQ(hit.hits(), 1);
     EXPECT_EQ(blast.hits(), 1);
