@@ -449,10 +449,10 @@ void PlayerController::TakeDame(int amount) {
         size_t icon = static_cast<size_t>(CurrentLife - 1);
         if (icon < LifePLayer.size() && LifePLayer[icon]) LifePLayer[icon]->setActive(false);
         CurrentLife -= amount;
+        trace("life_lost").add("CurrentLife", CurrentLife);
     }
     Prefs::current().setInt(DataGameGlobal::CurrentLife, CurrentLife);
     Prefs::current().save();
-    trace("life_lost").add("CurrentLife", CurrentLife);
 }
 
 // --- boss fight, camera, coins

@@ -163,8 +163,11 @@ TEST_F(Hero, TheLastLifeStartsGameOverInsteadOfARevive) {
     seconds(2);
     EXPECT_TRUE(hero->IsDie);
     EXPECT_EQ(prefs->getInt(DataGameGlobal::CurrentLife), 0);
+    hero->TakeDame(1);  // a draining volume at zero lives
+    EXPECT_EQ(hero->CurrentLife, 0);
     EXPECT_EQ(traced("game_over").size(), 1u);
     EXPECT_TRUE(traced("revive").empty());
+    EXPECT_EQ(traced("life_lost").size(), 1u) << "no life was lost the second time";
 }
 
 TEST_F(Hero, ADeathWithLivesLeftRevivesAfterTheDelay) {
