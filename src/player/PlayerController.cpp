@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "data/DataGameGlobal.h"
 #include "data/PlayerPrefsX.h"
@@ -168,6 +169,7 @@ void PlayerController::describe(FieldVisitor& f) {
 
 void PlayerController::Awake() {
     Instance = this;
+    HeroLink::Instance = this;
     FitOverlay(warningBoss.get());
     FitOverlay(gameOver.get());
     if (screenshotPreview)
@@ -177,7 +179,12 @@ void PlayerController::Awake() {
         }
 }
 
-void PlayerController::OnDestroy() {
+void PlayerController::OnDestroy() { ForgetInstance(); }
+
+PlayerController::~PlayerController() { ForgetInstance(); }
+
+void PlayerController::ForgetInstance() {
+    if (HeroLink::Instance == this) HeroLink::Instance = nullptr;
     if (Instance == this) Instance = nullptr;
 }
 
@@ -442,10 +449,10 @@ void PlayerController::TakeDame(int amount) {
         size_t icon = static_cast<size_t>(CurrentLife - 1);
         if (icon < LifePLayer.size() && LifePLayer[icon]) LifePLayer[icon]->setActive(false);
         CurrentLife -= amount;
+        trace("life_lost").add("CurrentLife", CurrentLife);
     }
     Prefs::current().setInt(DataGameGlobal::CurrentLife, CurrentLife);
     Prefs::current().save();
-    trace("life_lost").add("CurrentLife", CurrentLife);
 }
 
 // --- boss fight, camera, coins
@@ -606,6 +613,11 @@ void PlayerController::UpdateStatusAutoFire() {
 
 void PlayerController::OnClickAutoFire() {
     if (DoAutoFire) ++indexAutoFire;
+}
+
+void PlayerController::StopFlameThrower() {
+    if (firerGun)
+        if (auto* flame = firerGun->object().getComponent<FirerGunController>()) flame->stopFirer();
 }
 
 void PlayerController::stopAllGun() {

@@ -29,7 +29,8 @@ std::string findAssetsDir(const Options& options, const char* argv0) {
     std::error_code ec;
     if (argv0) {
         fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
-        for (fs::path p : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
+        for (fs::path p :
+             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
             if (fs::is_directory(p / "templates", ec)) return p.string();
     }
     return GUNLINE_SOURCE_ASSETS;
@@ -147,6 +148,9 @@ int runApp(const Options& o) {
         }
         StartupHook::runExit(app);
         code = code ? code : engine.exitCode();
+        // The scenes go while the systems their components talk to (audio, drawing, UI) are
+        // still there: the app's systems are destroyed before the engine.
+        engine.scenes().unloadAll();
     }
     Trace::close();
     return code;
