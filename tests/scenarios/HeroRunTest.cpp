@@ -64,8 +64,9 @@ TEST(HeroRun, RunsFiresSwitchesWeaponAndLosesALifeToAnEnemyShot) {
 
     auto hits = run.events("hit");
     ASSERT_FALSE(hits.empty());
-    EXPECT_EQ(hits[0]["name"], "Rock");
-    EXPECT_EQ(hits[0]["HealthRock"], 115 - 10) << "hero 1's machine gun deals 10";
+    EXPECT_EQ(hits[0]["target"], "Rock");
+    EXPECT_EQ(hits[0]["amount"], 10) << "hero 1's machine gun deals 10";
+    EXPECT_EQ(hits[0]["hp"], 115 - 10);
 
     std::vector<int> weapons;
     for (auto& w : run.events("weapon")) weapons.push_back(w["IDBullet"]);
