@@ -136,7 +136,8 @@ int runApp(const Options& o) {
                 engine.frame(backend->frameDelta());
                 backend->present();
                 if (o.frames >= 0 && engine.clock().frameCount() + 1 >= o.frames) break;
-                if (o.seconds >= 0 && engine.clock().time() + 1e-9 >= o.seconds) break;
+                // Seconds of running, not of scaled game time: a paused game still ends.
+                if (o.seconds >= 0 && engine.clock().realtime() + 1e-9 >= o.seconds) break;
             }
             code = engine.exitCode();
         } else {
