@@ -1,11 +1,10 @@
 #include "play/LevelGround.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "platform/assets/TileGround.h"
-#include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/ShapeRenderer.h"
 
 namespace gunline {
@@ -22,19 +21,17 @@ void AddLevelGround(SceneObject& level) {
         if (auto* g = o.getComponent<TileGround>()) grounds.push_back(g);
         return true;
     });
-    const int layer = layerIndex("Ground");
     for (TileGround* g : grounds) {
+        // The map's loader made the colliders; a layer whose tileset has a picture draws its tiles.
+        bool drawn = false;
+        if (g->tilesets)
+            for (const TiledTileset& t : *g->tilesets) drawn |= !t.image.empty() && std::filesystem::exists(t.image);
+        if (drawn) continue;
         SceneObject& layerObject = g->object();
-        layerObject.setTag("Ground");
-        layerObject.setLayer(layer);
         int n = 0;
         for (const Rect& r : g->rects) {
             SceneObject& block = layerObject.addChild("Block " + std::to_string(n++));
-            block.setTag("Ground");
-            block.setLayer(layer);
             block.transform().setLocalPosition({r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0});
-            auto& collider = block.addComponent<BoxCollider>();
-            collider.setSize({r.w, r.h});
             auto& earth = block.addComponent<ShapeRenderer>();
             earth.size = {r.w, r.h};
             earth.fillColor = kFill;

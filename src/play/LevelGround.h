@@ -1,12 +1,13 @@
 #pragma once
-// The solid ground of a level map: each tile layer's merged rectangles become static box
-// colliders on layer and tag "Ground", drawn as plain blocks.
+// The look of a level map's ground where its tile layers have no tileset picture: each merged
+// rectangle of solid cells is drawn as a plain block of earth with a grass edge. (The map's
+// loader gives every tile layer its colliders and draws tiles that do have a picture.)
 
 namespace gunline {
 
 class SceneObject;
 
-/// Adds the ground colliders and blocks to every tile layer below `level`.
+/// Adds the plain blocks to every tile layer below `level` that has no tileset picture.
 void AddLevelGround(SceneObject& level);
 
 }  // namespace gunline

@@ -1,31 +1,189 @@
 #include "play/SmoothPoint.h"
 
+#include <cmath>
+
+#include "data/DataGameGlobal.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/PlayerController.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(SmoothPoint);
+
+namespace {
+
+/// A point inside the unit sphere, from the game's generator (rejection keeps it uniform).
+Vec3 insideUnitSphere() {
+    for (;;) {
+        Vec3 p{gameRandom().range(-1.0f, 1.0f), gameRandom().range(-1.0f, 1.0f), gameRandom().range(-1.0f, 1.0f)};
+        if (p.x * p.x + p.y * p.y + p.z * p.z <= 1) return p;
+    }
+}
+
+float smoothStep(float from, float to, float t) {
+    t = clamp01(t);
+    t = t * t * (3 - 2 * t);
+    return from + (to - from) * t;
+}
+
+}  // namespace
 
 void SmoothPoint::describe(FieldVisitor& f) {
     f("XLastObject", XLastObject);
     f("IsLockCamera", IsLockCamera);
     f("XMin", XMin);
     f("bgStage", bgStage);
+    f("deathline", deathline);
+    f("YMin", YMin);
+    f("sprite", sprite);
+    f("minimum", minimum);
+    f("maximum", maximum);
+    f("duration", duration);
+    f("shakeAmount", shakeAmount);
+    f("decreaseFactor", decreaseFactor);
+    f("camTransform", camTransform);
+    f("PosCoinMove", PosCoinMove);
+    f("CheckPosX", CheckPosX);
+    f("CheckPosY", CheckPosY);
+    f("offset", offset);
+    f("widthScreenOnWorld", widthScreenOnWorld);
+    f("heightScreenOnWorld", heightScreenOnWorld);
+    f("XLock", XLock);
+    f("XMax", XMax);
+    f("smooth", smooth);
+    f("shakeDuration", shakeDuration);
+    f("isAttackBoss", isAttackBoss);
 }
 
-void SmoothPoint::Awake() { Instance = this; }
+void SmoothPoint::Awake() {
+    Instance = this;
+    // A left limit reached in the previous level's arena would pin this level's camera far right.
+    XMin = 0;
+}
+
+void SmoothPoint::Start() {
+    Instance = this;
+    smooth = true;
+    if (!camTransform) camTransform = transform().parent();
+    isAttackBoss = false;
+    startTime = static_cast<float>(gameClock().time());
+
+    PlayerController::isRight = true;
+    if (PlayerController* hero = PlayerController::Instance) {
+        targetPos = hero->transform().position();
+        // The spawn sequence switches the hero on.
+        hero->object().setActive(false);
+    }
+
+    if (camTransform) originalPos = camTransform->localPosition();
+
+    if (Camera* camera = object().getComponent<Camera>()) {
+        const float near = camera->nearClipPlane;
+        Vec3 bottomLeft = camera->screenToWorldPoint({0, 0, near});
+        Vec3 topCentre = camera->screenToWorldPoint({Screen::width() / 2.0f, static_cast<float>(Screen::height()), near});
+        float half = topCentre.x - bottomLeft.x;
+        widthScreenOnWorld = 2 * half;
+        widthScreenOnWorldDiv3 = 2 * half / 6;
+        heightScreenOnWorld = topCentre.y - bottomLeft.y;
+    }
+    XLock = rightStop();
+    lastPosX = transform().position().x;
+}
 
 void SmoothPoint::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+float SmoothPoint::rightStop() const { return XLastObject - std::fabs(widthScreenOnWorld / 2) - kRightMargin; }
+
+void SmoothPoint::Update() {
+    if (deathline) {
+        Vec3 p = deathline->transform().position();
+        deathline->transform().setPosition({transform().position().x, p.y, p.z});
+    }
+
+    if (!isAttackBoss) {
+        if (DataGameGlobal::IsRight) {
+            smooth = true;
+            SmoothCamera();
+        } else {
+            CheckPosCamera();
+            if (smooth) SmoothCamera();
+        }
+        ClampToRail();
+    }
+
+    UpdateFade();
+    UpdateShake();
+}
+
 void SmoothPoint::LateUpdate() {
-    // Whatever moved the camera this frame, the background follows by the same amount.
+    // After the tweens: whatever moved the camera this frame (the rail or an arena's move), the
+    // background follows by the same amount.
     float x = transform().position().x;
-    if (placed_ && x != lastPosX_)
-        if (SceneObject* bg = bgStage.get()) bg->broadcastMessage("moveX", x - lastPosX_);
-    lastPosX_ = x;
-    placed_ = true;
+    if (bgStage && x != lastPosX) bgStage->broadcastMessage("moveX", x - lastPosX);
+    lastPosX = x;
+}
+
+void SmoothPoint::ClampToRail() {
+    // The level build may set the right end after this rail started.
+    XLock = rightStop();
+    Vec3 p = transform().position();
+    if (p.x >= XLock && IsLockCamera) p = {XLock, p.y, kCameraZ};
+    XMax = XMin + kLeftMargin;
+    if (p.x < XMax) p.x = XMax;
+    if (p.y < YMin) p.y = YMin;
+    transform().setPosition(p);
+}
+
+void SmoothPoint::CheckPosCamera() { smooth = transform().position().x > XMax; }
+
+void SmoothPoint::SmoothCamera() {
+    PlayerController* hero = PlayerController::Instance;
+    if (!hero || !hero->object().activeInHierarchy() || hero->isStopSmooth) return;
+
+    const float dt = gameClock().deltaTime();
+    targetPos = hero->transform().position();
+    offset.x = PlayerController::isRight ? widthScreenOnWorldDiv3 : -widthScreenOnWorldDiv3;
+    if (hero->isMove || hero->isJump) {
+        timeCountIdle = 0;
+        offset.y = 0;
+    } else if (targetPos.y > kHighGround) {
+        timeCountIdle += dt;
+        if (timeCountIdle > kIdleDelay) {
+            timeCountIdle = 0;
+            offset.y = kIdleSink;
+        }
+    }
+
+    Vec3 p = transform().position();
+    p.x = lerp(p.x, targetPos.x + offset.x, clamp01(kFollowRateX * dt));
+    p.y = lerp(p.y, targetPos.y + offset.y, clamp01(kFollowRateY * dt));
+    transform().setPosition(p);
+}
+
+void SmoothPoint::UpdateFade() {
+    if (!sprite) return;
+    float alpha = DataGameGlobal::IsComplete
+                      ? minimum
+                      : smoothStep(minimum, maximum,
+                                   duration > 0 ? (static_cast<float>(gameClock().time()) - startTime) / duration : 1);
+    sprite->color = Color{1, 1, 1, alpha};
+}
+
+void SmoothPoint::UpdateShake() {
+    if (!camTransform) return;
+    if (shakeDuration > 0) {
+        camTransform->setLocalPosition(originalPos + insideUnitSphere() * shakeAmount);
+        shakeDuration -= gameClock().deltaTime() * decreaseFactor;
+    } else {
+        shakeDuration = 0;
+        camTransform->setLocalPosition(originalPos);
+    }
 }
 
 }  // namespace gunline

@@ -1,33 +1,97 @@
 #pragma once
-// SmoothPoint: the camera rail on the gameplay camera. The level build arms its right-end stop
-// and tells it the active background, which it scrolls with "moveX" as the camera moves.
+// SmoothPoint: the gameplay camera's rail. It follows the hero with a look-ahead in the
+// direction the hero faces, never scrolls left of a left limit that checkpoints move forward,
+// stops short of the level's right end, shakes on request and scrolls the background. A boss
+// arena suspends it for the rest of the level. It sits on the main camera object.
 
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace gunline {
+
+class Camera;
+class SpriteRenderer;
+class Transform;
 
 class SmoothPoint : public Behaviour {
     GUNLINE_COMPONENT(SmoothPoint)
 public:
     static inline SmoothPoint* Instance = nullptr;
-    static inline float XLastObject = 0;     ///< right end of the level, world x
-    static inline bool IsLockCamera = false;  ///< the right-end stop is armed
-    static inline float XMin = 0;            ///< left limit anchor, moved by checkpoints
+    /// World x of the level's right end ("Lock (1)"); the level build sets it.
+    static inline float XLastObject = 0;
+    /// The right-end stop is armed (the level build sets it).
+    static inline bool IsLockCamera = false;
+    /// Left limit anchor: the camera stays right of XMin + kLeftMargin. Checkpoints move it
+    /// forward; a new level starts it at 0 again.
+    static inline float XMin = 0;
 
-    Ref<SceneObject> bgStage;  ///< the active background
+    static constexpr float kLeftMargin = 0.29f;     ///< units right of XMin
+    static constexpr float kRightMargin = 0.5f;     ///< units between the screen's edge and the level's end
+    static constexpr float kHighGround = 4.2f;      ///< hero y above which an idle camera sinks
+    static constexpr float kIdleSink = -0.4f;       ///< units of look-ahead y once idle up high
+    static constexpr float kIdleDelay = 1;          ///< s standing still before it sinks
+    static constexpr float kFollowRateX = 2;        ///< lerp rate per second along x
+    static constexpr float kFollowRateY = 1;        ///< lerp rate per second along y
+    static constexpr float kCameraZ = -10;
+
+    // --- set in the scene ------------------------------------------------------------------
+    Ref<SceneObject> deathline;    ///< kept under the camera in x
+    float YMin = -1000;            ///< units, lowest camera y
+    Ref<SpriteRenderer> sprite;    ///< full-screen sprite that fades in after the start
+    float minimum = 0;             ///< opacity at the start
+    float maximum = 1;             ///< opacity once faded in
+    float duration = 1;            ///< s of the fade
+    float shakeAmount = 0.7f;      ///< units, shake radius
+    float decreaseFactor = 1;      ///< shake seconds used per second
+    Ref<Transform> camTransform;   ///< what shakes; the camera's parent when not set
+    Ref<Transform> PosCoinMove;    ///< where collected coins fly to
+    Ref<Transform> CheckPosX, CheckPosY;
+
+    // --- run-time state -----------------------------------------------------------------------
+    Vec3 targetPos{};
+    Vec2 offset{};                    ///< look-ahead
+    float widthScreenOnWorld = 0;     ///< units
+    float widthScreenOnWorldDiv3 = 0; ///< one sixth of the screen width, units
+    float heightScreenOnWorld = 0;    ///< units
+    float XLock = 0;                  ///< right stop of the camera centre
+    float XMax = 0;                   ///< left stop of the camera centre
+    bool smooth = true;
+    float timeCountIdle = 0;          ///< s
+    float shakeDuration = 0;          ///< s
+    Vec3 originalPos{};
+    bool isAttackBoss = false;
+    float lastPosX = 0;
+    float startTime = 0;              ///< game s
+    Ref<SceneObject> bgStage;         ///< the active background, receiver of "moveX"
 
     void describe(FieldVisitor& f) override;
+
     void Awake() override;
-    void OnDestroy() override;
+    void Start() override;
+    void Update() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
     void setbgStage(SceneObject* go) { bgStage = go; }
     float getLastObject() const { return XLastObject; }
+    /// The rail stops moving the camera for the rest of the level.
+    void lockCameraAttackBoss() { isAttackBoss = true; }
+    /// Shakes for `time` seconds; 0 stops a shake.
+    void Shake(float time) { shakeDuration = time; }
+    void CheckPosCamera();
+    /// One follow step toward the hero.
+    void SmoothCamera();
+
+    /// Right stop for the camera centre: the screen's right edge stays kRightMargin short of
+    /// the level's end.
+    float rightStop() const;
 
 private:
-    float lastPosX_ = 0;
-    bool placed_ = false;
+    void ClampToRail();
+    void UpdateFade();
+    void UpdateShake();
 };
 
 }  // namespace gunline

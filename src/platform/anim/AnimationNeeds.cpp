@@ -10,15 +10,16 @@
 
 namespace gunline {
 
-std::vector<std::string> checkAnimationNeeds(const AnimationNeeds& needs, const SkeletonData& skeleton,
-                                             std::string_view who) {
+std::vector<std::string> checkAnimationNeeds(const AnimationNeeds& needs,
+                                             const SkeletonData& skeleton, std::string_view who) {
     std::vector<std::string> problems;
     const std::string head = std::string(who) + ": skeleton \"" + skeleton.name + "\" has no ";
     for (const std::string& a : needs.animations)
         if (!skeleton.findAnimation(a)) problems.push_back(head + "animation \"" + a + "\"");
     for (const std::string& e : needs.events) {
-        bool keyed = std::any_of(skeleton.animations.begin(), skeleton.animations.end(),
-                                 [&](const Animation& a) { return a.hasEvent(e, skeleton.events); });
+        bool keyed =
+            std::any_of(skeleton.animations.begin(), skeleton.animations.end(),
+                        [&](const Animation& a) { return a.hasEvent(e, skeleton.events); });
         if (!keyed) problems.push_back(head + "event \"" + e + "\" in any animation");
     }
     return problems;
@@ -51,7 +52,8 @@ std::vector<std::string> checkSkeletonUsers(SceneObject& root, std::string_view 
                 problems.push_back(who + ": " + e.what());
                 continue;
             }
-            for (auto& p : checkAnimationNeeds(user->requiredAnimations(), *data, who)) problems.push_back(p);
+            for (auto& p : checkAnimationNeeds(user->requiredAnimations(), *data, who))
+                problems.push_back(p);
         }
         return true;
     });

@@ -28,14 +28,14 @@ struct AnimationNeeds {
 };
 
 class AnimationUser {
-public:
+  public:
     virtual ~AnimationUser() = default;
     virtual AnimationNeeds requiredAnimations() const = 0;
 };
 
 /// One line per missing name: "<who>: skeleton \"Sniper\" has no animation \"shoot\"".
-std::vector<std::string> checkAnimationNeeds(const AnimationNeeds& needs, const SkeletonData& skeleton,
-                                             std::string_view who);
+std::vector<std::string> checkAnimationNeeds(const AnimationNeeds& needs,
+                                             const SkeletonData& skeleton, std::string_view who);
 
 /// Checks every AnimationUser behaviour in the tree against the skeleton it drives; `where`
 /// (a template or scene name) starts each line.

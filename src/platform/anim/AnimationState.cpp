@@ -10,7 +10,8 @@ namespace {
 
 template <class K, class F>
 auto sample(const std::vector<K>& keys, float time, F&& value) {
-    if (time <= keys.front().time || keys.size() == 1) return value(keys.front(), keys.front(), 0.0f);
+    if (time <= keys.front().time || keys.size() == 1)
+        return value(keys.front(), keys.front(), 0.0f);
     if (time >= keys.back().time) return value(keys.back(), keys.back(), 0.0f);
     size_t i = 0;
     while (i + 2 < keys.size() && keys[i + 1].time <= time) ++i;
@@ -26,9 +27,10 @@ void applyAnimation(const Animation& anim, float time, float alpha, Skeleton& sk
     for (const BoneTimeline& tl : anim.bones) {
         Skeleton::Bone& bone = skeleton.bones()[static_cast<size_t>(tl.bone)];
         const BoneData& setup = data.bones[static_cast<size_t>(tl.bone)];
-        Vec2 v = sample(tl.keys, time, [](const BoneTimeline::Key& a, const BoneTimeline::Key& b, float f) {
-            return Vec2{lerp(a.a, b.a, f), lerp(a.b, b.b, f)};
-        });
+        Vec2 v = sample(tl.keys, time,
+                        [](const BoneTimeline::Key& a, const BoneTimeline::Key& b, float f) {
+                            return Vec2{lerp(a.a, b.a, f), lerp(a.b, b.b, f)};
+                        });
         switch (tl.kind) {
             case BoneTimeline::Rotate:
                 bone.rotation = lerp(bone.rotation, setup.rotation + v.x, alpha);
@@ -52,8 +54,9 @@ void applyAnimation(const Animation& anim, float time, float alpha, Skeleton& sk
             skeleton.showAttachment(tl.slot, tl.attachments[i].name);
         }
         if (!tl.colors.empty()) {
-            Color c = sample(tl.colors, time, [](const SlotTimeline::ColorKey& a, const SlotTimeline::ColorKey& b,
-                                                 float f) { return lerp(a.color, b.color, f); });
+            Color c = sample(tl.colors, time,
+                             [](const SlotTimeline::ColorKey& a, const SlotTimeline::ColorKey& b,
+                                float f) { return lerp(a.color, b.color, f); });
             slot.color = lerp(slot.color, c, alpha);
         }
     }
@@ -78,7 +81,9 @@ float TrackEntry::animationTime() const {
     return t;
 }
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) { setData(std::move(data)); }
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) {
+    setData(std::move(data));
+}
 
 void AnimationState::setData(std::shared_ptr<const SkeletonData> data) {
     data_ = std::move(data);
@@ -87,7 +92,8 @@ void AnimationState::setData(std::shared_ptr<const SkeletonData> data) {
 
 AnimationState::Track& AnimationState::track(int index) {
     if (index < 0) index = 0;
-    if (static_cast<size_t>(index) >= tracks_.size()) tracks_.resize(static_cast<size_t>(index) + 1);
+    if (static_cast<size_t>(index) >= tracks_.size())
+        tracks_.resize(static_cast<size_t>(index) + 1);
     return tracks_[static_cast<size_t>(index)];
 }
 
@@ -96,12 +102,14 @@ TrackEntry* AnimationState::current(int index) const {
     return tracks_[static_cast<size_t>(index)].current.get();
 }
 
-std::shared_ptr<TrackEntry> AnimationState::makeEntry(int trackIndex, std::string_view name, bool loop) {
+std::shared_ptr<TrackEntry> AnimationState::makeEntry(int trackIndex, std::string_view name,
+                                                      bool loop) {
     const Animation* a = data_ ? data_->findAnimation(name) : nullptr;
     if (!a) {
         if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
             warned_.emplace_back(name);
-            Log::warn("skeleton \"", data_ ? data_->name : std::string("(none)"), "\" has no animation \"", name, "\"");
+            Log::warn("skeleton \"", data_ ? data_->name : std::string("(none)"),
+                      "\" has no animation \"", name, "\"");
         }
         return nullptr;
     }
@@ -191,8 +199,8 @@ void AnimationState::crossKeys(TrackEntry& e, float from, float to) {
         for (const EventKey& k : a.events)
             if (k.time > lo && k.time <= hi)
                 pending_.push_back({self, Note::Event,
-                                    Event{&data_->events[static_cast<size_t>(k.event)], k.time, k.intValue,
-                                          k.floatValue, k.stringValue}});
+                                    Event{&data_->events[static_cast<size_t>(k.event)], k.time,
+                                          k.intValue, k.floatValue, k.stringValue}});
     };
     auto complete = [&] {
         ++e.completions_;
@@ -304,7 +312,8 @@ void AnimationState::apply(Skeleton& skeleton) const {
         if (!cur) continue;
         const TrackEntry* from = cur->mixingFrom_.get();
         if (!cur->started_ && cur->delay > 0) {
-            if (from) applyAnimation(*from->animation_, from->animationTime(), from->alpha, skeleton);
+            if (from)
+                applyAnimation(*from->animation_, from->animationTime(), from->alpha, skeleton);
             continue;
         }
         if (!from || cur->mixDuration <= 0) {

@@ -25,7 +25,7 @@
 namespace gunline {
 
 class AnimationState {
-public:
+  public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data = {});
 
     void setData(std::shared_ptr<const SkeletonData> data);
@@ -55,7 +55,7 @@ public:
     CallbackList<TrackEntry&> onStart, onInterrupt, onEnd, onComplete;
     CallbackList<TrackEntry&, const Event&> onEvent;
 
-private:
+  private:
     struct Track {
         std::shared_ptr<TrackEntry> current;
     };

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace gunline {
 
@@ -13,7 +14,12 @@ GUNLINE_REGISTER_COMPONENT(Animator);
 
 void AnimatorCurve::describe(FieldVisitor& f) {
     f.enumeration("property", property,
-                  {{"PositionX", 0}, {"PositionY", 1}, {"Rotation", 2}, {"Scale", 3}, {"ScaleX", 4}, {"ScaleY", 5},
+                  {{"PositionX", 0},
+                   {"PositionY", 1},
+                   {"Rotation", 2},
+                   {"Scale", 3},
+                   {"ScaleX", 4},
+                   {"ScaleY", 5},
                    {"Alpha", 6}});
     f("keys", keys);
 }
@@ -24,7 +30,9 @@ float AnimatorCurve::sample(float time) const {
     for (size_t i = 0; i + 1 < keys.size(); ++i) {
         const AnimatorKey& a = keys[i];
         const AnimatorKey& b = keys[i + 1];
-        if (time < b.time) return lerp(a.value, b.value, b.time > a.time ? (time - a.time) / (b.time - a.time) : 1);
+        if (time < b.time)
+            return lerp(a.value, b.value,
+                        b.time > a.time ? (time - a.time) / (b.time - a.time) : 1);
     }
     return keys.back().value;
 }
@@ -53,7 +61,12 @@ void Animator::describe(FieldVisitor& f) {
 }
 
 Animator::Output& Animator::output() {
-    static Output o;
+    static Output o{[](SceneObject& obj, const std::string& sprite) {
+                        if (auto* r = obj.getComponent<SpriteRenderer>()) r->setSprite(sprite);
+                    },
+                    [](SceneObject& obj, float alpha) {
+                        if (auto* r = obj.getComponent<SpriteRenderer>()) r->color.a = alpha;
+                    }};
     return o;
 }
 
@@ -68,7 +81,8 @@ void Animator::Update() {
 }
 
 bool Animator::play(std::string_view name, float normalizedTime) {
-    auto it = std::find_if(states.begin(), states.end(), [&](const AnimatorState& s) { return s.name == name; });
+    auto it = std::find_if(states.begin(), states.end(),
+                           [&](const AnimatorState& s) { return s.name == name; });
     if (it == states.end()) {
         Log::warn(object().name(), ": animator has no state \"", name, "\"");
         return false;
@@ -92,7 +106,9 @@ float Animator::normalizedTime() const {
     return l > 0 ? time_ / l : 1;
 }
 
-bool Animator::isPlaying() const { return current_ && !ended_; }
+bool Animator::isPlaying() const {
+    return current_ && !ended_;
+}
 
 const std::string& Animator::currentFrame() const {
     static const std::string none;
@@ -112,7 +128,8 @@ void Animator::advance(float dt) {
         const std::string name = current_->name;
         const std::string next = current_->next;
         onStateEnd(*this, name);
-        if (!next.empty() && current_ && current_->name == name && ended_ && play(next) && over > 0) advance(over);
+        if (!next.empty() && current_ && current_->name == name && ended_ && play(next) && over > 0)
+            advance(over);
         return;
     }
     show();
@@ -138,13 +155,25 @@ void Animator::show() {
         const float v = c.sample(t);
         Vec3 p = tr.localPosition(), sc = tr.localScale(), r = tr.localEulerAngles();
         switch (c.property) {
-            case AnimatorCurve::Property::PositionX: tr.setLocalPosition({v, p.y, p.z}); break;
-            case AnimatorCurve::Property::PositionY: tr.setLocalPosition({p.x, v, p.z}); break;
-            case AnimatorCurve::Property::Rotation: tr.setLocalEulerAngles({r.x, r.y, v}); break;
+            case AnimatorCurve::Property::PositionX:
+                tr.setLocalPosition({v, p.y, p.z});
+                break;
+            case AnimatorCurve::Property::PositionY:
+                tr.setLocalPosition({p.x, v, p.z});
+                break;
+            case AnimatorCurve::Property::Rotation:
+                tr.setLocalEulerAngles({r.x, r.y, v});
+                break;
             // The sign of x is the facing: scale keys keep it.
-            case AnimatorCurve::Property::Scale: tr.setLocalScale({std::copysign(v, sc.x), v, sc.z}); break;
-            case AnimatorCurve::Property::ScaleX: tr.setLocalScale({std::copysign(v, sc.x), sc.y, sc.z}); break;
-            case AnimatorCurve::Property::ScaleY: tr.setLocalScale({sc.x, v, sc.z}); break;
+            case AnimatorCurve::Property::Scale:
+                tr.setLocalScale({std::copysign(v, sc.x), v, sc.z});
+                break;
+            case AnimatorCurve::Property::ScaleX:
+                tr.setLocalScale({std::copysign(v, sc.x), sc.y, sc.z});
+                break;
+            case AnimatorCurve::Property::ScaleY:
+                tr.setLocalScale({sc.x, v, sc.z});
+                break;
             case AnimatorCurve::Property::Alpha:
                 if (output().alpha) output().alpha(object(), v);
                 break;

@@ -5,8 +5,8 @@
 // goes on to its `next` state.
 //
 // Properties of the transform (local position, rotation, scale) are applied here. Sprite
-// frames and alpha are handed to `Animator::output`, which the renderer connects to the
-// object's sprite; callers may also listen on onFrame.
+// frames and alpha go through `Animator::output`, which by default sets the sprite and the
+// alpha of the object's SpriteRenderer; callers may also listen on onFrame.
 
 #include <functional>
 #include <string>
@@ -20,7 +20,7 @@
 namespace gunline {
 
 struct AnimatorKey : Record {
-    float time = 0;   ///< seconds into the state
+    float time = 0;  ///< seconds into the state
     float value = 0;
     void describe(FieldVisitor& f) override {
         f("time", time);
@@ -41,7 +41,7 @@ struct AnimatorState : Record {
     std::vector<std::string> frames;  ///< sprite names, shown in turn
     float frameRate = 12;             ///< frames per second
     bool loop = true;
-    std::string next;                 ///< played when a non-looping state ends; empty: hold
+    std::string next;  ///< played when a non-looping state ends; empty: hold
     std::vector<AnimatorCurve> curves;
     void describe(FieldVisitor& f) override;
     /// Seconds of one play: the frames' or the last key's, whichever is longer.
@@ -50,11 +50,11 @@ struct AnimatorState : Record {
 
 class Animator : public Behaviour {
     GUNLINE_COMPONENT(Animator)
-public:
+  public:
     std::vector<AnimatorState> states;
-    std::string defaultState;  ///< played when it starts; empty: the first state
-    float speed = 1;           ///< playback speed
-    bool unscaledTime = false; ///< runs on real time
+    std::string defaultState;   ///< played when it starts; empty: the first state
+    float speed = 1;            ///< playback speed
+    bool unscaledTime = false;  ///< runs on real time
 
     void describe(FieldVisitor& f) override;
     void Start() override;
@@ -75,7 +75,7 @@ public:
     /// Advances by dt seconds (before speed).
     void advance(float dt);
 
-    /// Where frames and alpha go; set by the renderer for every animator.
+    /// Where frames and alpha go, for every animator (tests may redirect it).
     struct Output {
         std::function<void(SceneObject&, const std::string& sprite)> sprite;
         std::function<void(SceneObject&, float alpha)> alpha;
@@ -87,7 +87,7 @@ public:
     /// Called when a non-looping state reaches its end.
     CallbackList<Animator&, const std::string&> onStateEnd;
 
-private:
+  private:
     void show();
 
     const AnimatorState* current_ = nullptr;

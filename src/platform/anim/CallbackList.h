@@ -27,7 +27,7 @@ struct CallbackKey {
 
 template <class... A>
 class CallbackList {
-public:
+  public:
     using Fn = std::function<void(A...)>;
 
     void add(Fn fn, CallbackKey key = {}) {
@@ -42,7 +42,8 @@ public:
     }
     template <class C>
     void add(C* object, void (C::*method)(A...)) {
-        add([object, method](A... a) { (object->*method)(std::forward<A>(a)...); }, keyOf(object, method));
+        add([object, method](A... a) { (object->*method)(std::forward<A>(a)...); },
+            keyOf(object, method));
     }
     bool remove(const CallbackKey& key) {
         return std::erase_if(handlers_, [&](const Handler& h) { return h.key == key; }) > 0;
@@ -68,7 +69,7 @@ public:
         for (auto& fn : snapshot) fn(args...);
     }
 
-private:
+  private:
     struct Handler {
         CallbackKey key;
         Fn fn;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SortingLayers.h"
 
 namespace gunline {
 
@@ -33,15 +34,17 @@ void ParticleSystem::describe(FieldVisitor& f) {
     f("endColor", endColor);
     f("worldSpace", worldSpace);
     f("round", round);
-    f("sortingLayer", sortingLayer);
-    f("orderInLayer", orderInLayer);
+    f("sortingLayer", sortingLayerName);
+    f("sortingOrder", orderInLayer);
 }
 
 void ParticleSystem::Awake() {
     if (playOnAwake) play();
 }
 
-void ParticleSystem::Update() { simulate(gameClock().deltaTime()); }
+void ParticleSystem::Update() {
+    simulate(gameClock().deltaTime());
+}
 
 void ParticleSystem::play() {
     playing_ = true;
@@ -123,7 +126,9 @@ float ParticleSystem::sizeOf(const Particle& p) const {
     return lerp(startSize, endSize, clamp01(p.age / p.lifetime)) * p.size;
 }
 
-Color ParticleSystem::colorOf(const Particle& p) const { return lerp(startColor, endColor, clamp01(p.age / p.lifetime)); }
+Color ParticleSystem::colorOf(const Particle& p) const {
+    return lerp(startColor, endColor, clamp01(p.age / p.lifetime));
+}
 
 void ParticleSystem::submit(DrawList& out) {
     if (particles_.empty()) return;
@@ -140,12 +145,15 @@ void ParticleSystem::submit(DrawList& out) {
             float a = (static_cast<float>(s) + 0.5f) * 2 * kPi / static_cast<float>(sides);
             // Squares keep their corners on the radius's box, octagons on its circle.
             float k = round ? r : r * std::sqrt(2.0f);
-            vertices_.push_back({toWorld.apply(p.position + Vec2{std::cos(a) * k, std::sin(a) * k}), c, {0, 0}});
+            vertices_.push_back(
+                {toWorld.apply(p.position + Vec2{std::cos(a) * k, std::sin(a) * k}), c, {0, 0}});
         }
         for (int s = 1; s + 1 < sides; ++s)
-            indices_.insert(indices_.end(), {b, b + static_cast<uint32_t>(s), b + static_cast<uint32_t>(s) + 1});
+            indices_.insert(indices_.end(),
+                            {b, b + static_cast<uint32_t>(s), b + static_cast<uint32_t>(s) + 1});
     }
     if (indices_.empty()) return;
+    sortingLayer = SortingLayers::value(sortingLayerName);
     SortKey key{sortingLayer, orderInLayer, object().transform().position().z};
     out.add(key, 0, vertices_.data(), static_cast<uint32_t>(vertices_.size()), indices_.data(),
             static_cast<uint32_t>(indices_.size()));

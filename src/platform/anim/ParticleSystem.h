@@ -9,6 +9,7 @@
 // they move with the object. Random draws come from the game's seeded generator, so a replay
 // shows the same particles. The system runs on game time in Update.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -19,29 +20,30 @@ namespace gunline {
 
 class ParticleSystem : public Renderable {
     GUNLINE_COMPONENT(ParticleSystem)
-public:
+  public:
     bool playOnAwake = true;
     bool looping = true;
-    float duration = 1;           ///< seconds of one emission cycle
-    float rate = 20;              ///< particles per second while emitting
-    int burst = 0;                ///< particles at once at the start of each cycle
+    float duration = 1;  ///< seconds of one emission cycle
+    float rate = 20;     ///< particles per second while emitting
+    int burst = 0;       ///< particles at once at the start of each cycle
     int maxParticles = 200;
-    float lifetime = 1;           ///< seconds
-    float lifetimeRandom = 0;     ///< fraction of the lifetime drawn off it (0…1)
-    float speed = 2;              ///< units per second at birth
-    float speedRandom = 0;        ///< fraction of the speed drawn off it (0…1)
-    float direction = 90;         ///< degrees in the object's space (90: up)
-    float spread = 30;            ///< degrees, the whole cone
-    float shapeRadius = 0;        ///< units: births spread over a disc of this radius
-    Vec2 gravity{0, 0};           ///< units per second², world space
-    float drag = 0;               ///< fraction of the speed lost per second
-    float startSize = 0.2f;       ///< units across
+    float lifetime = 1;        ///< seconds
+    float lifetimeRandom = 0;  ///< fraction of the lifetime drawn off it (0…1)
+    float speed = 2;           ///< units per second at birth
+    float speedRandom = 0;     ///< fraction of the speed drawn off it (0…1)
+    float direction = 90;      ///< degrees in the object's space (90: up)
+    float spread = 30;         ///< degrees, the whole cone
+    float shapeRadius = 0;     ///< units: births spread over a disc of this radius
+    Vec2 gravity{0, 0};        ///< units per second², world space
+    float drag = 0;            ///< fraction of the speed lost per second
+    float startSize = 0.2f;    ///< units across
     float endSize = 0.2f;
-    float sizeRandom = 0;         ///< fraction of the size drawn off it (0…1)
+    float sizeRandom = 0;  ///< fraction of the size drawn off it (0…1)
     Color startColor = Color::white();
     Color endColor{1, 1, 1, 0};
     bool worldSpace = true;
-    bool round = true;            ///< octagons; squares otherwise
+    bool round = true;                        ///< octagons; squares otherwise
+    std::string sortingLayerName = "Effect";  ///< see SortingLayers
 
     struct Particle {
         Vec2 position;  ///< world units (or the object's space without worldSpace)
@@ -77,7 +79,7 @@ public:
     float sizeOf(const Particle& p) const;
     Color colorOf(const Particle& p) const;
 
-private:
+  private:
     std::vector<Particle> particles_;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;

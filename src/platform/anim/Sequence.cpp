@@ -8,7 +8,8 @@ namespace gunline {
 
 void Sequence::add(double at, std::shared_ptr<Tween> tween, std::function<void()> callback) {
     if (tween) {
-        assert(!tween->owner_ && !tween->started_ && "a tween goes into one sequence, before it plays");
+        assert(!tween->owner_ && !tween->started_ &&
+               "a tween goes into one sequence, before it plays");
         if (tween->loops_ < 0) tween->loops_ = 1;  // an endless tween would hide the rest
         tween->owner_ = this;
     }
@@ -87,7 +88,8 @@ void Sequence::sweep(double from, double to, bool callbacks) {
                 }
                 continue;
             }
-            if (i.end() < to || from < i.at || !i.tween->started_ || !i.tween->linkAlive()) continue;
+            if (i.end() < to || from < i.at || !i.tween->started_ || !i.tween->linkAlive())
+                continue;
             double local = std::max(0.0, to - i.at - i.tween->delay_);
             std::shared_ptr<Tween> keep = i.tween;
             keep->goTo(std::min(local, keep->duration_ * keep->loops_), false);

@@ -20,7 +20,7 @@
 namespace gunline {
 
 class Sequence final : public Tween {
-public:
+  public:
     Sequence() : Tween(0) {}
 
     /// Adds `t` after everything so far.
@@ -37,10 +37,10 @@ public:
 
     size_t size() const { return items_.size(); }
 
-protected:
+  protected:
     void applyCycle(double t, int loop) override;
 
-private:
+  private:
     struct Item {
         double at = 0;
         std::shared_ptr<Tween> tween;  ///< or null for a callback

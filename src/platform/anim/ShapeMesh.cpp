@@ -8,11 +8,14 @@ namespace {
 
 float signedArea(const std::vector<Vec2>& p) {
     float a = 0;
-    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) a += p[j].x * p[i].y - p[i].x * p[j].y;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+        a += p[j].x * p[i].y - p[i].x * p[j].y;
     return a * 0.5f;
 }
 
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
@@ -55,7 +58,8 @@ std::vector<uint32_t> triangulate(const std::vector<Vec2>& points) {
     while (ring.size() > 3 && guard-- > 0) {
         bool cut = false;
         for (size_t i = 0; i < ring.size(); ++i) {
-            uint32_t ia = ring[(i + ring.size() - 1) % ring.size()], ib = ring[i], ic = ring[(i + 1) % ring.size()];
+            uint32_t ia = ring[(i + ring.size() - 1) % ring.size()], ib = ring[i],
+                     ic = ring[(i + 1) % ring.size()];
             Vec2 a = points[ia], b = points[ib], c = points[ic];
             if (cross(a, b, c) <= 0) continue;
             bool empty = true;
@@ -72,7 +76,8 @@ std::vector<uint32_t> triangulate(const std::vector<Vec2>& points) {
         }
         if (!cut) break;  // a degenerate outline: fill what is left as a fan
     }
-    for (size_t i = 1; i + 1 < ring.size(); ++i) out.insert(out.end(), {ring[0], ring[i], ring[i + 1]});
+    for (size_t i = 1; i + 1 < ring.size(); ++i)
+        out.insert(out.end(), {ring[0], ring[i], ring[i + 1]});
     return out;
 }
 

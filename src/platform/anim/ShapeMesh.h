@@ -31,6 +31,8 @@ std::vector<uint32_t> triangulate(const std::vector<Vec2>& points);
 /// Adds the attachment's triangles, mapped by `toWorld` and tinted (multiplied) by `tint`.
 void appendShape(const Attachment& a, const Affine2& toWorld, Color tint, ShapeMesh& out);
 
-inline Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+inline Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace gunline

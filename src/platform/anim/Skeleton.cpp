@@ -50,7 +50,8 @@ bool Skeleton::setSkin(std::string_view name) {
     const Skin* s = data_->findSkin(name);
     if (!s) return false;
     skin_ = s;
-    for (size_t i = 0; i < slots_.size(); ++i) showAttachment(static_cast<int>(i), slots_[i].attachmentName);
+    for (size_t i = 0; i < slots_.size(); ++i)
+        showAttachment(static_cast<int>(i), slots_[i].attachmentName);
     return true;
 }
 

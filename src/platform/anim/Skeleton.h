@@ -17,7 +17,7 @@
 namespace gunline {
 
 class Skeleton {
-public:
+  public:
     struct Bone {
         float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
         Affine2 world;  ///< bone space → skeleton space
@@ -42,7 +42,8 @@ public:
     /// the skeleton has no such skin.
     bool setSkin(std::string_view name);
     const std::string& skinName() const { return skin_->name; }
-    /// Shows attachment `name` in the slot (empty: nothing). False if the slot is unknown.
+    /// Shows attachment `name` in the slot (empty: nothing) until the next pose, which starts
+    /// from the setup pose. False if the slot is unknown.
     bool setAttachment(std::string_view slot, std::string_view name);
     /// The attachment of the current skin (or the default one) for a slot.
     const Attachment* findAttachment(int slot, std::string_view name) const;
@@ -57,7 +58,7 @@ public:
     /// Sets a slot's attachment by name, resolving it through the skin.
     void showAttachment(int slot, std::string_view name);
 
-private:
+  private:
     std::shared_ptr<const SkeletonData> data_;
     const Skin* skin_;
     std::vector<Bone> bones_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SortingLayers.h"
 
 namespace gunline {
 
@@ -15,8 +16,8 @@ void SkeletonAnimation::describe(FieldVisitor& f) {
     f("timeScale", timeScale);
     f("unscaledTime", unscaledTime);
     f("color", color_);
-    f("sortingLayer", sortingLayer);
-    f("orderInLayer", orderInLayer);
+    f("sortingLayer", sortingLayerName);
+    f("sortingOrder", orderInLayer);
 }
 
 std::vector<SkeletonAnimation*>& SkeletonAnimation::running() {
@@ -24,7 +25,9 @@ std::vector<SkeletonAnimation*>& SkeletonAnimation::running() {
     return all;
 }
 
-void SkeletonAnimation::Awake() { initialize(false); }
+void SkeletonAnimation::Awake() {
+    initialize(false);
+}
 
 void SkeletonAnimation::OnEnable() {
     Renderable::OnEnable();
@@ -77,7 +80,8 @@ void SkeletonAnimation::clearState() {
 bool SkeletonAnimation::setSkin(std::string_view name) {
     if (!skeleton_) return false;
     if (skeleton_->setSkin(name)) return true;
-    Log::warn(object().name(), ": skeleton \"", skeleton_->data().name, "\" has no skin \"", name, "\"");
+    Log::warn(object().name(), ": skeleton \"", skeleton_->data().name, "\" has no skin \"", name,
+              "\"");
     return false;
 }
 
@@ -102,8 +106,11 @@ std::vector<Vec2> SkeletonAnimation::attachmentWorldOutline(std::string_view slo
     if (i < 0) return out;
     const Skeleton::Slot& s = skeleton_->slots()[static_cast<size_t>(i)];
     if (!s.attachment) return out;
-    const Affine2 m = object().transform().localToWorld() *
-                      skeleton_->bones()[static_cast<size_t>(skeleton_->data().slots[static_cast<size_t>(i)].bone)].world;
+    const Affine2 m =
+        object().transform().localToWorld() *
+        skeleton_
+            ->bones()[static_cast<size_t>(skeleton_->data().slots[static_cast<size_t>(i)].bone)]
+            .world;
     for (Vec2 p : shapeOutline(*s.attachment)) out.push_back(m.apply(p));
     return out;
 }
@@ -126,9 +133,10 @@ void SkeletonAnimation::submit(DrawList& out) {
     mesh_.clear();
     buildMesh(mesh_);
     if (mesh_.empty()) return;
+    sortingLayer = SortingLayers::value(sortingLayerName);
     SortKey key{sortingLayer, orderInLayer, object().transform().position().z};
-    out.add(key, 0, mesh_.vertices.data(), static_cast<uint32_t>(mesh_.vertices.size()), mesh_.indices.data(),
-            static_cast<uint32_t>(mesh_.indices.size()));
+    out.add(key, 0, mesh_.vertices.data(), static_cast<uint32_t>(mesh_.vertices.size()),
+            mesh_.indices.data(), static_cast<uint32_t>(mesh_.indices.size()));
 }
 
 }  // namespace gunline

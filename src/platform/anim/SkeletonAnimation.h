@@ -23,13 +23,14 @@ namespace gunline {
 
 class SkeletonAnimation : public Renderable {
     GUNLINE_COMPONENT(SkeletonAnimation)
-public:
+  public:
     AssetField<AssetKind::Skeleton> skeletonName;  ///< assets/skeletons/NAME.json
     std::string initialSkin;                       ///< empty: "default"
     std::string animationName;                     ///< played on track 0 when it wakes; empty: none
     bool loop = true;                              ///< for animationName
     float timeScale = 1;                           ///< speed of the whole skeleton
     bool unscaledTime = false;                     ///< animate on real time (menus at time scale 0)
+    std::string sortingLayerName = "Default";      ///< see SortingLayers
 
     void describe(FieldVisitor& f) override;
     void Awake() override;
@@ -71,7 +72,7 @@ public:
     /// Every running SkeletonAnimation, in the order they started running.
     static std::vector<SkeletonAnimation*>& running();
 
-private:
+  private:
     std::shared_ptr<const SkeletonData> loaded_;
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;

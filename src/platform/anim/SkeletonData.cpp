@@ -16,7 +16,7 @@ using json = nlohmann::json;
 
 /// Reads one file, turning every fault into "file: /json/path: what was expected".
 class Reader {
-public:
+  public:
     explicit Reader(const std::string& file) : file_(file) {}
 
     [[noreturn]] void fail(const std::string& path, const std::string& what) const {
@@ -41,7 +41,8 @@ public:
         if (!j.contains(key)) fail(path + "/" + key, "missing (a number)");
         return number(j, key, path, 0);
     }
-    std::string string(const json& j, const char* key, const std::string& path, std::string fallback = {}) const {
+    std::string string(const json& j, const char* key, const std::string& path,
+                       std::string fallback = {}) const {
         auto it = j.find(key);
         if (it == j.end() || it->is_null()) return fallback;
         if (!it->is_string()) fail(path + "/" + key, "expected a string");
@@ -57,12 +58,15 @@ public:
             std::string s = j.get<std::string>();
             if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
                 s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-                auto channel = [&](size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f; };
+                auto channel = [&](size_t i) {
+                    return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f;
+                };
                 return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
             }
         } else if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
                    std::all_of(j.begin(), j.end(), [](const json& c) { return c.is_number(); })) {
-            return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+            return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+                    j.size() == 4 ? j[3].get<float>() : 1.0f};
         }
         fail(path, "expected a colour (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a])");
     }
@@ -78,27 +82,34 @@ public:
         fail(path + "/curve", "unknown curve \"" + c + "\" (linear, stepped or an ease name)");
     }
 
-private:
+  private:
     const std::string& file_;
 };
 
 std::string key(const std::string& path, const std::string& name) {
     // JSON pointer escaping, so the path can be followed in the file.
     std::string out = path + "/";
-    for (char c : name) out += c == '~' ? std::string("~0") : c == '/' ? std::string("~1") : std::string(1, c);
+    for (char c : name)
+        out += c == '~' ? std::string("~0") : c == '/' ? std::string("~1") : std::string(1, c);
     return out;
 }
 
-Attachment readShape(const Reader& r, const json& j, const std::string& name, const std::string& path) {
+Attachment readShape(const Reader& r, const json& j, const std::string& name,
+                     const std::string& path) {
     r.object(j, path);
     Attachment a;
     a.name = name;
     std::string type = r.string(j, "type", path, "rect");
-    if (type == "rect") a.type = ShapeType::Rect;
-    else if (type == "ellipse") a.type = ShapeType::Ellipse;
-    else if (type == "polygon") a.type = ShapeType::Polygon;
-    else if (type == "image") a.type = ShapeType::Image;
-    else r.fail(path + "/type", "unknown shape \"" + type + "\" (rect, ellipse, polygon or image)");
+    if (type == "rect")
+        a.type = ShapeType::Rect;
+    else if (type == "ellipse")
+        a.type = ShapeType::Ellipse;
+    else if (type == "polygon")
+        a.type = ShapeType::Polygon;
+    else if (type == "image")
+        a.type = ShapeType::Image;
+    else
+        r.fail(path + "/type", "unknown shape \"" + type + "\" (rect, ellipse, polygon or image)");
     a.x = r.number(j, "x", path, 0);
     a.y = r.number(j, "y", path, 0);
     a.rotation = r.number(j, "rotation", path, 0);
@@ -111,7 +122,8 @@ Attachment readShape(const Reader& r, const json& j, const std::string& name, co
     if (j.contains("outline")) a.outline = r.color(j["outline"], path + "/outline");
     a.outlineWidth = r.number(j, "outlineWidth", path, 0.05f);
     if (a.type == ShapeType::Polygon) {
-        if (!j.contains("points")) r.fail(path + "/points", "missing (a polygon needs [[x, y], ...])");
+        if (!j.contains("points"))
+            r.fail(path + "/points", "missing (a polygon needs [[x, y], ...])");
         const json& pts = r.array(j["points"], path + "/points");
         for (size_t i = 0; i < pts.size(); ++i) {
             const json& p = pts[i];
@@ -127,11 +139,12 @@ Attachment readShape(const Reader& r, const json& j, const std::string& name, co
 
 template <class K>
 void sortKeys(std::vector<K>& keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const K& a, const K& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const K& a, const K& b) { return a.time < b.time; });
 }
 
-Animation readAnimation(const Reader& r, const SkeletonData& d, const json& j, const std::string& name,
-                        const std::string& path) {
+Animation readAnimation(const Reader& r, const SkeletonData& d, const json& j,
+                        const std::string& name, const std::string& path) {
     r.object(j, path);
     Animation a;
     a.name = name;
@@ -152,10 +165,14 @@ Animation readAnimation(const Reader& r, const SkeletonData& d, const json& j, c
             for (auto& [kind, keys] : r.object(timelines, tp).items()) {
                 BoneTimeline tl;
                 tl.bone = bone;
-                if (kind == "rotate") tl.kind = BoneTimeline::Rotate;
-                else if (kind == "translate") tl.kind = BoneTimeline::Translate;
-                else if (kind == "scale") tl.kind = BoneTimeline::Scale;
-                else r.fail(key(tp, kind), "unknown timeline (rotate, translate or scale)");
+                if (kind == "rotate")
+                    tl.kind = BoneTimeline::Rotate;
+                else if (kind == "translate")
+                    tl.kind = BoneTimeline::Translate;
+                else if (kind == "scale")
+                    tl.kind = BoneTimeline::Scale;
+                else
+                    r.fail(key(tp, kind), "unknown timeline (rotate, translate or scale)");
                 const std::string kp = key(tp, kind);
                 r.array(keys, kp);
                 for (size_t i = 0; i < keys.size(); ++i) {
@@ -185,23 +202,28 @@ Animation readAnimation(const Reader& r, const SkeletonData& d, const json& j, c
             for (auto& [kind, keys] : r.object(timelines, tp).items()) {
                 const std::string kp = key(tp, kind);
                 r.array(keys, kp);
-                if (kind != "attachment" && kind != "color") r.fail(kp, "unknown timeline (attachment or color)");
+                if (kind != "attachment" && kind != "color")
+                    r.fail(kp, "unknown timeline (attachment or color)");
                 for (size_t i = 0; i < keys.size(); ++i) {
                     const std::string p = kp + "/" + std::to_string(i);
                     float t = keyTime(keys[i], p);
                     if (kind == "attachment") {
-                        if (!keys[i].contains("name")) r.fail(p + "/name", "missing (an attachment name or null)");
+                        if (!keys[i].contains("name"))
+                            r.fail(p + "/name", "missing (an attachment name or null)");
                         std::string n = r.string(keys[i], "name", p);
                         if (!n.empty()) {
                             const Skin* found = nullptr;
                             for (const Skin& s : d.skins)
                                 if (s.find(tl.slot, n)) found = &s;
-                            if (!found) r.fail(p + "/name", "no skin has attachment \"" + n + "\" in slot \"" + slotName + "\"");
+                            if (!found)
+                                r.fail(p + "/name", "no skin has attachment \"" + n +
+                                                        "\" in slot \"" + slotName + "\"");
                         }
                         tl.attachments.push_back({t, std::move(n)});
                     } else {
                         if (!keys[i].contains("color")) r.fail(p + "/color", "missing (a colour)");
-                        tl.colors.push_back({t, r.color(keys[i]["color"], p + "/color"), r.curve(keys[i], p)});
+                        tl.colors.push_back(
+                            {t, r.color(keys[i]["color"], p + "/color"), r.curve(keys[i], p)});
                     }
                 }
             }
@@ -219,9 +241,11 @@ Animation readAnimation(const Reader& r, const SkeletonData& d, const json& j, c
             k.time = keyTime(list[i], p);
             std::string n = r.requiredString(list[i], "name", p);
             k.event = d.findEvent(n);
-            if (k.event < 0) r.fail(p + "/name", "unknown event \"" + n + "\" (declare it under /events)");
+            if (k.event < 0)
+                r.fail(p + "/name", "unknown event \"" + n + "\" (declare it under /events)");
             const EventData& e = d.events[static_cast<size_t>(k.event)];
-            k.intValue = static_cast<int>(r.number(list[i], "int", p, static_cast<float>(e.intValue)));
+            k.intValue =
+                static_cast<int>(r.number(list[i], "int", p, static_cast<float>(e.intValue)));
             k.floatValue = r.number(list[i], "float", p, e.floatValue);
             k.stringValue = r.string(list[i], "string", p, e.stringValue);
             a.events.push_back(std::move(k));
@@ -279,21 +303,25 @@ const Animation* SkeletonData::findAnimation(std::string_view n) const {
     return nullptr;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text, const std::string& file) {
+std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text,
+                                                        const std::string& file) {
     Reader r(file);
     json root;
     try {
         root = json::parse(text);
     } catch (const json::parse_error& e) {
-        size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + std::min(e.byte, text.size()), '\n'));
-        throw SkeletonError(file + ": line " + std::to_string(line) + ": not valid JSON (" + e.what() + ")");
+        size_t line = 1 + static_cast<size_t>(std::count(
+                              text.begin(), text.begin() + std::min(e.byte, text.size()), '\n'));
+        throw SkeletonError(file + ": line " + std::to_string(line) + ": not valid JSON (" +
+                            e.what() + ")");
     }
     r.object(root, "");
     auto d = std::make_shared<SkeletonData>();
     d->file = file;
     d->defaultMix = r.number(root, "defaultMix", "", 0.1f);
 
-    if (!root.contains("bones")) r.fail("/bones", "missing (a skeleton needs at least a root bone)");
+    if (!root.contains("bones"))
+        r.fail("/bones", "missing (a skeleton needs at least a root bone)");
     const json& bones = r.array(root["bones"], "/bones");
     if (bones.empty()) r.fail("/bones", "expected at least a root bone");
     for (size_t i = 0; i < bones.size(); ++i) {
@@ -301,11 +329,14 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text, c
         r.object(bones[i], p);
         BoneData b;
         b.name = r.requiredString(bones[i], "name", p);
-        if (d->findBone(b.name) >= 0) r.fail(p + "/name", "bone \"" + b.name + "\" is defined twice");
+        if (d->findBone(b.name) >= 0)
+            r.fail(p + "/name", "bone \"" + b.name + "\" is defined twice");
         std::string parent = r.string(bones[i], "parent", p);
         if (!parent.empty()) {
             b.parent = d->findBone(parent);
-            if (b.parent < 0) r.fail(p + "/parent", "unknown bone \"" + parent + "\" (parents come before children)");
+            if (b.parent < 0)
+                r.fail(p + "/parent",
+                       "unknown bone \"" + parent + "\" (parents come before children)");
         } else if (i > 0) {
             r.fail(p + "/parent", "missing (only the first bone is the root)");
         }
@@ -324,7 +355,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text, c
             r.object(slots[i], p);
             SlotData s;
             s.name = r.requiredString(slots[i], "name", p);
-            if (d->findSlot(s.name) >= 0) r.fail(p + "/name", "slot \"" + s.name + "\" is defined twice");
+            if (d->findSlot(s.name) >= 0)
+                r.fail(p + "/name", "slot \"" + s.name + "\" is defined twice");
             std::string bone = r.requiredString(slots[i], "bone", p);
             s.bone = d->findBone(bone);
             if (s.bone < 0) r.fail(p + "/bone", "unknown bone \"" + bone + "\"");
@@ -338,14 +370,16 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text, c
     if (root.contains("skins")) {
         for (auto& [skinName, slots] : r.object(root["skins"], "/skins").items()) {
             const std::string sp = key("/skins", skinName);
-            Skin* skin = skinName == "default" ? &d->skins.front() : &d->skins.emplace_back(Skin{skinName, {}});
+            Skin* skin = skinName == "default" ? &d->skins.front()
+                                               : &d->skins.emplace_back(Skin{skinName, {}});
             skin->slots.resize(d->slots.size());
             for (auto& [slotName, attachments] : r.object(slots, sp).items()) {
                 const std::string ap = key(sp, slotName);
                 int slot = d->findSlot(slotName);
                 if (slot < 0) r.fail(ap, "unknown slot \"" + slotName + "\"");
                 for (auto& [attName, shape] : r.object(attachments, ap).items())
-                    skin->slots[static_cast<size_t>(slot)].emplace(attName, readShape(r, shape, attName, key(ap, attName)));
+                    skin->slots[static_cast<size_t>(slot)].emplace(
+                        attName, readShape(r, shape, attName, key(ap, attName)));
             }
         }
     }
@@ -354,7 +388,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text, c
         const SlotData& s = d->slots[i];
         if (s.attachment.empty()) continue;
         bool found = false;
-        for (const Skin& skin : d->skins) found = found || skin.find(static_cast<int>(i), s.attachment);
+        for (const Skin& skin : d->skins)
+            found = found || skin.find(static_cast<int>(i), s.attachment);
         if (!found)
             r.fail("/slots/" + std::to_string(i) + "/attachment",
                    "no skin has attachment \"" + s.attachment + "\" in slot \"" + s.name + "\"");
@@ -364,18 +399,20 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text, c
         for (auto& [eventName, e] : r.object(root["events"], "/events").items()) {
             const std::string p = key("/events", eventName);
             r.object(e, p);
-            d->events.push_back({eventName, static_cast<int>(r.number(e, "int", p, 0)), r.number(e, "float", p, 0),
-                                 r.string(e, "string", p)});
+            d->events.push_back({eventName, static_cast<int>(r.number(e, "int", p, 0)),
+                                 r.number(e, "float", p, 0), r.string(e, "string", p)});
         }
     }
 
     if (root.contains("animations"))
         for (auto& [animName, a] : r.object(root["animations"], "/animations").items())
-            d->animations.push_back(readAnimation(r, *d, a, animName, key("/animations", animName)));
+            d->animations.push_back(
+                readAnimation(r, *d, a, animName, key("/animations", animName)));
     return d;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::loadFile(const std::string& path, std::string name) {
+std::shared_ptr<const SkeletonData> SkeletonData::loadFile(const std::string& path,
+                                                           std::string name) {
     std::ifstream in(path, std::ios::binary);
     const std::string shown = displayPath(path);
     if (!in) throw SkeletonError(shown + ": cannot be read (missing skeleton \"" + name + "\")");
@@ -395,6 +432,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& name) 
     return d;
 }
 
-void SkeletonData::clearCache() { cache().clear(); }
+void SkeletonData::clearCache() {
+    cache().clear();
+}
 
 }  // namespace gunline

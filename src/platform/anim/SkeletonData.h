@@ -9,7 +9,8 @@
 //     "defaultMix": 0.1,                        // seconds of cross-fade between animations
 //     "bones": [                                // parents before children; the first is the root
 //       {"name": "root"},
-//       {"name": "arm", "parent": "root", "x": 0.2, "y": 1, "rotation": 0, "scaleX": 1, "scaleY": 1}
+//       {"name": "arm", "parent": "root", "x": 0.2, "y": 1, "rotation": 0,
+//        "scaleX": 1, "scaleY": 1}
 //     ],
 //     "slots": [                                // in drawing order, back to front
 //       {"name": "gun", "bone": "arm", "attachment": "gun", "color": "#ffffff"}
@@ -65,7 +66,7 @@
 namespace gunline {
 
 class SkeletonError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -116,7 +117,9 @@ struct EventData {
 struct Curve {
     enum Kind { Linear, Stepped, Eased } kind = Linear;
     Ease ease = Ease::Linear;
-    float apply(float f) const { return kind == Stepped ? 0 : (kind == Eased ? evaluate(ease, f) : f); }
+    float apply(float f) const {
+        return kind == Stepped ? 0 : (kind == Eased ? evaluate(ease, f) : f);
+    }
 };
 
 struct BoneTimeline {
@@ -163,7 +166,7 @@ struct Animation {
 };
 
 class SkeletonData {
-public:
+  public:
     std::string name;
     std::string file;  ///< where it was loaded from, for messages
     float defaultMix = 0.1f;
@@ -181,7 +184,8 @@ public:
     const Animation* findAnimation(std::string_view name) const;
 
     /// Parses a skeleton from JSON text; `file` names it in errors.
-    static std::shared_ptr<const SkeletonData> parse(std::string_view text, const std::string& file);
+    static std::shared_ptr<const SkeletonData> parse(std::string_view text,
+                                                     const std::string& file);
     static std::shared_ptr<const SkeletonData> loadFile(const std::string& path, std::string name);
     /// assets/skeletons/NAME.json, parsed once and cached. Throws SkeletonError.
     static std::shared_ptr<const SkeletonData> load(const std::string& name);

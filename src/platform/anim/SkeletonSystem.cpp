@@ -20,7 +20,9 @@ void SkeletonSystem::animate(float dt, float unscaledDt) {
 }
 
 namespace {
-const StartupHook kSkeletonHook(21, [](AppContext& app) { app.own(std::make_unique<SkeletonSystem>()); });
+const StartupHook kSkeletonHook(21, [](AppContext& app) {
+    app.own(std::make_unique<SkeletonSystem>());
+});
 }  // namespace
 
 }  // namespace gunline

@@ -10,7 +10,7 @@
 namespace gunline {
 
 class SkeletonSystem final : public EngineSystem {
-public:
+  public:
     static constexpr int kOrder = 21;
 
     SkeletonSystem() = default;

@@ -34,7 +34,7 @@ struct Event {
 };
 
 class TrackEntry : public std::enable_shared_from_this<TrackEntry> {
-public:
+  public:
     TrackEntry(const Animation& animation, int track, bool loop)
         : loop(loop), animation_(&animation), track_(track) {}
 
@@ -77,19 +77,21 @@ public:
     CallbackList<TrackEntry&> onStart, onInterrupt, onEnd, onComplete;
     CallbackList<TrackEntry&, const Event&> onEvent;
 
-private:
+  private:
     friend class AnimationState;
 
     const Animation* animation_;
     int track_;
     float trackTime_ = 0;
     float lastTime_ = -1;  ///< −1: never advanced, so keys at time 0 are crossed first
-    float startAfter_ = -1;  ///< queued: the previous entry's cycle end this follows (−1: not known yet)
+    float startAfter_ =
+        -1;  ///< queued: the previous entry's cycle end this follows (−1: not known yet)
     float mixTime_ = 0;
     int completions_ = 0;
     bool started_ = false;
     bool ended_ = false;
-    bool interrupted_ = false;  ///< replaced or cleared: its pending completion and events are dropped
+    bool interrupted_ =
+        false;  ///< replaced or cleared: its pending completion and events are dropped
     std::shared_ptr<TrackEntry> next_;
     std::shared_ptr<TrackEntry> mixingFrom_;
 };

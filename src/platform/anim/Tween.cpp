@@ -64,7 +64,9 @@ double Tween::fullDuration() const {
     return delay_ + duration_ * loops_;
 }
 
-bool Tween::linkAlive() const { return !linked_ || !link_.expired(); }
+bool Tween::linkAlive() const {
+    return !linked_ || !link_.expired();
+}
 
 float Tween::easedFraction(double t, int loop) const {
     float f = duration_ > 0 ? static_cast<float>(t / duration_) : 1.0f;

@@ -31,7 +31,7 @@ class TweenSystem;
 enum class LoopType { Restart, Yoyo, Incremental };
 
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
     virtual ~Tween() = default;
@@ -82,7 +82,7 @@ public:
     const void* target() const { return target_; }
     bool realtime() const { return realtime_; }
 
-protected:
+  protected:
     explicit Tween(double duration) : duration_(duration < 0 ? 0 : duration) {}
 
     /// Reads the start values (once, when the tween first plays).
@@ -96,7 +96,7 @@ protected:
     double duration_;
     bool relative_ = false;
 
-private:
+  private:
     friend class Sequence;
     friend class TweenSystem;
 
@@ -126,25 +126,49 @@ private:
 };
 
 namespace detail {
-inline float tweenAdd(float a, float b) { return a + b; }
-inline float tweenSub(float a, float b) { return a - b; }
-inline float tweenMul(float a, float s) { return a * s; }
-inline Vec2 tweenAdd(Vec2 a, Vec2 b) { return a + b; }
-inline Vec2 tweenSub(Vec2 a, Vec2 b) { return a - b; }
-inline Vec2 tweenMul(Vec2 a, float s) { return a * s; }
-inline Vec3 tweenAdd(Vec3 a, Vec3 b) { return a + b; }
-inline Vec3 tweenSub(Vec3 a, Vec3 b) { return a - b; }
-inline Vec3 tweenMul(Vec3 a, float s) { return a * s; }
-inline Color tweenAdd(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-inline Color tweenSub(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
-inline Color tweenMul(Color a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
+inline float tweenAdd(float a, float b) {
+    return a + b;
+}
+inline float tweenSub(float a, float b) {
+    return a - b;
+}
+inline float tweenMul(float a, float s) {
+    return a * s;
+}
+inline Vec2 tweenAdd(Vec2 a, Vec2 b) {
+    return a + b;
+}
+inline Vec2 tweenSub(Vec2 a, Vec2 b) {
+    return a - b;
+}
+inline Vec2 tweenMul(Vec2 a, float s) {
+    return a * s;
+}
+inline Vec3 tweenAdd(Vec3 a, Vec3 b) {
+    return a + b;
+}
+inline Vec3 tweenSub(Vec3 a, Vec3 b) {
+    return a - b;
+}
+inline Vec3 tweenMul(Vec3 a, float s) {
+    return a * s;
+}
+inline Color tweenAdd(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
+inline Color tweenSub(Color a, Color b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
+inline Color tweenMul(Color a, float s) {
+    return {a.r * s, a.g * s, a.b * s, a.a * s};
+}
 }  // namespace detail
 
 /// A tween of one value of type T (float, Vec2, Vec3, Color) read and written through
 /// accessors.
 template <class T>
 class ValueTween : public Tween {
-public:
+  public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
 
@@ -154,7 +178,7 @@ public:
     T startValue() const { return start_; }
     T endValue() const { return detail::tweenAdd(start_, change_); }
 
-protected:
+  protected:
     void startup() override {
         start_ = get_();
         change_ = relative_ ? endArg_ : detail::tweenSub(endArg_, start_);

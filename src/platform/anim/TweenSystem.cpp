@@ -26,7 +26,8 @@ void TweenSystem::animate(float dt, float unscaledDt) {
         t->step(t->realtime() ? unscaledDt : dt);
     }
     stepping_ = false;
-    std::erase_if(active_, [](const std::shared_ptr<Tween>& t) { return t->killed_ || t->isNested(); });
+    std::erase_if(active_,
+                  [](const std::shared_ptr<Tween>& t) { return t->killed_ || t->isNested(); });
     for (auto& t : added_) active_.push_back(std::move(t));
     added_.clear();
 }

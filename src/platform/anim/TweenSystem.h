@@ -19,7 +19,7 @@
 namespace gunline {
 
 class TweenSystem final : public EngineSystem {
-public:
+  public:
     static constexpr int kOrder = 20;
 
     TweenSystem() = default;
@@ -51,7 +51,7 @@ public:
     /// Running (not yet killed) top-level tweens, with `target` if given.
     size_t activeCount(const void* target = nullptr) const;
 
-private:
+  private:
     friend class Sequence;
     template <class F>
     int forTarget(const void* target, F&& fn);

@@ -7,7 +7,8 @@ namespace gunline {
 namespace {
 
 template <class T>
-ValueTween<T>& makeValue(std::function<T()> get, std::function<void(const T&)> set, T end, float duration) {
+ValueTween<T>& makeValue(std::function<T()> get, std::function<void(const T&)> set, T end,
+                         float duration) {
     return TweenSystem::current().add(
         std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, duration));
 }
@@ -19,27 +20,29 @@ T& keyed(T& tw, Transform& t) {
 }
 
 class RotateTween final : public ValueTween<Vec3> {
-public:
+  public:
     RotateTween(Getter g, Setter s, Vec3 end, float d, RotateMode mode)
         : ValueTween(std::move(g), std::move(s), end, d), mode_(mode) {}
 
-protected:
+  protected:
     void startup() override {
         ValueTween::startup();
         if (mode_ == RotateMode::Fast && !relative_)
             change_ = {wrapAngle(change_.x), wrapAngle(change_.y), wrapAngle(change_.z)};
     }
 
-private:
+  private:
     RotateMode mode_;
 };
 
 class JumpTween final : public ValueTween<Vec3> {
-public:
+  public:
     JumpTween(Getter g, Setter s, Vec3 end, float d, float power, int jumps)
-        : ValueTween(std::move(g), std::move(s), end, d), power_(power), jumps_(std::max(1, jumps)) {}
+        : ValueTween(std::move(g), std::move(s), end, d),
+          power_(power),
+          jumps_(std::max(1, jumps)) {}
 
-protected:
+  protected:
     Vec3 valueAt(float e, int loop) const override {
         Vec3 p = ValueTween::valueAt(e, loop);
         // One parabola per hop, zero at each landing, `power` high at its middle.
@@ -50,18 +53,19 @@ protected:
         return p;
     }
 
-private:
+  private:
     float power_;
     int jumps_;
 };
 
 class PathTween final : public ValueTween<Vec3> {
-public:
+  public:
     PathTween(Getter g, Setter s, std::span<const Vec3> points, float d, PathType type)
         : ValueTween(std::move(g), std::move(s), points.empty() ? Vec3{} : points.back(), d),
-          given_(points.begin(), points.end()), type_(type) {}
+          given_(points.begin(), points.end()),
+          type_(type) {}
 
-protected:
+  protected:
     void startup() override {
         start_ = get_();
         std::vector<Vec3> pts{start_};
@@ -74,7 +78,8 @@ protected:
         change_ = points_.back() - start_;
     }
     Vec3 valueAt(float e, int loop) const override {
-        Vec3 offset = loopType() == LoopType::Incremental ? change_ * static_cast<float>(loop) : Vec3{};
+        Vec3 offset =
+            loopType() == LoopType::Incremental ? change_ * static_cast<float>(loop) : Vec3{};
         float total = lengths_.back();
         if (points_.size() < 2 || total <= 0) return points_.back() + offset;
         float at = std::clamp(e, 0.0f, 1.0f) * total;
@@ -85,12 +90,13 @@ protected:
         return lerp(points_[i - 1], points_[i], f) + offset;
     }
 
-private:
+  private:
     static std::vector<Vec3> smooth(const std::vector<Vec3>& p) {
         constexpr int kSteps = 12;  // samples per segment: smooth enough at game speeds
         std::vector<Vec3> out{p.front()};
         for (size_t i = 0; i + 1 < p.size(); ++i) {
-            Vec3 p0 = p[i == 0 ? 0 : i - 1], p1 = p[i], p2 = p[i + 1], p3 = p[std::min(i + 2, p.size() - 1)];
+            Vec3 p0 = p[i == 0 ? 0 : i - 1], p1 = p[i], p2 = p[i + 1],
+                 p3 = p[std::min(i + 2, p.size() - 1)];
             for (int s = 1; s <= kSteps; ++s) {
                 float t = static_cast<float>(s) / kSteps, t2 = t * t, t3 = t2 * t;
                 out.push_back((p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 +
@@ -111,22 +117,23 @@ private:
 
 namespace tween {
 
-ValueTween<float>& value(std::function<float()> get, std::function<void(const float&)> set, float end,
-                         float duration) {
+ValueTween<float>& value(std::function<float()> get, std::function<void(const float&)> set,
+                         float end, float duration) {
     return makeValue<float>(std::move(get), std::move(set), end, duration);
 }
 ValueTween<Vec3>& value(std::function<Vec3()> get, std::function<void(const Vec3&)> set, Vec3 end,
                         float duration) {
     return makeValue<Vec3>(std::move(get), std::move(set), end, duration);
 }
-ValueTween<Color>& value(std::function<Color()> get, std::function<void(const Color&)> set, Color end,
-                         float duration) {
+ValueTween<Color>& value(std::function<Color()> get, std::function<void(const Color&)> set,
+                         Color end, float duration) {
     return makeValue<Color>(std::move(get), std::move(set), end, duration);
 }
 
 ValueTween<Vec3>& move(Transform& t, Vec3 end, float duration) {
     Transform* p = &t;
-    return keyed(value([p] { return p->position(); }, [p](const Vec3& v) { p->setPosition(v); }, end, duration),
+    return keyed(value([p] { return p->position(); }, [p](const Vec3& v) { p->setPosition(v); },
+                       end, duration),
                  t);
 }
 ValueTween<float>& moveX(Transform& t, float end, float duration) {
@@ -153,8 +160,8 @@ ValueTween<float>& moveY(Transform& t, float end, float duration) {
 }
 ValueTween<Vec3>& localMove(Transform& t, Vec3 end, float duration) {
     Transform* p = &t;
-    return keyed(value([p] { return p->localPosition(); }, [p](const Vec3& v) { p->setLocalPosition(v); }, end,
-                       duration),
+    return keyed(value([p] { return p->localPosition(); },
+                       [p](const Vec3& v) { p->setLocalPosition(v); }, end, duration),
                  t);
 }
 ValueTween<float>& localMoveX(Transform& t, float end, float duration) {
@@ -183,60 +190,72 @@ ValueTween<float>& localMoveY(Transform& t, float end, float duration) {
 ValueTween<Vec3>& jump(Transform& t, Vec3 end, float power, int jumps, float duration) {
     Transform* p = &t;
     return keyed(TweenSystem::current().add(std::make_shared<JumpTween>(
-                     [p] { return p->position(); }, [p](const Vec3& v) { p->setPosition(v); }, end, duration,
-                     power, jumps)),
+                     [p] { return p->position(); }, [p](const Vec3& v) { p->setPosition(v); }, end,
+                     duration, power, jumps)),
                  t);
 }
 ValueTween<Vec3>& localJump(Transform& t, Vec3 end, float power, int jumps, float duration) {
     Transform* p = &t;
     return keyed(TweenSystem::current().add(std::make_shared<JumpTween>(
-                     [p] { return p->localPosition(); }, [p](const Vec3& v) { p->setLocalPosition(v); }, end,
-                     duration, power, jumps)),
+                     [p] { return p->localPosition(); },
+                     [p](const Vec3& v) { p->setLocalPosition(v); }, end, duration, power, jumps)),
                  t);
 }
 
 ValueTween<Vec3>& rotate(Transform& t, Vec3 end, float duration, RotateMode mode) {
     Transform* p = &t;
     return keyed(TweenSystem::current().add(std::make_shared<RotateTween>(
-                     [p] { return p->eulerAngles(); }, [p](const Vec3& v) { p->setEulerAngles(v); }, end, duration,
-                     mode)),
+                     [p] { return p->eulerAngles(); }, [p](const Vec3& v) { p->setEulerAngles(v); },
+                     end, duration, mode)),
                  t);
 }
 ValueTween<Vec3>& localRotate(Transform& t, Vec3 end, float duration, RotateMode mode) {
     Transform* p = &t;
     return keyed(TweenSystem::current().add(std::make_shared<RotateTween>(
-                     [p] { return p->localEulerAngles(); }, [p](const Vec3& v) { p->setLocalEulerAngles(v); }, end,
-                     duration, mode)),
+                     [p] { return p->localEulerAngles(); },
+                     [p](const Vec3& v) { p->setLocalEulerAngles(v); }, end, duration, mode)),
                  t);
 }
 
 ValueTween<Vec3>& scale(Transform& t, Vec3 end, float duration) {
     Transform* p = &t;
-    return keyed(value([p] { return p->localScale(); }, [p](const Vec3& v) { p->setLocalScale(v); }, end, duration),
+    return keyed(value([p] { return p->localScale(); }, [p](const Vec3& v) { p->setLocalScale(v); },
+                       end, duration),
                  t);
 }
-ValueTween<Vec3>& scale(Transform& t, float end, float duration) { return scale(t, Vec3{end, end, end}, duration); }
+ValueTween<Vec3>& scale(Transform& t, float end, float duration) {
+    return scale(t, Vec3{end, end, end}, duration);
+}
 
 ValueTween<Vec3>& path(Transform& t, std::span<const Vec3> points, float duration, PathType type) {
     Transform* p = &t;
     return keyed(TweenSystem::current().add(std::make_shared<PathTween>(
-                     [p] { return p->position(); }, [p](const Vec3& v) { p->setPosition(v); }, points, duration,
-                     type)),
+                     [p] { return p->position(); }, [p](const Vec3& v) { p->setPosition(v); },
+                     points, duration, type)),
                  t);
 }
-ValueTween<Vec3>& localPath(Transform& t, std::span<const Vec3> points, float duration, PathType type) {
+ValueTween<Vec3>& localPath(Transform& t, std::span<const Vec3> points, float duration,
+                            PathType type) {
     Transform* p = &t;
     return keyed(TweenSystem::current().add(std::make_shared<PathTween>(
-                     [p] { return p->localPosition(); }, [p](const Vec3& v) { p->setLocalPosition(v); }, points,
-                     duration, type)),
+                     [p] { return p->localPosition(); },
+                     [p](const Vec3& v) { p->setLocalPosition(v); }, points, duration, type)),
                  t);
 }
 
-Sequence& sequence() { return TweenSystem::current().add(std::make_shared<Sequence>()); }
+Sequence& sequence() {
+    return TweenSystem::current().add(std::make_shared<Sequence>());
+}
 
-int kill(const void* target, bool complete) { return TweenSystem::current().kill(target, complete); }
-int pause(const void* target) { return TweenSystem::current().pause(target); }
-int play(const void* target) { return TweenSystem::current().play(target); }
+int kill(const void* target, bool complete) {
+    return TweenSystem::current().kill(target, complete);
+}
+int pause(const void* target) {
+    return TweenSystem::current().pause(target);
+}
+int play(const void* target) {
+    return TweenSystem::current().play(target);
+}
 
 }  // namespace tween
 }  // namespace gunline

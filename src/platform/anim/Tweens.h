@@ -5,8 +5,9 @@
 // ends them quietly.
 //
 //     tween::localMoveX(bullet, range, speed).setEase(Ease::Linear).setRelative();
-//     tween::scale(popup, {1, 1, 1}, 0.5f).setEase(Ease::InOutBack).onComplete([this] { Shown(); });
-//     tween::rotate(arm, {0, 0, angle}, 6, RotateMode::FastBeyond360).setLoops(-1, LoopType::Incremental);
+//     tween::scale(popup, 1, 0.5f).setEase(Ease::InOutBack).onComplete([this] { Shown(); });
+//     tween::localRotate(arm, {0, 0, angle}, 6, RotateMode::FastBeyond360)
+//         .setLoops(-1, LoopType::Incremental);
 //
 // Colour and alpha tweens take any component with `Color color() const` and `setColor(Color)`
 // (or a public `Color color` field): sprites, images, texts, skeletons. Camera size tweens take
@@ -37,8 +38,8 @@ namespace tween {
 /// Any float through a getter and a setter, linked to nothing unless asked (linkTo).
 ValueTween<float>& value(std::function<float()> get, std::function<void(const float&)> set,
                          float end, float duration);
-ValueTween<Vec3>& value(std::function<Vec3()> get, std::function<void(const Vec3&)> set,
-                        Vec3 end, float duration);
+ValueTween<Vec3>& value(std::function<Vec3()> get, std::function<void(const Vec3&)> set, Vec3 end,
+                        float duration);
 ValueTween<Color>& value(std::function<Color()> get, std::function<void(const Color&)> set,
                          Color end, float duration);
 
@@ -53,7 +54,8 @@ ValueTween<float>& localMoveY(Transform& t, float end, float duration);
 ValueTween<Vec3>& jump(Transform& t, Vec3 end, float power, int jumps, float duration);
 ValueTween<Vec3>& localJump(Transform& t, Vec3 end, float power, int jumps, float duration);
 /// World rotation (Euler degrees; z is the 2D angle).
-ValueTween<Vec3>& rotate(Transform& t, Vec3 end, float duration, RotateMode mode = RotateMode::Fast);
+ValueTween<Vec3>& rotate(Transform& t, Vec3 end, float duration,
+                         RotateMode mode = RotateMode::Fast);
 ValueTween<Vec3>& localRotate(Transform& t, Vec3 end, float duration,
                               RotateMode mode = RotateMode::Fast);
 ValueTween<Vec3>& scale(Transform& t, Vec3 end, float duration);
@@ -68,36 +70,52 @@ ValueTween<Vec3>& localPath(Transform& t, std::span<const Vec3> points, float du
 namespace detail {
 template <class C>
 Color getColor(C& c) {
-    if constexpr (requires { c.setColor(Color{}); }) return c.color();
-    else return c.color;
+    if constexpr (requires { c.setColor(Color{}); })
+        return c.color();
+    else
+        return c.color;
 }
 template <class C>
 void setColor(C& c, Color v) {
-    if constexpr (requires { c.setColor(Color{}); }) c.setColor(v);
-    else c.color = v;
+    if constexpr (requires { c.setColor(Color{}); })
+        c.setColor(v);
+    else
+        c.color = v;
 }
 template <class C>
 float getSize(C& c) {
-    if constexpr (requires { c.setOrthographicSize(1.0f); }) return c.orthographicSize();
-    else return c.orthographicSize;
+    if constexpr (requires { c.setOrthographicSize(1.0f); })
+        return c.orthographicSize();
+    else
+        return c.orthographicSize;
 }
 template <class C>
 void setSize(C& c, float v) {
-    if constexpr (requires { c.setOrthographicSize(1.0f); }) c.setOrthographicSize(v);
-    else c.orthographicSize = v;
+    if constexpr (requires { c.setOrthographicSize(1.0f); })
+        c.setOrthographicSize(v);
+    else
+        c.orthographicSize = v;
 }
 }  // namespace detail
 
 template <class C>
-concept Coloured = requires(C& c) { detail::getColor(c); detail::setColor(c, Color{}); c.object(); };
+concept Coloured = requires(C& c) {
+    detail::getColor(c);
+    detail::setColor(c, Color{});
+    c.object();
+};
 template <class C>
-concept Sized = requires(C& c) { detail::getSize(c); detail::setSize(c, 1.0f); c.object(); };
+concept Sized = requires(C& c) {
+    detail::getSize(c);
+    detail::setSize(c, 1.0f);
+    c.object();
+};
 
 template <Coloured C>
 ValueTween<Color>& color(C& target, Color end, float duration) {
     C* c = &target;
-    auto& tw = value([c] { return detail::getColor(*c); }, [c](const Color& v) { detail::setColor(*c, v); },
-                     end, duration);
+    auto& tw = value([c] { return detail::getColor(*c); },
+                     [c](const Color& v) { detail::setColor(*c, v); }, end, duration);
     tw.setTarget(c).linkTo(target.object());
     return tw;
 }
@@ -120,8 +138,8 @@ ValueTween<float>& fade(C& target, float alpha, float duration) {
 template <Sized C>
 ValueTween<float>& orthoSize(C& camera, float size, float duration) {
     C* c = &camera;
-    auto& tw = value([c] { return detail::getSize(*c); }, [c](const float& v) { detail::setSize(*c, v); },
-                     size, duration);
+    auto& tw = value([c] { return detail::getSize(*c); },
+                     [c](const float& v) { detail::setSize(*c, v); }, size, duration);
     tw.setTarget(c).linkTo(camera.object());
     return tw;
 }

@@ -8,6 +8,9 @@
 #include "platform/app/Startup.h"
 #include "platform/assets/AssetCheck.h"
 #include "platform/assets/TileGround.h"
+#include "platform/core/Layers.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/TileRenderer.h"
 #include "platform/assets/TiledObject.h"
 #include "platform/assets/TmxReader.h"
 #include "platform/core/Engine.h"
@@ -21,6 +24,21 @@ namespace {
 std::string& levelFile() {
     static std::string path;
     return path;
+}
+
+// Solid tile cells become box colliders on the layer's object: tag "Ground" and layer
+// "Ground" unless the layer's properties "tag" / "layer" say otherwise (one-way ground).
+void addGroundBody(SceneObject& node, const TileGround& g, const TiledProperties& props) {
+    const TiledProperty* tag = props.find("tag");
+    const TiledProperty* layer = props.find("layer");
+    node.setTag(tag ? tag->value : "Ground");
+    int index = layerIndex(layer ? layer->value : "Ground");
+    if (index >= 0) node.setLayer(index);
+    for (const Rect& r : g.rects) {
+        BoxCollider& box = node.addComponent<BoxCollider>();
+        box.setSize({r.w, r.h});
+        box.setOffset({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    }
 }
 
 void addObject(const TiledMap& map, const TiledMapObject& o, SceneObject& layer) {
@@ -64,6 +82,8 @@ void addLayers(const TiledMap& map, const std::vector<TiledLayer>& layers, Scene
                 const TiledProperty* solid = l.properties.find("solid");
                 if (!solid || solid->asBool())
                     g.rects = LevelBuilder::mergeCells(l.width, l.height, l.gids);
+                addGroundBody(node, g, l.properties);
+                node.addComponent<TileRenderer>();
                 break;
             }
             case TiledLayerKind::Objects:

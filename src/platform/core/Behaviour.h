@@ -107,10 +107,10 @@ private:
     bool running_ = false;
     bool awoken_ = false;
     bool started_ = false;
-    bool startQueued_ = false;
     bool destroyed_ = false;
     int routineCount_ = 0;  ///< routines and invokes alive, so deactivation skips a scan when 0
     int32_t updateSlot_ = -1;
+    int32_t startSlot_ = -1;  ///< place in the engine's queue of pending Starts
 };
 
 }  // namespace gunline

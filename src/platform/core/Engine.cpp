@@ -41,8 +41,8 @@ void Engine::addRunning(Behaviour& b) {
     if (b.updateSlot_ >= 0) return;
     b.updateSlot_ = static_cast<int32_t>(running_.size());
     running_.push_back(&b);
-    if (!b.started_ && !b.startQueued_) {
-        b.startQueued_ = true;
+    if (!b.started_ && b.startSlot_ < 0) {
+        b.startSlot_ = static_cast<int32_t>(startQueue_.size());
         startQueue_.push_back(&b);
     }
 }
@@ -52,9 +52,9 @@ void Engine::removeRunning(Behaviour& b) {
     running_[b.updateSlot_] = nullptr;
     b.updateSlot_ = -1;
     runningDirty_ = true;
-    if (b.startQueued_) {
-        std::replace(startQueue_.begin(), startQueue_.end(), &b, static_cast<Behaviour*>(nullptr));
-        b.startQueued_ = false;
+    if (b.startSlot_ >= 0) {
+        startQueue_[b.startSlot_] = nullptr;
+        b.startSlot_ = -1;
     }
 }
 
@@ -85,7 +85,7 @@ void Engine::flushStarts() {
     for (size_t i = 0; i < startQueue_.size(); ++i) {
         Behaviour* b = startQueue_[i];
         if (!b) continue;
-        b->startQueued_ = false;
+        b->startSlot_ = -1;
         if (!b->running_ || b->started_) continue;
         b->started_ = true;
         b->Start();

@@ -17,10 +17,11 @@ struct DefaultBinding {
     const char* key;
     const char* control;
 };
-// The desktop keys of the on-screen controls.
+// The desktop keys of the on-screen controls: A/D run, W jumps, Space fires, as the keyboard
+// operation of the hero has them; arrows, J/K and L for those who prefer them.
 constexpr DefaultBinding kDefaultBindings[] = {
     {"A", "left"},  {"Left", "left"},  {"D", "right"},      {"Right", "right"},
-    {"W", "jump"},  {"Up", "jump"},    {"Space", "jump"},   {"J", "shoot"},
+    {"W", "jump"},  {"Up", "jump"},    {"Space", "shoot"},  {"J", "shoot"},
     {"K", "shoot"}, {"L", "autoFire"}, {"Escape", "pause"}, {"P", "pause"},
 };
 

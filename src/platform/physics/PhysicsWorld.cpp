@@ -91,9 +91,10 @@ struct ContactEvent {
     Phase phase = Phase::Enter;
     bool trigger = false;
     Side a, b;
-    /// A queued call keeps both colliders and their objects readable until it is made, even
-    /// if one of them went away in the meantime (an exit from a destroyed object).
-    std::array<std::shared_ptr<void>, 4> keep;
+    /// A queued call keeps both colliders, their objects and their bodies' objects readable
+    /// until it is made, even if one of them went away in the meantime (an exit from a
+    /// destroyed object).
+    std::array<std::shared_ptr<void>, 6> keep;
     // Geometry as seen from A: the normal points from A to B.
     Vec2 normal;
     Vec2 velocityBA;  ///< B's velocity minus A's at the contact
@@ -130,6 +131,8 @@ bool holdSides(ContactEvent& e, Collider& a, Collider& b) {
     if (!e.keep[0] || !e.keep[1]) return false;
     e.keep[2] = a.object().shared_from_this();
     e.keep[3] = b.object().shared_from_this();
+    if (e.a.bodyObject) e.keep[4] = e.a.bodyObject->shared_from_this();
+    if (e.b.bodyObject) e.keep[5] = e.b.bodyObject->shared_from_this();
     return true;
 }
 
@@ -179,44 +182,30 @@ void callBehaviours(SceneObject* o, F&& call) {
     }
 }
 
+/// Calls the enter, stay or exit handler (one of `handlers`, by phase) on every behaviour of
+/// the collider's object and of its body's object.
+template <class Arg>
+void deliverPhase(SceneObject* const (&targets)[2], Phase phase, Arg& arg,
+                  void (Behaviour::*const (&handlers)[3])(Arg&)) {
+    auto handler = handlers[static_cast<int>(phase)];
+    for (SceneObject* o : targets) callBehaviours(o, [&](Behaviour& b) { (b.*handler)(arg); });
+}
+
 void deliverSide(const ContactEvent& e, bool forA) {
     const Side& self = forA ? e.a : e.b;
     const Side& other = forA ? e.b : e.a;
     if (!self.collider || !other.collider) return;
-    SceneObject* targets[2] = {self.object, self.bodyObject};
+    SceneObject* const targets[2] = {self.object, self.bodyObject};
     if (e.trigger) {
-        Collider& otherCollider = *other.collider;
-        for (SceneObject* o : targets)
-            callBehaviours(o, [&](Behaviour& b) {
-                switch (e.phase) {
-                    case Phase::Enter:
-                        b.OnTriggerEnter(otherCollider);
-                        break;
-                    case Phase::Stay:
-                        b.OnTriggerStay(otherCollider);
-                        break;
-                    case Phase::Exit:
-                        b.OnTriggerExit(otherCollider);
-                        break;
-                }
-            });
+        static constexpr void (Behaviour::*const kTrigger[3])(Collider&) = {
+            &Behaviour::OnTriggerEnter, &Behaviour::OnTriggerStay, &Behaviour::OnTriggerExit};
+        deliverPhase(targets, e.phase, *other.collider, kTrigger);
         return;
     }
-    Collision c = collisionFor(e, forA);
-    for (SceneObject* o : targets)
-        callBehaviours(o, [&](Behaviour& b) {
-            switch (e.phase) {
-                case Phase::Enter:
-                    b.OnCollisionEnter(c);
-                    break;
-                case Phase::Stay:
-                    b.OnCollisionStay(c);
-                    break;
-                case Phase::Exit:
-                    b.OnCollisionExit(c);
-                    break;
-            }
-        });
+    const Collision c = collisionFor(e, forA);
+    static constexpr void (Behaviour::*const kCollision[3])(const Collision&) = {
+        &Behaviour::OnCollisionEnter, &Behaviour::OnCollisionStay, &Behaviour::OnCollisionExit};
+    deliverPhase(targets, e.phase, c, kCollision);
 }
 
 }  // namespace

@@ -14,12 +14,13 @@ using namespace gunline;
 namespace {
 
 std::shared_ptr<const SkeletonData> soldier() {
-    static auto d = SkeletonData::loadFile(GUNLINE_TEST_FIXTURES "/skeletons/soldier.json", "soldier");
+    static auto d =
+        SkeletonData::loadFile(GUNLINE_TEST_FIXTURES "/skeletons/soldier.json", "soldier");
     return d;
 }
 
 class States : public ::testing::Test {
-protected:
+  protected:
     States() : state(soldier()), skeleton(soldier()) {}
 
     /// Steps of 1/8 s (exact in binary), posing after each like the engine does.
@@ -70,8 +71,9 @@ TEST_F(States, ReplacedEntryNeverCompletes) {
     run(0.25f);
     record(state.setAnimation(0, "idle", true));
     run(1.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"shoot:start", "shoot:shoot@1", "shoot:end", "idle:start",
-                                             "idle:step@0", "idle:complete", "idle:step@0"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"shoot:start", "shoot:shoot@1", "shoot:end", "idle:start",
+                                        "idle:step@0", "idle:complete", "idle:step@0"}));
 
     // Replaced in the same update that would have ended it: the handler of an earlier callback
     // starts another animation, and the rest of the old entry's callbacks are dropped.
@@ -79,16 +81,19 @@ TEST_F(States, ReplacedEntryNeverCompletes) {
     TrackEntry* again = state.setAnimation(0, "shoot", false);
     again->mixDuration = 0;
     record(again);
-    again->onEvent.add([this](TrackEntry&, const Event&) { state.setAnimation(0, "die", false); }, {this, "cut"});
+    again->onEvent.add([this](TrackEntry&, const Event&) { state.setAnimation(0, "die", false); },
+                       {this, "cut"});
     state.update(1.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"idle:end", "shoot:start", "shoot:shoot@1", "shoot:end"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"idle:end", "shoot:start", "shoot:shoot@1", "shoot:end"}));
 }
 
 TEST_F(States, EveryEventCrossedInOneLongFrameFiresInOrder) {
     record(state.setAnimation(0, "shoot", true));
     state.update(1.2f);  // through the whole animation twice and a little more
-    EXPECT_EQ(log, (std::vector<std::string>{"shoot:start", "shoot:shoot@1", "shoot:shoot@2", "shoot:complete",
-                                             "shoot:shoot@1", "shoot:shoot@2", "shoot:complete", "shoot:shoot@1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"shoot:start", "shoot:shoot@1", "shoot:shoot@2",
+                                             "shoot:complete", "shoot:shoot@1", "shoot:shoot@2",
+                                             "shoot:complete", "shoot:shoot@1"}));
 }
 
 TEST_F(States, QueuedAnimationStartsItsDelayAfterTheCurrentOneEnds) {
@@ -104,8 +109,9 @@ TEST_F(States, QueuedAnimationStartsItsDelayAfterTheCurrentOneEnds) {
     run(0.25f);
     EXPECT_EQ(state.current(0), idle);
     EXPECT_FLOAT_EQ(idle->trackTime(), 0.125f) << "the frame's time past the start is handed on";
-    EXPECT_EQ(log, (std::vector<std::string>{"shoot:start", "shoot:shoot@1", "shoot:shoot@2", "shoot:complete",
-                                             "shoot:end", "idle:start", "idle:step@0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"shoot:start", "shoot:shoot@1", "shoot:shoot@2",
+                                             "shoot:complete", "shoot:end", "idle:start",
+                                             "idle:step@0"}));
 
     // After a looping entry, the queued one waits for the end of the cycle in progress.
     TrackEntry* die = state.addAnimation(0, "die", false, 0);

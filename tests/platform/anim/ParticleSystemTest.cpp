@@ -14,7 +14,7 @@ using namespace gunline;
 namespace {
 
 class Particles : public ::testing::Test {
-protected:
+  protected:
     ParticleSystem& make(bool play = false) {
         SceneObject& o = engine.createObject("Fx");
         auto& p = o.addComponent<ParticleSystem>();
@@ -64,7 +64,8 @@ TEST_F(Particles, FlyWithGravityGrowAndFade) {
     ASSERT_EQ(p.particleCount(), 1u);
     const auto& q = p.particles()[0];
     EXPECT_NEAR(q.position.x, 3 + 4, 1e-5);
-    EXPECT_LT(q.position.y, 1 - 2.5f) << "falls: about ½ g t² (semi-implicit steps fall a little more)";
+    EXPECT_LT(q.position.y, 1 - 2.5f)
+        << "falls: about ½ g t² (semi-implicit steps fall a little more)";
     EXPECT_FLOAT_EQ(p.sizeOf(q), 0.6f);
     EXPECT_EQ(p.colorOf(q), (Color{1, 0.25f, 0, 0.5f}));
     EXPECT_FALSE(p.isPlaying()) << "a single cycle is over";

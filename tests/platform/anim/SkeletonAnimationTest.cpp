@@ -19,7 +19,8 @@ using namespace gunline;
 namespace {
 
 std::shared_ptr<const SkeletonData> soldier() {
-    static auto d = SkeletonData::loadFile(GUNLINE_TEST_FIXTURES "/skeletons/soldier.json", "soldier");
+    static auto d =
+        SkeletonData::loadFile(GUNLINE_TEST_FIXTURES "/skeletons/soldier.json", "soldier");
     return d;
 }
 
@@ -32,7 +33,7 @@ void expectPoints(const std::vector<Vec2>& got, const std::vector<Vec2>& want) {
 }
 
 class Skeletons : public ::testing::Test {
-protected:
+  protected:
     Skeletons() {
         engine.addSystem(skeletons);
         engine.addSystem(tweens);
@@ -57,12 +58,14 @@ TEST_F(Skeletons, AttachmentWorldOutlineFollowsBonesObjectAndFacing) {
     s.setSkin("gun01");
     // gun01 is a 1 × 0.2 bar from the arm bone's origin along its x; the arm sits at
     // (0.5, 1.25) turned 90°, so the bar points up.
-    expectPoints(s.attachmentWorldOutline("gun"), {{0.6f, 1.25f}, {0.6f, 2.25f}, {0.4f, 2.25f}, {0.4f, 1.25f}});
+    expectPoints(s.attachmentWorldOutline("gun"),
+                 {{0.6f, 1.25f}, {0.6f, 2.25f}, {0.4f, 2.25f}, {0.4f, 1.25f}});
 
     Transform& t = s.object().transform();
     t.setPosition({10, 0, 0});
     t.setLocalScale({-2, 2, 1});  // facing left at twice the size
-    expectPoints(s.attachmentWorldOutline("gun"), {{8.8f, 2.5f}, {8.8f, 4.5f}, {9.2f, 4.5f}, {9.2f, 2.5f}});
+    expectPoints(s.attachmentWorldOutline("gun"),
+                 {{8.8f, 2.5f}, {8.8f, 4.5f}, {9.2f, 4.5f}, {9.2f, 2.5f}});
     auto arm = s.boneWorld("arm");
     ASSERT_TRUE(arm.has_value());
     EXPECT_NEAR(arm->apply({0, 0}).x, 9, 1e-5);
@@ -101,7 +104,8 @@ TEST_F(Skeletons, AnimatesInTheFrameOnGameTimeWithCallbacks) {
     s.timeScale = 2;
     s.state().setAnimation(0, "idle", true)->mixDuration = 0;
     run(0.25f);
-    EXPECT_FLOAT_EQ(s.skeleton()->findBone("body")->y, 1.1f) << "half-way up the bob at twice the speed";
+    EXPECT_FLOAT_EQ(s.skeleton()->findBone("body")->y, 1.1f)
+        << "half-way up the bob at twice the speed";
 }
 
 TEST_F(Skeletons, InitialAnimationSkinAndDataSwap) {
@@ -146,7 +150,8 @@ TEST_F(Skeletons, DrawsEachVisibleSlotTintedInOneItem) {
     EXPECT_EQ(list.vertices().size(), 4u + 16u + 6u + 12u);
     EXPECT_EQ(list.items()[0].indexCount, (2u + 8u + 4u + 10u) * 3u);
     EXPECT_EQ(list.vertices()[0].color, (Color{0x33 / 255.0f, 0x66 / 255.0f, 0xcc / 255.0f, 1}));
-    EXPECT_EQ(list.vertices()[3].color, (Color{0x66 / 255.0f, 0x99 / 255.0f, 1, 1})) << "gradient to the top";
+    EXPECT_EQ(list.vertices()[3].color, (Color{0x66 / 255.0f, 0x99 / 255.0f, 1, 1}))
+        << "gradient to the top";
 
     // The tint multiplies every colour; a colour tween drives it.
     tween::fade(s, 0, 1).setEase(Ease::Linear);
@@ -173,8 +178,10 @@ TEST(ShapeMesh, ConcavePolygonFillsWithoutCoveringItsNotch) {
 
 class Shooter : public Behaviour, public AnimationUser {
     GUNLINE_COMPONENT(Shooter)
-public:
-    AnimationNeeds requiredAnimations() const override { return {{"idle", "shoot", "jump"}, {"shoot"}}; }
+  public:
+    AnimationNeeds requiredAnimations() const override {
+        return {{"idle", "shoot", "jump"}, {"shoot"}};
+    }
 };
 
 TEST_F(Skeletons, NeedsCheckFindsTheSkeletonOfEachUser) {
@@ -186,9 +193,11 @@ TEST_F(Skeletons, NeedsCheckFindsTheSkeletonOfEachUser) {
     lone.addComponent<Shooter>();
 
     EXPECT_EQ(checkSkeletonUsers(enemy, "Sniper03"),
-              (std::vector<std::string>{"Sniper03: Sniper: Shooter: skeleton \"Sample\" has no animation \"jump\""}));
-    EXPECT_EQ(checkSkeletonUsers(lone, "Lone"),
-              (std::vector<std::string>{"Lone: Lone: Shooter: no skeleton to play its animations on"}));
+              (std::vector<std::string>{
+                  "Sniper03: Sniper: Shooter: skeleton \"Sample\" has no animation \"jump\""}));
+    EXPECT_EQ(
+        checkSkeletonUsers(lone, "Lone"),
+        (std::vector<std::string>{"Lone: Lone: Shooter: no skeleton to play its animations on"}));
 }
 
 }  // namespace

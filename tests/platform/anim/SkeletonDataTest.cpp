@@ -22,7 +22,8 @@ TEST(SkeletonFile, LoadsBonesSlotsSkinsEventsAndAnimations) {
     EXPECT_EQ(d->slots[1].attachment, "gun");
     ASSERT_NE(d->findSkin("gun02"), nullptr);
     EXPECT_EQ(d->findSkin("gun02")->find(d->findSlot("gun"), "gun")->type, ShapeType::Polygon);
-    EXPECT_EQ(d->defaultSkin().find(d->findSlot("gun"), "gun"), nullptr) << "guns live in their skins";
+    EXPECT_EQ(d->defaultSkin().find(d->findSlot("gun"), "gun"), nullptr)
+        << "guns live in their skins";
 
     const Animation* shoot = d->findAnimation("shoot");
     ASSERT_NE(shoot, nullptr);
@@ -51,7 +52,8 @@ TEST(SkeletonFile, DamagedFileIsOneErrorNamingFileAndPlace) {
          "bad.json: /skins/gun01/gun/g/type: unknown shape \"star\""},
         {"{" + ok + R"(, "skins": {"default": {"gun": {"g": {"fill": "#12345"}}}}})",
          "bad.json: /skins/default/gun/g/fill: expected a colour"},
-        {"{" + ok + R"(, "skins": {"default": {"gun": {"g": {"type": "polygon", "points": [[0, 0], [1]]}}}}})",
+        {"{" + ok +
+             R"(, "skins": {"default": {"gun": {"g": {"type": "polygon", "points": [[0, 0], [1]]}}}}})",
          "bad.json: /skins/default/gun/g/points/1: expected a point"},
         {"{" + ok + R"(, "animations": {"shoot": {"bones": {"leg": {"rotate": []}}}}})",
          "bad.json: /animations/shoot/bones/leg: unknown bone \"leg\""},
@@ -59,11 +61,13 @@ TEST(SkeletonFile, DamagedFileIsOneErrorNamingFileAndPlace) {
          "bad.json: /animations/shoot/bones/arm/rotate/0/angle: missing"},
         {"{" + ok + R"(, "animations": {"shoot": {"bones": {"arm": {"spin": []}}}}})",
          "bad.json: /animations/shoot/bones/arm/spin: unknown timeline"},
-        {"{" + ok + R"(, "animations": {"a": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 1, "curve": "wobbly"}]}}}}})",
+        {"{" + ok +
+             R"(, "animations": {"a": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 1, "curve": "wobbly"}]}}}}})",
          "bad.json: /animations/a/bones/arm/rotate/0/curve: unknown curve \"wobbly\""},
         {"{" + ok + R"(, "animations": {"a": {"events": [{"time": 0.1, "name": "shot"}]}}})",
          "bad.json: /animations/a/events/0/name: unknown event \"shot\""},
-        {"{" + ok + R"(, "animations": {"a": {"slots": {"gun": {"attachment": [{"time": 0, "name": "gun"}]}}}}})",
+        {"{" + ok +
+             R"(, "animations": {"a": {"slots": {"gun": {"attachment": [{"time": 0, "name": "gun"}]}}}}})",
          "bad.json: /animations/a/slots/gun/attachment/0/name: no skin has attachment \"gun\""},
         {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": "x"}]})",
          "bad.json: /slots/0/attachment: no skin has attachment \"x\""},
@@ -100,8 +104,10 @@ TEST(SkeletonFile, NeedsCheckNamesEachMissingAnimationAndEvent) {
     auto d = SkeletonData::loadFile(GUNLINE_TEST_FIXTURES "/skeletons/soldier.json", "soldier");
     AnimationNeeds needs{{"idle", "shot", "die"}, {"shoot", "fire"}};
     auto problems = checkAnimationNeeds(needs, *d, "Sniper03");
-    EXPECT_EQ(problems, (std::vector<std::string>{"Sniper03: skeleton \"soldier\" has no animation \"shot\"",
-                                                  "Sniper03: skeleton \"soldier\" has no event \"fire\" in any animation"}));
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{
+                  "Sniper03: skeleton \"soldier\" has no animation \"shot\"",
+                  "Sniper03: skeleton \"soldier\" has no event \"fire\" in any animation"}));
 }
 
 }  // namespace

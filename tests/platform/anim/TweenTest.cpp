@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "platform/anim/Tweens.h"
+#include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 
 using namespace gunline;
 
 namespace {
 
 class Tweening : public ::testing::Test {
-protected:
+  protected:
     Tweening() { engine.addSystem(tweens); }
     /// Frames of 1/8 s: exact in binary, so times add up without drift.
     void run(float seconds, double frame = 0.125) {
@@ -73,8 +76,8 @@ TEST_F(Tweening, LoopsOfEachKind) {
         float at1_5, at2_5, atEnd;
     } rows[] = {
         {LoopType::Restart, 1, 1, 2},
-        {LoopType::Yoyo, 1, 1, 2},          // 0→2, 2→0, 0→2
-        {LoopType::Incremental, 3, 5, 6},   // 0→2, 2→4, 4→6
+        {LoopType::Yoyo, 1, 1, 2},         // 0→2, 2→0, 0→2
+        {LoopType::Incremental, 3, 5, 6},  // 0→2, 2→4, 4→6
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(static_cast<int>(r.type));
@@ -115,7 +118,8 @@ TEST_F(Tweening, YoyoForeverNeverCompletesAndKeepsItsRhythm) {
     run(100.0f, 1.0 / 64);
     EXPECT_FALSE(completed);
     EXPECT_EQ(steps, 200);
-    EXPECT_NEAR(t.localPosition().y, 0, 1e-3) << "an even number of half-second cycles ends at the start";
+    EXPECT_NEAR(t.localPosition().y, 0, 1e-3)
+        << "an even number of half-second cycles ends at the start";
     run(0.25f, 1.0 / 64);
     EXPECT_NEAR(t.localPosition().y, 0.5f, 1e-3);
     EXPECT_EQ(tweens.activeCount(&t), 1u);
@@ -134,7 +138,9 @@ TEST_F(Tweening, RelativeMovesStartFromWhereTheTargetIsWhenTheyStart) {
 
     Transform& r = object();
     r.setLocalEulerAngles({0, 0, 30});
-    tween::localRotate(r, {0, 0, -360}, 1, RotateMode::FastBeyond360).setRelative().setEase(Ease::Linear);
+    tween::localRotate(r, {0, 0, -360}, 1, RotateMode::FastBeyond360)
+        .setRelative()
+        .setEase(Ease::Linear);
     run(0.5f);
     EXPECT_FLOAT_EQ(r.localEulerAngles().z, 30 - 180);
     run(0.5f);
@@ -184,7 +190,9 @@ TEST_F(Tweening, SequenceWithCallbacksRunsItsTimeline) {
     Transform& t = object();
     std::vector<std::string> log;
     Sequence& s = tween::sequence();
-    s.append(tween::localMoveX(t, 2, 1).setEase(Ease::Linear).onComplete([&] { log.push_back("moved"); }));
+    s.append(tween::localMoveX(t, 2, 1).setEase(Ease::Linear).onComplete([&] {
+        log.push_back("moved");
+    }));
     s.join(tween::localMoveY(t, 1, 1).setEase(Ease::Linear));
     s.appendCallback([&] { log.push_back("at 1"); });
     s.appendInterval(0.5f);
@@ -228,7 +236,9 @@ TEST_F(Tweening, RealTimeTweenGoesOnAtTimeScaleZero) {
     Transform& real = object("real");
     tween::localMoveX(game, 1, 1).setEase(Ease::Linear);
     bool done = false;
-    tween::localMoveX(real, 1, 1).setEase(Ease::Linear).setRealtime().onComplete([&] { done = true; });
+    tween::localMoveX(real, 1, 1).setEase(Ease::Linear).setRealtime().onComplete([&] {
+        done = true;
+    });
     engine.clock().setTimeScale(0);
     run(1.0f);
     EXPECT_FLOAT_EQ(game.localPosition().x, 0) << "game time is frozen";
@@ -243,7 +253,9 @@ TEST_F(Tweening, DestroyedTargetEndsQuietly) {
     SceneObject& o = engine.createObject("Bomb");
     bool completed = false;
     int updates = 0;
-    tween::moveY(o.transform(), 5, 1).onComplete([&] { completed = true; }).onUpdate([&] { ++updates; });
+    tween::moveY(o.transform(), 5, 1).onComplete([&] { completed = true; }).onUpdate([&] {
+        ++updates;
+    });
     run(0.25f);
     engine.destroy(o);
     run(2.0f);
@@ -272,6 +284,37 @@ TEST_F(Tweening, KillPauseAndRestartByTarget) {
     run(0.25f);
     EXPECT_EQ(tweens.activeCount(), 0u);
     EXPECT_EQ(tween::kill(&t), 0);
+}
+
+/// A component with its colour and camera size as plain fields.
+class Lamp : public Behaviour {
+    GUNLINE_COMPONENT(Lamp)
+  public:
+    Color color = Color::white();
+    float orthographicSize = 5;
+};
+
+TEST_F(Tweening, ColourAlphaAndCameraSizeOfComponents) {
+    Lamp& lamp = engine.createObject("Lamp").addComponent<Lamp>();
+    tween::color(lamp, {0, 0, 1, 1}, 1).setEase(Ease::Linear);
+    run(0.5f);
+    EXPECT_EQ(lamp.color, (Color{0.5f, 0.5f, 1, 1}));
+    tween::kill(&lamp);
+    tween::fade(lamp, 0, 1).setEase(Ease::Linear);
+    tween::orthoSize(lamp, 7, 1).setEase(Ease::Linear);
+    run(0.5f);
+    EXPECT_EQ(lamp.color, (Color{0.5f, 0.5f, 1, 0.5f})) << "a fade leaves the colour as it is";
+    EXPECT_FLOAT_EQ(lamp.orthographicSize, 6);
+
+    // The engine's own renderers and camera.
+    SceneObject& o = engine.createObject("Seen");
+    auto& sprite = o.addComponent<SpriteRenderer>();
+    auto& camera = o.addComponent<Camera>();
+    tween::fade(sprite, 0, 1).setEase(Ease::Linear);
+    tween::orthoSize(camera, 3, 1).setEase(Ease::Linear);
+    run(0.5f);
+    EXPECT_FLOAT_EQ(sprite.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 4);
 }
 
 TEST_F(Tweening, CallbacksMayStartNewTweens) {

@@ -18,6 +18,11 @@
 #include "platform/assets/TmxReader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Layers.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 
 using namespace gunline;
 
@@ -251,4 +256,25 @@ TEST_F(LevelBuild, TheStateDumpShowsGroundRectanglesAndObjectProperties) {
         << dump.substr(0, 2000);
     EXPECT_NE(dump.find(R"("name":"hp","type":"int","value":"12")"), std::string::npos)
         << dump.substr(0, 2000);
+}
+
+TEST_F(LevelBuild, TileGroundIsSolidForBodiesAndTaggedGround) {
+    PhysicsWorld world;
+    engine.addSystem(world);
+    SceneObject& root = LevelBuilder::loadFile(kDir + "/level.tmx");
+    SceneObject* ground = root.findChild("Ground");
+    EXPECT_EQ(ground->tag(), "Ground");
+    EXPECT_EQ(ground->layer(), layerIndex("Ground"));
+    EXPECT_EQ(ground->getComponents<BoxCollider>().size(), 3u);
+
+    // A crate dropped over the platform (top at y = 5) comes to rest on it.
+    SceneObject& crate = engine.createObject("Crate");
+    crate.transform().setPosition({4.5f, 8, 0});
+    crate.addComponent<RigidBody>();
+    crate.addComponent<BoxCollider>();
+    for (int i = 0; i < 180; ++i) engine.frame(1.0 / 60.0);
+    EXPECT_NEAR(crate.transform().position().y, 5.5f, 0.05f);
+    RaycastHit hit = Physics::raycast({1.5f, 9}, {0, -1}, 20, Layers::get().mask({"Ground"}));
+    ASSERT_TRUE(hit.collider);
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
 }

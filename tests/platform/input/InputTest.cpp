@@ -43,7 +43,7 @@ TEST_F(InputStates, TapBetweenTwoFramesIsSeenDownAndUpInOneFrame) {
     in.setKey("Space", false);
     in.beginFrame();
     EXPECT_EQ(key("Space"), (Seen{false, true, true}));
-    EXPECT_EQ(control("jump"), (Seen{false, true, true}));
+    EXPECT_EQ(control("shoot"), (Seen{false, true, true}));
     in.beginFrame();
     EXPECT_EQ(control("jump"), (Seen{false, false, false}));
 }
@@ -76,7 +76,7 @@ TEST_F(InputStates, DefaultBindings) {
                   {"Right", "right"},
                   {"W", "jump"},
                   {"Up", "jump"},
-                  {"Space", "jump"},
+                  {"Space", "shoot"},
                   {"J", "shoot"},
                   {"K", "shoot"},
                   {"L", "autoFire"},
@@ -212,7 +212,7 @@ TEST(SdlInputMapping, KeyEventsUseSdlKeyNamesAndIgnoreRepeats) {
     handleSdlEvent(e);
     in.beginFrame();
     EXPECT_FALSE(in.getKeyDown("Space"));
-    EXPECT_TRUE(in.control("jump"));
+    EXPECT_TRUE(in.control("shoot"));
     in.reset();
 }
 

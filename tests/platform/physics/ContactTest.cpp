@@ -163,6 +163,26 @@ TEST_F(Contacts, DeactivatingAnObjectEndsItsContactsForTheOtherSide) {
     EXPECT_EQ(log(zone).lastOther, "Bullet");
 }
 
+TEST_F(Contacts, ACompoundBodyDestroyedWhileTouchingLeavesQuietly) {
+    SceneObject& zone = box("Zone", {0, 0}, {2, 2});
+    zone.getComponent<BoxCollider>()->setTrigger(true);
+    zone.addComponent<ContactLog>();
+    SceneObject& hero = engine.createObject("Hero");
+    hero.addComponent<RigidBody>().setGravityScale(0);
+    hero.addComponent<ContactLog>();
+    box("Feet", {0, 0}, {1, 1}, "Default", &hero);
+    step(2);
+    ASSERT_EQ(log(zone).triggerEnter, 1);
+    ASSERT_EQ(log(hero).triggerEnter, 1) << "the body's object hears its child's contacts";
+
+    // The exit is queued while the body's object is torn down; it is made after the object
+    // would have been freed.
+    engine.destroy(hero);
+    step(2);
+    EXPECT_EQ(log(zone).triggerExit, 1);
+    EXPECT_EQ(log(zone).lastOther, "Feet");
+}
+
 TEST_F(Contacts, TurningATriggerSolidStartsFreshContacts) {
     SceneObject& wall = box("Wall", {0, 0}, {1, 4});
     BoxCollider& col = *wall.getComponent<BoxCollider>();

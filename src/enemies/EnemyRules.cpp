@@ -1,0 +1,170 @@
+#include "enemies/EnemyRules.h"
+
+#include <string>
+
+#include "data/DataGameGlobal.h"
+#include "menus/MissionManager.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/Tweens.h"
+#include "platform/assets/Template.h"
+#include "platform/assets/Templates.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
+#include "platform/render/TextMesh.h"
+#include "play/SkeletonAnimController.h"
+#include "player/HeroShot.h"
+#include "player/PlayerController.h"
+
+namespace gunline {
+
+namespace {
+EnemyRules::HeroStandIn* standIn = nullptr;
+
+PlayerController* liveHero() {
+    PlayerController* hero = PlayerController::Instance;
+    return hero && !hero->object().destroyPending() ? hero : nullptr;
+}
+}  // namespace
+
+// --- difficulty ------------------------------------------------------------------------------
+
+int EnemyRules::DifficultyMultiplier(int difficultLevel) {
+    switch (difficultLevel) {
+        case 1:
+            return 2;  // Normal
+        case 2:
+            return 4;  // Hard
+        default:
+            return 1;  // Easy, and any value the game does not know
+    }
+}
+
+int EnemyRules::CheckLevelHealthEnemy(int maxHealth) {
+    return maxHealth * DifficultyMultiplier(DataGameGlobal::DifficultLevel);
+}
+
+// --- hits ------------------------------------------------------------------------------------
+
+void EnemyRules::ChangeColor(Behaviour& owner, SkeletonAnimation* skeleton) {
+    if (!skeleton) return;
+    skeleton->setColor(Color::red());
+    owner.startRoutine(FlashBack(Ref<SkeletonAnimation>(skeleton)));
+}
+
+Routine EnemyRules::FlashBack(Ref<SkeletonAnimation> skeleton) {
+    co_await wait(kFlashTime);
+    if (skeleton) skeleton->setColor(Color::white());
+}
+
+void EnemyRules::addEffectTextDamage(Vec2 point) {
+    const Template* number = Templates::get(kDamageNumber);
+    if (!number) return;
+    Vec3 at{point.x + RandomWhole(-2, 1) * 0.1f, point.y + RandomWhole(-2, 1) * 0.1f, 0};
+    SceneObject& text = number->instantiate(at);
+    if (TextMesh* mesh = text.getComponentInChildren<TextMesh>()) {
+        mesh->setSortingLayer("Enemy");
+        mesh->orderInLayer = kNumberSortingOrder;
+        mesh->text = std::to_string(HeroDamage());
+        tween::fade(*mesh, 0, kNumberFadeTime)
+            .setDelay(kNumberFadeDelay)
+            .setEase(Ease::Linear)
+            .onComplete([obj = Ref<SceneObject>(&text)] {
+                if (obj) engine().destroy(*obj);
+            });
+    } else {
+        engine().destroy(text, kNumberFadeDelay + kNumberFadeTime);
+    }
+    Transform& t = text.transform();
+    tween::scale(t, Vec3{kNumberScale, kNumberScale, kNumberScale}, kNumberGrowTime)
+        .setEase(Ease::OutBack);
+    tween::moveY(t, kNumberRise, kNumberGrowTime).setRelative().setEase(Ease::Linear);
+}
+
+void EnemyRules::TraceHit(const SceneObject& target, int amount, int hp) {
+    trace("hit").add("target", target.name()).add("amount", amount).add("hp", hp);
+}
+
+// --- kills -----------------------------------------------------------------------------------
+
+void EnemyRules::CountKill(const SceneObject& enemy) {
+    MissionManager::NumAllEnemy--;
+    MissionManager::NumKillEnemy++;
+    if (standIn) {
+        standIn->countKill();
+    } else {
+        if (PlayerController* hero = liveHero()) hero->numEnemyKill++;
+    }
+    Vec3 p = enemy.transform().position();
+    trace("enemy_died").add("name", enemy.name()).add("x", p.x).add("y", p.y);
+}
+
+void EnemyRules::CountSpawned() {
+    MissionManager::NumAllEnemy++;
+}
+
+// --- the hero --------------------------------------------------------------------------------
+
+void EnemyRules::SetHeroStandIn(HeroStandIn* s) {
+    standIn = s;
+}
+
+SceneObject* EnemyRules::Hero() {
+    if (standIn) return standIn->object();
+    if (PlayerController* hero = liveHero()) return &hero->object();
+    return nullptr;
+}
+
+int EnemyRules::HeroDamage() {
+    if (standIn) return standIn->damage();
+    if (PlayerController* hero = liveHero()) return hero->PlayerDame;
+    return 0;
+}
+
+void EnemyRules::KillHero() {
+    if (standIn) {
+        standIn->die();
+        return;
+    }
+    if (PlayerController* hero = liveHero()) hero->CharacterDie();
+}
+
+Transform* EnemyRules::HeroFirePoint() {
+    if (standIn) return standIn->firePoint();
+    if (PlayerController* hero = liveHero()) return hero->firePoint.get();
+    return nullptr;
+}
+
+bool EnemyRules::OnPlayerLayer(const SceneObject& object) {
+    return object.layer() == layerIndex("Player");
+}
+
+// --- shared helpers --------------------------------------------------------------------------
+
+TrackEntry* EnemyRules::PlayAnim(SkeletonAnimation* skeleton, std::string_view name, bool loop,
+                                 std::function<void()> onEnd) {
+    if (!skeleton || !skeleton->valid()) return nullptr;
+    AnimCallback done;
+    if (onEnd) done = AnimCallback([fn = std::move(onEnd)](TrackEntry&) { fn(); });
+    // Through the actor's animation controller where it has one, so that its boss event list
+    // hears the troop's animation events; a hard cut either way.
+    if (auto* controller = skeleton->object().getComponent<SkeletonAnimController>())
+        return controller->PlayAnimBoss(name, loop, false, 0, std::move(done));
+    TrackEntry* entry = skeleton->state().setAnimation(0, name, loop);
+    if (!entry) return nullptr;
+    entry->mixDuration = 0;
+    entry->delay = 0;
+    if (done) SkeletonAnimController::AttachOnEnd(*entry, done);
+    return entry;
+}
+
+void EnemyRules::ShowPooledEffect(std::string_view tag, Vec3 position) {
+    heroshot::showPooledEffect(tag, position);
+}
+
+int EnemyRules::RandomWhole(int lo, int hi) {
+    return gameRandom().range(lo, hi + 1);
+}
+
+}  // namespace gunline

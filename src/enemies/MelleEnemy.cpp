@@ -1,0 +1,45 @@
+#include "enemies/MelleEnemy.h"
+
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyRules.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/SceneObject.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(MelleEnemy);
+
+void MelleEnemy::describe(FieldVisitor& f) {
+    f("isGround01", isGround01);
+    f("IsDetect", IsDetect);
+    f("ground01", ground01);
+    f("melle", melle);
+    f("DameTxt", DameTxt);
+}
+
+void MelleEnemy::Awake() {
+    DameTxt.name = EnemyRules::kDamageNumber;
+    if (!melle) melle = object().getComponent<EnemyController>();
+    if (!ground01) ground01 = object().getComponentInChildren<SkeletonAnimation>();
+}
+
+void MelleEnemy::OnMessage(const Message& m) {
+    if (m.is(EnemyRules::kDamageMessage)) playerDamage();
+}
+
+void MelleEnemy::playerDamage() {
+    // The number and the flash show on every hit, even on a troop already dying.
+    addEffectTextDamage(transform().position().xy());
+    EnemyRules::ChangeColor(*this, ground01.get());
+    if (!melle || melle->CurrentHealthEnemy <= 0) return;
+    int amount = EnemyRules::HeroDamage();
+    melle->CurrentHealthEnemy -= amount;
+    EnemyRules::TraceHit(object(), amount, melle->CurrentHealthEnemy);
+    melle->EnemyHealth();
+}
+
+void MelleEnemy::addEffectTextDamage(Vec2 pos) {
+    EnemyRules::addEffectTextDamage(pos);
+}
+
+}  // namespace gunline

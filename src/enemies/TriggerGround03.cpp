@@ -1,0 +1,25 @@
+#include "enemies/TriggerGround03.h"
+
+#include "enemies/Ground03.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(TriggerGround03);
+
+void TriggerGround03::describe(FieldVisitor& f) {
+    f("ground03SC", ground03SC);
+}
+
+void TriggerGround03::Awake() {
+    if (!ground03SC) ground03SC = object().getComponentInParent<Ground03>();
+}
+
+void TriggerGround03::OnTriggerEnter(Collider& other) {
+    if (!other.object().compareTag("Player") || !ground03SC) return;
+    ground03SC->setAttack(true);
+    if (BoxCollider* zone = object().getComponent<BoxCollider>()) zone->setEnabled(false);
+}
+
+}  // namespace gunline

@@ -1,0 +1,49 @@
+#include "enemies/WolfFangBullet.h"
+
+#include "data/DataGameGlobal.h"
+#include "enemies/EnemyRules.h"
+#include "platform/anim/Tweens.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(WolfFangBullet);
+
+void WolfFangBullet::describe(FieldVisitor& f) {
+    f("Distance", Distance);
+    f("Duration", Duration);
+    f("GrowTime", GrowTime);
+    f("GrowRate", GrowRate);
+    f("TimeDestroy", TimeDestroy);
+    f("minimum", minimum);
+    f("maximum", maximum);
+    f("duration", duration);
+    f("startTime", startTime);
+    f("bullet", bullet);
+    f("sprite", sprite);
+}
+
+void WolfFangBullet::Start() {
+    invoke([this] { Fire(); }, kFireDelay);
+    engine().destroy(object(), kLife);
+}
+
+void WolfFangBullet::Fire() {
+    Transform* muzzle = EnemyRules::HeroFirePoint();
+    if (!bullet || !muzzle) return;
+    Transform& shot = *bullet;
+    shot.setPosition(muzzle->position());
+    shot.setRotationZ(muzzle->rotationZ());
+    float endX = muzzle->position().x + (DataGameGlobal::IsRight ? Distance : -Distance);
+    Sequence& s = tween::sequence();
+    s.append(tween::moveX(shot, endX, Duration));
+    s.join(tween::scale(shot, GrowRate, GrowTime));
+    // The climb is measured in the world, so that it is the same wherever the emitter stands.
+    s.join(tween::moveY(shot, shot.position().y + kRise, Duration).setEase(Ease::Linear));
+    if (sprite) s.join(tween::fade(*sprite, 0, kFadeTime).setEase(Ease::Linear));
+    s.linkTo(object());
+}
+
+}  // namespace gunline

@@ -1,0 +1,22 @@
+#include "objects/Block.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(Block);
+
+void Block::OnCollisionEnter(const Collision& c) {
+    if (c.object && c.object->compareTag("Bullet")) engine().destroy(*c.object);
+}
+
+// Hero bullets whose own collider is a trigger pass through solid shapes: they are stopped
+// all the same.
+void Block::OnTriggerEnter(Collider& other) {
+    if (other.object().compareTag("Bullet")) engine().destroy(other.object());
+}
+
+}  // namespace gunline

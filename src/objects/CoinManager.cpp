@@ -1,0 +1,18 @@
+#include "objects/CoinManager.h"
+
+#include "objects/LevelLinks.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(CoinManager);
+
+void CoinManager::OnTriggerEnter(Collider& other) {
+    if (!other.object().compareTag("Player") || object().destroyPending()) return;
+    if (LevelLinks::heroAddCoin) LevelLinks::heroAddCoin();
+    engine().destroy(object());
+}
+
+}  // namespace gunline

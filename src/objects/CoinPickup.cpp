@@ -1,0 +1,49 @@
+#include "objects/CoinPickup.h"
+
+#include "data/DataGameGlobal.h"
+#include "objects/LevelLinks.h"
+#include "platform/anim/Tweens.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/store/Prefs.h"
+
+namespace gunline {
+
+namespace {
+constexpr float kFlightTime = 0.5f;  // s from the pick-up to the counter
+}
+
+int AddToBalance(int value) {
+    DataGameGlobal::CoinOfPlayer += value;
+    Prefs& prefs = Prefs::current();
+    prefs.setInt(DataGameGlobal::DataCoin, DataGameGlobal::CoinOfPlayer);
+    prefs.save();
+    trace("coin").add("CoinOfPlayer", DataGameGlobal::CoinOfPlayer).add("value", value);
+    return DataGameGlobal::CoinOfPlayer;
+}
+
+void CoinPickedFeedback() {
+    if (LevelLinks::heroCoinFlash) LevelLinks::heroCoinFlash();
+    LevelLinks::PlayEffect("fx_coin_pick");
+}
+
+void FlyToCounter(SceneObject& coin) {
+    // The flight is drawn by the tween alone: the body must not fall or collide on the way.
+    if (auto* body = coin.getComponent<RigidBody>()) {
+        body->setVelocity({});
+        body->setKinematic(true);
+    }
+    std::optional<Vec3> target = LevelLinks::coinTarget ? LevelLinks::coinTarget() : std::nullopt;
+    if (!target) {
+        engine().destroy(coin);
+        return;
+    }
+    SceneObject* flying = &coin;
+    tween::move(coin.transform(), *target, kFlightTime).setEase(Ease::Linear).onComplete([flying] {
+        engine().destroy(*flying);
+    });
+}
+
+}  // namespace gunline

@@ -1,0 +1,32 @@
+#include "objects/Copper.h"
+
+#include "objects/CoinPickup.h"
+#include "objects/LevelLinks.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/CircleCollider.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(Copper);
+
+void Copper::describe(FieldVisitor& f) {
+    f("value", value);  // coins
+    f("circleCollider", circleCollider);
+}
+
+void Copper::Start() {
+    if (!circleCollider) circleCollider = object().getComponent<CircleCollider>();
+}
+
+void Copper::OnTriggerEnter(Collider& other) {
+    if (collected_ || !other.object().compareTag("Player")) return;
+    collected_ = true;
+    int balance = AddToBalance(value);
+    if (circleCollider) circleCollider->setEnabled(false);
+    CoinPickedFeedback();
+    if (LevelLinks::showBalance) LevelLinks::showBalance(balance);
+    SceneObject* coin = object().parent() ? object().parent() : &object();
+    FlyToCounter(*coin);
+}
+
+}  // namespace gunline

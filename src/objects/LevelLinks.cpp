@@ -1,0 +1,118 @@
+#include "objects/LevelLinks.h"
+
+#include "menus/MissionManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
+#include "play/GameController.h"
+#include "play/ObjectPooler.h"
+#include "play/SmoothPoint.h"
+#include "play/SoundController.h"
+#include "player/BulletController.h"
+#include "player/PlayerController.h"
+
+namespace gunline {
+
+namespace {
+
+PlayerController* hero() {
+    return PlayerController::Instance;
+}
+
+// The game's own answers.
+
+int gameHeroDamage() {
+    return hero() ? hero()->PlayerDame : 0;
+}
+
+std::optional<Vec3> gameHeroPosition() {
+    if (hero()) return hero()->transform().position();
+    Engine* e = Engine::current();
+    SceneObject* found = e ? e->findWithTag("Player") : nullptr;
+    if (!found) return std::nullopt;
+    return found->transform().position();
+}
+
+void gameHeroAddCoin() {
+    if (hero()) hero()->AddCoin();
+}
+
+void gameHeroCoinFlash() {
+    if (!hero() || !hero()->CharacterGold) return;
+    Animator& flash = *hero()->CharacterGold;
+    flash.object().setActive(true);
+    flash.play("CharacterGold", 0);
+}
+
+void gameShakeCamera() {
+    if (hero()) hero()->shakeCamera();
+}
+
+std::optional<Vec3> gameCoinTarget() {
+    return std::nullopt;
+}
+
+void gameShowBalance(int balance) {
+    if (GameController* game = GameController::Instance)
+        if (Text* score = game->score.get()) score->text = std::to_string(balance);
+}
+
+void gamePlayEffect(std::string_view cue) {
+    SoundController::PlayEfx(AssetName{AssetKind::Sound, std::string(cue)});
+}
+
+bool gameShowPooledEffect(std::string_view tag, Vec3 at) {
+    ObjectPooler* pool = ObjectPooler::SharedInstance;
+    SceneObject* effect = pool ? pool->GetPooledObject(tag) : nullptr;
+    if (!effect) return false;
+    effect->transform().setPosition(at);
+    effect->setActive(true);
+    return true;
+}
+
+void gameCoinMissed() {
+    ++MissionManager::numCoinMiss;
+}
+
+int gameBulletDamage() {
+    return BulletController::Instance ? BulletController::Instance->BulletDame : 0;
+}
+
+}  // namespace
+
+std::function<int()> LevelLinks::heroDamage = gameHeroDamage;
+std::function<std::optional<Vec3>()> LevelLinks::heroPosition = gameHeroPosition;
+std::function<void()> LevelLinks::heroAddCoin = gameHeroAddCoin;
+std::function<void()> LevelLinks::heroCoinFlash = gameHeroCoinFlash;
+std::function<void()> LevelLinks::shakeCamera = gameShakeCamera;
+std::function<std::optional<Vec3>()> LevelLinks::coinTarget = gameCoinTarget;
+std::function<void(int)> LevelLinks::showBalance = gameShowBalance;
+std::function<void(std::string_view)> LevelLinks::playEffect = gamePlayEffect;
+std::function<bool(std::string_view, Vec3)> LevelLinks::showPooledEffect = gameShowPooledEffect;
+std::function<void()> LevelLinks::coinMissed = gameCoinMissed;
+std::function<void(SceneObject&)> LevelLinks::crystalExplode;
+std::function<int()> LevelLinks::bulletDamage = gameBulletDamage;
+std::function<void(float)> LevelLinks::weakPointBossTakeDame;
+
+std::optional<Vec3> LevelLinks::HeroPosition() {
+    return heroPosition ? heroPosition() : std::nullopt;
+}
+
+void LevelLinks::Clear() {
+    heroDamage = gameHeroDamage;
+    heroPosition = gameHeroPosition;
+    heroAddCoin = gameHeroAddCoin;
+    heroCoinFlash = gameHeroCoinFlash;
+    shakeCamera = gameShakeCamera;
+    coinTarget = gameCoinTarget;
+    showBalance = gameShowBalance;
+    playEffect = gamePlayEffect;
+    showPooledEffect = gameShowPooledEffect;
+    coinMissed = gameCoinMissed;
+    crystalExplode = {};
+    bulletDamage = gameBulletDamage;
+    weakPointBossTakeDame = {};
+}
+
+}  // namespace gunline

@@ -1,0 +1,25 @@
+#include "objects/WeakCollision.h"
+
+#include "objects/LevelLinks.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/core/SceneObject.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(WeakCollision);
+
+void WeakCollision::describe(FieldVisitor& f) {
+    f("index", index);
+}
+
+void WeakCollision::Update() {
+    std::optional<Vec3> heroAt = LevelLinks::HeroPosition();
+    if (!heroAt) return;
+    const int passable = layerIndex("NoColision");
+    const int solid = layerIndex("JumpBoost");
+    int layer = transform().position().y > heroAt->y - index ? passable : solid;
+    if (object().layer() != layer) object().setLayer(layer);
+}
+
+}  // namespace gunline

@@ -1,0 +1,17 @@
+#include "play/BossFightCheckpoint.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "play/SmoothPoint.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(BossFightCheckpoint);
+
+void BossFightCheckpoint::OnTriggerEnter(Collider& other) {
+    if (!other.object().compareTag("Player")) return;
+    SmoothPoint::XMin = transform().localPosition().x;
+    if (auto* box = object().getComponent<BoxCollider>()) box->setEnabled(false);
+}
+
+}  // namespace gunline

@@ -1,0 +1,7 @@
+#include "play/CameraScript.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(CameraScript);
+
+}  // namespace gunline

@@ -1,0 +1,50 @@
+#include "player/BulletController.h"
+
+#include "data/DataGameGlobal.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/RigidBody.h"
+#include "player/HeroShot.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(BulletController);
+
+void BulletController::describe(FieldVisitor& f) {
+    f("BulletDame", BulletDame);
+    f("BulletRange", BulletRange);
+    f("Speed", Speed);
+    f("Angle", Angle);
+    f("IsBulleEnemy", IsBulleEnemy);
+    f("enemyLife", enemyLife);
+    f("effectBulletCollisionEnemy", effectBulletCollisionEnemy);
+}
+
+void BulletController::Start() {
+    Instance = this;
+    rigidBody = object().getComponent<RigidBody>();
+    if (rigidBody) rigidBody->setVelocity(Vec2{Speed, Angle} * DataGameGlobal::SpeedBullet);
+}
+
+void BulletController::Update() {
+    if (IsBulleEnemy && !removalScheduled_) {
+        removalScheduled_ = true;
+        engine().destroy(object(), enemyLife);
+    }
+}
+
+void BulletController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void BulletController::OnCollisionEnter(const Collision& c) {
+    if (c.object && !c.object->compareTag("Ground")) {
+        heroshot::showPooledEffect(DataGameGlobal::IDBullet == 1 ? "EffBulletColEnemy" : "EffBulletColEnemy2",
+                                   c.object->transform().position());
+        heroshot::sendPlayerDamage(*c.object);
+    }
+    engine().destroy(object());
+}
+
+}  // namespace gunline

@@ -1,0 +1,40 @@
+#include "player/DefaultBullet.h"
+
+#include "data/DataGameGlobal.h"
+#include "platform/assets/Template.h"
+#include "platform/assets/Templates.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/RigidBody.h"
+#include "player/BulletController.h"
+#include "player/PlayerController.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(DefaultBullet);
+
+void DefaultBullet::describe(FieldVisitor& f) {
+    f("BulletRange", BulletRange);
+    f("Speed", Speed);
+    f("TimeDesTroy", TimeDesTroy);
+    f("bullet", bullet);
+}
+
+void DefaultBullet::Start() {
+    DataGameGlobal::SpeedBullet = Speed;
+    const Template* t = Templates::get(bullet);
+    PlayerController* hero = PlayerController::Instance;
+    if (t && hero && hero->firePoint) {
+        Transform& muzzle = *hero->firePoint;
+        SceneObject& shot = t->instantiate(muzzle.position(), muzzle.rotationZ());
+        if (auto* b = shot.getComponent<BulletController>()) {
+            b->Speed = BulletRange;
+            auto* body = object().getComponent<RigidBody>();
+            b->Angle = body ? body->velocity().y : 0;
+        }
+        engine().destroy(shot, TimeDesTroy);
+    }
+    engine().destroy(object(), TimeDesTroy);
+}
+
+}  // namespace gunline

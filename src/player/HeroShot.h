@@ -1,0 +1,29 @@
+#pragma once
+// The rules every hero projectile shares: which way the hero faces, where the muzzle is, the
+// pooled hit effects and the damage message (targets subtract the hero's current weapon
+// damage when it arrives, so a shot in flight deals the damage of the weapon held at impact).
+
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+namespace gunline {
+
+class SceneObject;
+
+namespace heroshot {
+
+/// True while the hero's x scale is negative; false with no hero.
+bool facesLeft();
+/// The hero's muzzle in world space (the origin with no hero).
+Vec3 firePointPosition();
+/// Takes a free pooled object tagged `tag`, puts it at `position` unturned and switches it on.
+/// Nothing happens when the pool has none free.
+void showPooledEffect(std::string_view tag, Vec3 position);
+/// Sends "playerDamage" to `target` and traces the hit.
+void sendPlayerDamage(SceneObject& target);
+/// Mirrors the projectile's artwork (its first child) without turning the projectile itself.
+void mirrorArt(SceneObject& projectile, bool left);
+
+}  // namespace heroshot
+}  // namespace gunline

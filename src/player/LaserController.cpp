@@ -1,0 +1,102 @@
+#include "player/LaserController.h"
+
+#include <cmath>
+
+#include "platform/anim/ParticleSystem.h"
+#include "platform/assets/Templates.h"
+#include "platform/assets/Template.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "player/HeroShot.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(LaserController);
+
+void LaserController::describe(FieldVisitor& f) {
+    f("timeDeActive", timeDeActive);
+    f("length", length);
+    f("width", width);
+    f("OvarAll_Size", OvarAll_Size);
+    f("rayLength", rayLength);
+    f("openLength", openLength);
+    f("hit_effect", hit_effect);
+    f("laser_add", laser_add);
+    f("laser_alpha", laser_alpha);
+    f("trf_scaleController", trf_scaleController);
+    f("layerMask", layerMask);
+    f("time", time);
+    f("lengthScale", lengthScale);
+}
+
+void LaserController::Start() {
+    boxCollider = object().getComponent<BoxCollider>();
+    ApplyScale();
+    SetStartSize();
+    ApplyLength(length / width / 10);
+    time = 0;
+}
+
+void LaserController::ApplyScale() {
+    if (trf_scaleController) trf_scaleController->transform().setLocalScale({OvarAll_Size, OvarAll_Size, OvarAll_Size});
+}
+
+void LaserController::SetStartSize() {
+    for (SceneObject* layer : {laser_add.get(), laser_alpha.get()})
+        if (layer)
+            if (auto* p = layer->getComponent<ParticleSystem>()) p->startSize = p->endSize = width;
+}
+
+// The layers' artwork is one tenth of a unit long along +x, so the length scale is the
+// drawn length in tenths of a unit; a negative scale draws the beam to the left.
+void LaserController::ApplyLength(float scale) {
+    lengthScale = scale;
+    for (SceneObject* layer : {laser_add.get(), laser_alpha.get()})
+        if (layer) {
+            Vec3 s = layer->transform().localScale();
+            s.x = scale;
+            layer->transform().setLocalScale(s);
+        }
+}
+
+void LaserController::Update() {
+    time += gameClock().deltaTime();
+    if (time > timeDeActive) {
+        time = 0;
+        object().setActive(false);
+        return;
+    }
+    ApplyScale();
+    float d = heroshot::facesLeft() ? -1.0f : 1.0f;
+    ApplyLength(d * length / width / 10);
+    RaycastHit hit = Physics::raycast(transform().position().xy(), {d, 0}, rayLength, layerMask);
+    if (hit) {
+        if (hit.distance <= length / 10 * OvarAll_Size) {
+            ApplyLength(d * (hit.distance * 10) / width / 10 / OvarAll_Size);
+            if (const Template* spark = Templates::get(hit_effect)) {
+                SceneObject& s = spark->instantiate(Vec3{hit.point, 0});
+                s.transform().setLocalScale(s.transform().localScale() * OvarAll_Size);
+                engine().destroy(s, sparkLife);
+            }
+            if (boxCollider) {
+                float reach = hit.distance / 3 + 0.25f;
+                boxCollider->setSize({std::fabs(reach), boxCollider->size().y});
+                boxCollider->setOffset({reach * 0.5f, 0});
+            }
+        }
+    } else if (boxCollider) {
+        boxCollider->setSize({openLength, boxCollider->size().y});
+        boxCollider->setOffset({openLength / 2, 0});
+    }
+    SetStartSize();
+}
+
+void LaserController::OnTriggerEnter(Collider& other) {
+    const SceneObject& o = other.object();
+    if (o.compareTag("Enemy") || o.compareTag("Box") || o.compareTag("Rock") || o.compareTag("Ground"))
+        heroshot::sendPlayerDamage(other.object());
+}
+
+}  // namespace gunline

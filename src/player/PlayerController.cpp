@@ -1,0 +1,674 @@
+#include "player/PlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "data/DataGameGlobal.h"
+#include "data/PlayerPrefsX.h"
+#include "data/SaveInfoCharacter.h"
+#include "menus/MissionManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/anim/TrackEntry.h"
+#include "platform/assets/Template.h"
+#include "platform/assets/Templates.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "play/GameSfxController.h"
+#include "play/ObjectPooler.h"
+#include "play/SkeletonAnimController.h"
+#include "play/SoundController.h"
+#include "player/Bullet5.h"
+#include "player/FirerGunController.h"
+#include "player/IDGun.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(PlayerController);
+
+namespace {
+
+constexpr float kFacingScale = 3;  // the hero's artwork is drawn at three times its size
+constexpr float kShotgunFan[] = {-20, -10, 0, 10, 20};  // degrees, in firing order
+constexpr float kShakeTime = 0.5f;                      // s
+constexpr float kReviveDelay = 1.2f;                    // s from death to revive
+constexpr float kMuzzleFlashLife = 0.17f;               // s
+
+/// Cooldown field of weapon number 1…7, or null outside the table.
+float* CoolDownOf(int weaponNumber) {
+    static float* const table[] = {
+        &DataGameGlobal::MachineGunCoolDown, &DataGameGlobal::FlameThrowerCoolDown,
+        &DataGameGlobal::RocketCoolDown,     &DataGameGlobal::ShotGunCoolDown,
+        &DataGameGlobal::GrenadeCoolDown,    &DataGameGlobal::LaserCoolDown,
+        &DataGameGlobal::EnergyCoolDown};
+    return weaponNumber >= 1 && weaponNumber <= 7 ? table[weaponNumber - 1] : nullptr;
+}
+
+/// Pool tag of the weapons that fire one pooled projectile.
+const char* SingleShotTag(int idGun) {
+    if (idGun == IDGun::MachineGun) return "BulletMachine";
+    if (idGun == IDGun::RocketLauncher) return "BulletSonicSound";
+    if (idGun == IDGun::GrenadeLauncher) return "RadiateBullet";
+    return nullptr;
+}
+
+SceneObject* Pooled(std::string_view tag) {
+    return ObjectPooler::SharedInstance ? ObjectPooler::SharedInstance->GetPooledObject(tag)
+                                        : nullptr;
+}
+
+void Launch(SceneObject& shot, Transform& muzzle, bool turned) {
+    shot.transform().setPosition(muzzle.position());
+    shot.transform().setRotationZ(turned ? muzzle.rotationZ() : 0);
+    shot.setActive(true);
+}
+
+}  // namespace
+
+void PlayerController::describe(FieldVisitor& f) {
+    f("Beat", Beat);
+    f("moveSpeed", moveSpeed);
+    f("JumpVelocity", JumpVelocity);
+    f("CurrentLife", CurrentLife);
+    f("neverDie", neverDie);
+    f("SpeedBullet", SpeedBullet);
+    f("CharacterAnim", CharacterAnim);
+    f("CharacterList", CharacterList);
+    f("LifePLayer", LifePLayer);
+    f("firePoint", firePoint);
+    f("ImageActive", ImageActive);
+    f("ImageNotActive", ImageNotActive);
+    f("left", left);
+    f("right", right);
+    f("jump", jump);
+    f("shoot", shoot);
+    f("pause", pause);
+    f("autoFire", autoFire);
+    f("continuebtn", continuebtn);
+    f("joyStick", joyStick);
+    f("joyStickSetting", joyStickSetting);
+    f("fingerPoint", fingerPoint);
+    f("playerSkeleton", playerSkeleton);
+    f("shieldSkeleton", shieldSkeleton);
+    f("warningBoss", warningBoss);
+    f("gameOver", gameOver);
+    f("lockCamera", lockCamera);
+    f("scoreOfPLayer", scoreOfPLayer);
+    f("CharacterGold", CharacterGold);
+    f("screenshotPreview", screenshotPreview);
+    f("firerGun", firerGun);
+    f("laserGun", laserGun);
+    f("effectShotgun", effectShotgun);
+    f("fillImgTimeCountDown", fillImgTimeCountDown);
+    f("nameSkin", nameSkin);
+    f("numEnemyKill", numEnemyKill);
+    f("isNextLevel", isNextLevel);
+    f("isGrounded", isGrounded);
+    f("isMove", isMove);
+    f("isJump", isJump);
+    f("isShoot", isShoot);
+    f("IsDie", IsDie);
+    f("PosCheckFightBoss", PosCheckFightBoss);
+    f("lastPos", lastPos);
+    f("isAtkBoss", isAtkBoss);
+    f("isAtkBossDone", isAtkBossDone);
+    f("ListCurrentCheckPoints", ListCurrentCheckPoints);
+    f("isStopSmooth", isStopSmooth);
+    f("numScore", numScore);
+    f("OffSetMin", OffSetMin);
+    f("OffSetMax", OffSetMax);
+    f("slowdownFactor", slowdownFactor);
+    f("slowDownLength", slowDownLength);
+    f("isBuy", isBuy);
+    f("spawnPoint", spawnPoint);
+    f("gameOverPopup", gameOverPopup);
+    f("addNotipopup", addNotipopup);
+    f("missionComplete", missionComplete);
+    f("ratePopup", ratePopup);
+    f("UIComplete", UIComplete);
+    f("IndexStageTxt", IndexStageTxt);
+    f("IndexLevelTxt", IndexLevelTxt);
+    f("nameZoneMap", nameZoneMap);
+    f("coinText", coinText);
+    f("LevelNothanks", LevelNothanks);
+    f("LevelDisLikes", LevelDisLikes);
+    f("rateUrl", rateUrl);
+    f("rateMessageTxt", rateMessageTxt);
+    f("rateTitleTxt", rateTitleTxt);
+    f("rateDislikeTxt", rateDislikeTxt);
+    f("rateNoThanksTxt", rateNoThanksTxt);
+    f("rateFiveStarTxt", rateFiveStarTxt);
+    f("Dame", Dame);
+    f("PlayerDame", PlayerDame);
+    f("timeAmt", timeAmt);
+    f("NextFire", NextFire);
+    f("isAutoFire", isAutoFire);
+    f("indexAutoFire", indexAutoFire);
+    f("doCountDown", doCountDown);
+    f("timeCountDown", timeCountDown);
+}
+
+// --- creation and start-up ------------------------------------------------------------------
+
+void PlayerController::Awake() {
+    Instance = this;
+    HeroLink::Instance = this;
+    FitOverlay(warningBoss.get());
+    FitOverlay(gameOver.get());
+    if (screenshotPreview)
+        if (RectTransform* rect = screenshotPreview->object().getComponent<RectTransform>()) {
+            OffSetMin = rect->offsetMin;
+            OffSetMax = rect->offsetMax;
+        }
+}
+
+void PlayerController::OnDestroy() { ForgetInstance(); }
+
+PlayerController::~PlayerController() { ForgetInstance(); }
+
+void PlayerController::ForgetInstance() {
+    if (HeroLink::Instance == this) HeroLink::Instance = nullptr;
+    if (Instance == this) Instance = nullptr;
+}
+
+// Two children of an overlay mark opposite corners of its artwork; scaling their distance on
+// screen up to the screen's size makes the artwork cover it.
+void PlayerController::FitOverlay(SkeletonAnimController* overlay) {
+    if (!overlay) return;
+    Transform& t = overlay->transform();
+    if (t.childCount() < 2) return;
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    Vec3 p0 = camera->worldToScreenPoint(t.child(0)->position());
+    Vec3 p1 = camera->worldToScreenPoint(t.child(1)->position());
+    float w = std::max(0.01f, std::fabs(p1.x - p0.x));
+    float h = std::max(0.01f, std::fabs(p0.y - p1.y));
+    Vec3 s = t.localScale();
+    t.setLocalScale({s.x * static_cast<float>(Screen::width()) / w,
+                     s.y * static_cast<float>(Screen::height()) / h, 1});
+}
+
+void PlayerController::Start() {
+    setEnabled(true);
+    numEnemyKill = 0;
+    isNextLevel = isAtkBossDone = isAtkBoss = false;
+    moveSpeed = 1.8f;
+    ActiveButton();
+    CheckIDCharacter();
+    indexAutoFire = 0;
+    rigidBody = object().getComponent<RigidBody>();
+    spawnPoint = transform().position();
+    nameSkin.clear();
+    for (int i = 1; i <= IDGun::Count; ++i) nameSkin.push_back("gun0" + std::to_string(i));
+    GetDameForCharacter();
+    SetSkin(DataGameGlobal::IDGun);
+    trace("hero_spawned")
+        .add("IDCharacter", DataGameGlobal::IDCharacter)
+        .add("IDBullet", DataGameGlobal::IDBullet);
+}
+
+void PlayerController::CheckIDCharacter() {
+    int i = DataGameGlobal::IDCharacter;
+    if (i >= 0 && i < DataGameGlobal::HeroCount && CharacterAnim &&
+        static_cast<size_t>(i) < CharacterList.size()) {
+        CharacterAnim->clearState();
+        CharacterAnim->skeletonName = CharacterList[static_cast<size_t>(i)];
+        CharacterAnim->initialize(true);
+        DataGameGlobal::IDBullet = i + 1;
+    } else if (i >= 0 && i < DataGameGlobal::HeroCount) {
+        DataGameGlobal::IDBullet = i + 1;
+    }
+    Prefs::current().setInt(DataGameGlobal::KeyIDCharacter, DataGameGlobal::IDCharacter);
+    Prefs::current().save();
+}
+
+void PlayerController::SetSkin(int idGun) {
+    if (idGun < 0 || static_cast<size_t>(idGun) >= nameSkin.size()) return;
+    SkeletonAnimation* anim = playerSkeleton
+                                  ? playerSkeleton->object().getComponent<SkeletonAnimation>()
+                                  : CharacterAnim.get();
+    if (anim) anim->setSkin(nameSkin[static_cast<size_t>(idGun)]);
+}
+
+// --- each frame -------------------------------------------------------------------------------
+
+void PlayerController::Update() {
+    if (IsDie) return;
+    if (!isNextLevel) MissionManager::TimeClear += gameClock().deltaTime();
+    CheckSwitchWeapon();
+    // A revived hero takes no input until its controls are given back.
+    if (controlsLocked_) return;
+    if (!isNextLevel) {
+        UpdateKeyButton();
+        SetBtnForSelectBullet();
+        UpdateStatusAutoFire();
+        UpdateStatusTimeCountDown();
+        if (playerSkeleton) {
+            const char* anim = isJump    ? "jump_X3"
+                               : isMove  ? (isGrounded ? "move" : nullptr)
+                               : isShoot ? "fire"
+                                         : "idle";
+            if (anim) playerSkeleton->PlayAnim(anim, true, false, 0, {});
+        }
+    }
+    if (!isNextLevel) {
+        float h = joyStickSetting ? joyStickSetting->horizontal() : Input::get().axis();
+        StartMoving(h);
+    }
+}
+
+void PlayerController::StartMoving(float h) {
+    if (h > 0 && h <= 1)
+        h = 1;
+    else if (h < 0 && h >= -1)
+        h = -1;
+    if (h == 1 || h == -1) {
+        bool facingRight = h > 0;
+        DataGameGlobal::IsRight = isRight = facingRight;
+        SetButtonImage(facingRight ? right.get() : left.get(), ImageActive, 0);
+        ChangeImage(facingRight ? 1 : 2);
+        transform().setLocalScale({kFacingScale * h, kFacingScale, 1});
+        isMove = true;
+        CharacterMove(h);
+    } else if (h == 0) {
+        isMove = false;
+        ChangeImage(1);
+        ChangeImage(2);
+        CharacterMove(0);
+    } else {
+        CharacterMove(h);
+    }
+}
+
+void PlayerController::CharacterMove(float speed) {
+    if (!rigidBody) return;
+    rigidBody->setVelocity({moveSpeed * static_cast<float>(Beat) * speed, rigidBody->velocity().y});
+}
+
+void PlayerController::CharacterJump() {
+    if (IsDie || isJump) return;
+    SetButtonImage(jump.get(), ImageActive, 1);
+    if (!isGrounded) return;
+    isJump = true;
+    if (rigidBody) rigidBody->setVelocity({0, JumpVelocity});
+    SoundController::PlayButtonTap();
+}
+
+// Keys, the gamepad and the on-screen buttons all hold the same named controls.
+void PlayerController::UpdateKeyButton() {
+    Input& in = Input::get();
+    if (in.controlUp("right")) ChangeImage(2);
+    if (in.controlUp("left")) ChangeImage(1);
+    if (in.controlDown("jump")) CharacterJump();
+    if (in.controlUp("jump")) ChangeImage(3);
+    if (in.controlDown("shoot") && GameSfxController::Instance) {
+        auto& clips = GameSfxController::Instance->SfxGun;
+        size_t k = static_cast<size_t>(
+            std::clamp(DataGameGlobal::IDBullet - 1, 0, static_cast<int>(clips.size()) - 1));
+        CharacterShoot(clips.empty() ? std::string_view{} : std::string_view(clips[k].name));
+    }
+    if (in.controlUp("shoot")) ChangeImage(4);
+    if (in.controlDown("autoFire")) OnClickAutoFire();
+}
+
+void PlayerController::SetButtonImage(Button* button,
+                                      const std::vector<AssetField<AssetKind::Sprite>>& looks,
+                                      size_t index) {
+    if (!button || index >= looks.size() || looks[index].empty()) return;
+    if (Image* image = button->object().getComponent<Image>()) image->setSprite(looks[index].name);
+}
+
+void PlayerController::ChangeImage(int id) {
+    switch (id) {
+        case 1:
+            SetButtonImage(left.get(), ImageNotActive, 0);
+            break;
+        case 2:
+            SetButtonImage(right.get(), ImageNotActive, 0);
+            break;
+        case 3:
+            SetButtonImage(jump.get(), ImageNotActive, 1);
+            break;
+        case 4:
+            SetButtonImage(shoot.get(), ImageNotActive, 2);
+            DataGameGlobal::DoCharacterShoot = false;
+            isShoot = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerController::ActiveButton() {
+    for (Button* b : {right.get(), left.get(), jump.get(), shoot.get()})
+        if (b) {
+            b->setInteractable(true);
+            if (Image* image = b->object().getComponent<Image>()) image->raycastTarget = true;
+        }
+}
+
+void PlayerController::UnActiveButton() {
+    for (Button* b : {right.get(), left.get(), jump.get(), shoot.get()})
+        if (b) {
+            b->setInteractable(false);
+            if (Image* image = b->object().getComponent<Image>()) image->raycastTarget = false;
+        }
+}
+
+// --- contacts -----------------------------------------------------------------------------------
+
+void PlayerController::OnCollisionEnter(const Collision& c) {
+    if (!c.object) return;
+    SceneObject& other = *c.object;
+    if (other.compareTag("Ground") || other.compareTag("Box") || other.compareTag("Rock")) {
+        if (isJump && !isNextLevel && playerSkeleton)
+            playerSkeleton->PlayAnim("landing", false, false, 0,
+                                     AnimCallback(this, &PlayerController::landingCallback));
+        isGrounded = true;
+        isJump = false;
+    }
+    if (other.compareTag("BulletEnemy")) {
+        if (object().layer() == layerIndex("Player")) {
+            engine().destroy(other);
+            CharacterDie();
+        }
+    } else if (other.compareTag("DeadLine")) {
+        // Falling out of the map kills even through the shield.
+        setHeroLayer("Player");
+        CharacterDie();
+    } else if (other.compareTag("NextLevel")) {
+        DoneLevel();
+    }
+}
+
+void PlayerController::landingCallback(TrackEntry&) {
+    if (playerSkeleton) playerSkeleton->PlayAnim("idle", true, false, 0, {});
+}
+
+// --- life and death
+// -------------------------------------------------------------------------------
+
+bool PlayerController::onNoDieLayer() const {
+    return object().layer() == layerIndex("NoDie");
+}
+
+void PlayerController::setHeroLayer(std::string_view layer) {
+    int l = layerIndex(layer);
+    object().setLayer(l);
+    if (fingerPoint) fingerPoint->setLayer(l);
+}
+
+void PlayerController::CharacterDie() {
+    if (IsDie || onNoDieLayer()) return;
+    setHeroLayer("NoDie");
+    isMove = isShoot = isJump = false;
+    if (rigidBody) {
+        rigidBody->setVelocity({0, 0});
+        rigidBody->setKinematic(true);
+    }
+    // Before IsDie: the animation controller ignores a dead hero.
+    if (playerSkeleton) playerSkeleton->PlayAnim("dead", false, false, 0, {});
+    TakeDame(1);
+    stopAllGun();
+    CharacterMove(0);
+    for (Button* b : {left.get(), right.get(), jump.get()})
+        if (b) b->setInteractable(false);
+    if (joyStick) joyStick->setActive(false);
+    if (isAtkBoss) lastPos = PosCheckFightBoss + Vec3{1, 0, 0};
+    if (CurrentLife <= 0) {
+        CurrentLife = 0;
+        if (pause) pause->setInteractable(false);
+        shakeCamera(0);
+        if (screenshotPreview) screenshotPreview->object().setActive(true);
+        slowMotionEffect();
+    } else {
+        invoke([this] { startRoutine(WaitRevive()); }, kReviveDelay);
+    }
+    IsDie = true;
+}
+
+void PlayerController::TakeDame(int amount) {
+    if (CurrentLife > 0) {
+        size_t icon = static_cast<size_t>(CurrentLife - 1);
+        if (icon < LifePLayer.size() && LifePLayer[icon]) LifePLayer[icon]->setActive(false);
+        CurrentLife -= amount;
+        trace("life_lost").add("CurrentLife", CurrentLife);
+    }
+    Prefs::current().setInt(DataGameGlobal::CurrentLife, CurrentLife);
+    Prefs::current().save();
+}
+
+// --- boss fight, camera, coins
+// ----------------------------------------------------------------------
+
+void PlayerController::playWarningEffect(std::function<void()> callback) {
+    isAtkBoss = true;
+    // Without the overlay there is nothing to wait for: the arena goes on at once.
+    if (!warningBoss) {
+        if (callback) callback();
+        return;
+    }
+    warningBoss->PlayAnim("animation", false, false, 0,
+                          AnimCallback(std::function<void(TrackEntry&)>(
+                              [callback = std::move(callback)](TrackEntry&) {
+                                  if (callback) callback();
+                              })));
+}
+
+void PlayerController::playWarningEffect() {
+    if (warningBoss) warningBoss->PlayAnim("animation", false, false, 0, {});
+}
+
+void PlayerController::shakeCamera() {
+    shakeCamera(kShakeTime);
+}
+
+// The camera rail listens for "shakeCamera" with the shake time; 0 stops a shake.
+void PlayerController::shakeCamera(float seconds) {
+    if (SceneObject* camera = engine().findWithTag("MainCamera"))
+        camera->sendMessage("shakeCamera", seconds);
+}
+
+void PlayerController::UnLockCamera() {
+    if (!lockCamera) return;
+    if (auto* box = lockCamera->getComponent<BoxCollider>()) box->setEnabled(false);
+    LockCamera(1.8f);
+}
+
+void PlayerController::LockCamera(float waitTime) {
+    Ref<SceneObject> lock = lockCamera;
+    invoke(
+        [lock] {
+            if (lock)
+                if (auto* box = lock->getComponent<BoxCollider>()) box->setEnabled(true);
+        },
+        waitTime);
+}
+
+void PlayerController::AddCoin() {
+    ++numScore;
+    if (scoreOfPLayer) scoreOfPLayer->text = std::to_string(numScore);
+}
+
+// --- weapons
+// ---------------------------------------------------------------------------------------
+
+void PlayerController::GetDameForCharacter() {
+    SaveInfoCharacter::BuildLists();
+    int hero = std::clamp(DataGameGlobal::IDCharacter, 0, DataGameGlobal::HeroCount - 1);
+    std::vector<int> stored =
+        PlayerPrefsX::GetIntArray(SaveInfoCharacter::CharacterIDDame[static_cast<size_t>(hero)]);
+    Dame.assign(6, 0);
+    for (size_t k = 0; k < Dame.size(); ++k)
+        Dame[k] = k < stored.size() ? stored[k] : DataGameGlobal::WeaponDame(static_cast<int>(k));
+}
+
+void PlayerController::SetBulletForCharacter() {
+    stopAllGun();
+    int k = DataGameGlobal::IDBullet;
+    float* coolDown = CoolDownOf(k);
+    if (!coolDown) return;
+    DataGameGlobal::IDGun = k - 1;
+    timeAmt = *coolDown;
+    PlayerDame = k == 7 ? DataGameGlobal::EnergyDame : Dame[static_cast<size_t>(k - 1)];
+    EmitWeaponChange();
+}
+
+void PlayerController::EmitWeaponChange() {
+    if (lastTracedWeapon_ == DataGameGlobal::IDBullet) return;
+    lastTracedWeapon_ = DataGameGlobal::IDBullet;
+    trace("weapon").add("IDBullet", DataGameGlobal::IDBullet);
+}
+
+void PlayerController::SelectGun(int idBullet) {
+    stopAllGun();
+    DataGameGlobal::IDBullet = idBullet;
+    SetBulletForCharacter();
+    SetSkin(DataGameGlobal::IDGun);
+}
+
+void PlayerController::CharacterShoot(std::string_view sfxFire) {
+    if (IsDie) return;
+    DataGameGlobal::DoCharacterShoot = true;
+    if (!sfxFire.empty())
+        SoundController::PlayEfx(AssetName{AssetKind::Sound, std::string(sfxFire)});
+    isShoot = true;
+    timeCountDown = timeAmt;
+    DataGameGlobal::SpeedBullet = SpeedBullet;
+    doCountDown = true;
+    DataGameGlobal::IsRedirectBullet = transform().localScale().x < 0;
+    Transform* muzzle = firePoint.get();
+    if (!muzzle) muzzle = &transform();
+    int idGun = DataGameGlobal::IDGun;
+    trace("shot")
+        .add("IDBullet", DataGameGlobal::IDBullet)
+        .add("x", muzzle->position().x)
+        .add("y", muzzle->position().y);
+    if (const char* tag = SingleShotTag(idGun)) {
+        if (SceneObject* shot = Pooled(tag)) Launch(*shot, *muzzle, false);
+    } else if (idGun == IDGun::FlameThrower) {
+        if (firerGun)
+            if (auto* flame = firerGun->object().getComponent<FirerGunController>()) flame->fire();
+    } else if (idGun == IDGun::ShotGun) {
+        for (float a : kShotgunFan) {
+            SceneObject* pellet = Pooled("Bullet5");
+            if (!pellet) continue;
+            if (auto* b = pellet->getComponent<Bullet5>())
+                b->setDirect(std::cos(a * kDegToRad), std::sin(a * kDegToRad));
+            Launch(*pellet, *muzzle, false);
+        }
+    } else if (idGun == IDGun::LaserCannon) {
+        if (laserGun) laserGun->object().setActive(true);
+    } else {
+        if (SceneObject* rocket = Pooled("Rocket")) Launch(*rocket, *muzzle, true);
+        if (const Template* flash = Templates::get(effectShotgun))
+            engine().destroy(flash->instantiate(muzzle->position(), muzzle->rotationZ()),
+                             kMuzzleFlashLife);
+        SetButtonImage(shoot.get(), ImageActive, 2);
+    }
+}
+
+void PlayerController::UpdateStatusAutoFire() {
+    if (isAtkBossDone) return;
+    if (isAutoFire && gameClock().time() > NextFire) {
+        NextFire = static_cast<float>(gameClock().time()) + timeAmt;
+        std::string_view clip;
+        if (GameSfxController::Instance) {
+            auto& clips = GameSfxController::Instance->SfxGun;
+            size_t k = static_cast<size_t>(DataGameGlobal::IDBullet - 1);
+            if (k < clips.size()) clip = clips[k].name;
+        }
+        CharacterShoot(clip);
+    }
+    if (indexAutoFire == 1) {
+        isAutoFire = true;
+        SetButtonImage(autoFire.get(), ImageActive, 3);
+    } else if (indexAutoFire >= 2) {
+        isAutoFire = false;
+        isShoot = false;
+        indexAutoFire = 0;
+        SetButtonImage(autoFire.get(), ImageNotActive, 3);
+        if (firerGun)
+            if (auto* flame = firerGun->object().getComponent<FirerGunController>())
+                flame->stopFirer();
+    }
+}
+
+void PlayerController::OnClickAutoFire() {
+    if (DoAutoFire) ++indexAutoFire;
+}
+
+void PlayerController::StopFlameThrower() {
+    if (firerGun)
+        if (auto* flame = firerGun->object().getComponent<FirerGunController>()) flame->stopFirer();
+}
+
+void PlayerController::stopAllGun() {
+    isShoot = false;
+    isAutoFire = false;
+    indexAutoFire = 2;
+    if (firerGun)
+        if (auto* flame = firerGun->object().getComponent<FirerGunController>()) flame->stopFirer();
+    if (laserGun) laserGun->object().setActive(false);
+}
+
+void PlayerController::CheckSwitchWeapon() {
+    if (DataGameGlobal::IDBullet != dafaultWeapon) MissionManager::SwitchWeapon = true;
+}
+
+void PlayerController::UpdateStatusTimeCountDown() {
+    TimeShootCountDown();
+}
+
+void PlayerController::TimeShootCountDown() {
+    if (doCountDown) {
+        if (fillImgTimeCountDown) fillImgTimeCountDown->object().setActive(true);
+        if (timeCountDown > 0) {
+            timeCountDown -= gameClock().deltaTime();
+            if (fillImgTimeCountDown && timeAmt > 0)
+                fillImgTimeCountDown->setFillAmount(timeCountDown / timeAmt);
+        } else {
+            doCountDown = false;
+        }
+    } else {
+        if (fillImgTimeCountDown) fillImgTimeCountDown->object().setActive(false);
+        timeCountDown = timeAmt;
+    }
+}
+
+// Only 1…7: a higher number would pick a skin and a shot sound past the seven weapons.
+void PlayerController::SetBtnForSelectBullet() {
+    Input& in = Input::get();
+    for (int k = 1; k <= IDGun::Count; ++k)
+        if (in.getKeyDown(std::to_string(k))) {
+            DataGameGlobal::IDBullet = k;
+            SetBulletForCharacter();
+            SetSkin(DataGameGlobal::IDGun);
+        }
+}
+
+// --- revive, game over, completion
+// -------------------------------------------------------------------
+
+Vec3 PlayerController::RevivePoint() const {
+    return spawnPoint;
+}
+
+}  // namespace gunline

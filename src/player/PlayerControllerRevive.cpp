@@ -1,0 +1,356 @@
+// PlayerController, the end-of-life half: the revive at the last checkpoint under a shield,
+// the game-over slow motion with its screenshot and the life bought for coins, and the level
+// completion with its popup, the progress of the difficulty and the rating prompt.
+
+#include <algorithm>
+#include <utility>
+
+#include "data/DataGameGlobal.h"
+#include "data/RateTexts.h"
+#include "data/RatingRecord.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/Tweens.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
+#include "platform/device/Device.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Renderer.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "play/GameController.h"
+#include "play/SkeletonAnimController.h"
+#include "play/SmoothPoint.h"
+#include "player/PlayerController.h"
+
+namespace gunline {
+
+namespace {
+
+constexpr float kCheckPointRise = 8;  ///< units a checkpoint's revive point sits above its crossing
+constexpr float kPlaceDelay = 1.4f;   ///< s from the revive call to the body waking
+constexpr float kShowDelay = 0.4f;    ///< s from waking to hero and shield showing
+constexpr float kControlDelay = 0.7f;   ///< s from showing to the controls coming back
+constexpr float kPopupDelay = 3.5f;     ///< s from the win to the completion popup
+constexpr float kPopupGrowTime = 0.5f;  ///< s the completion popup takes to grow to full size
+constexpr int kLastLevel = 45;
+
+void show(SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void showPopup(SceneObject* o, bool on) {
+    if (!o) return;
+    o->setActive(on);
+    if (on) trace("popup_shown").add("name", o->name());
+}
+
+}  // namespace
+
+void PlayerController::OnMessage(const Message& m) {
+    using Handler = void (PlayerController::*)();
+    static const std::pair<const char*, Handler> kButtons[] = {
+        {"OnClickBuyCurrentLife", &PlayerController::OnClickBuyCurrentLife},
+        {"OnClickYesBtn", &PlayerController::OnClickYesBtn},
+        {"OnRateMeButton", &PlayerController::OnRateMeButton},
+        {"OnDislikeButton", &PlayerController::OnDislikeButton},
+        {"OnNoThanks", &PlayerController::OnNoThanks},
+    };
+    for (auto& [name, handler] : kButtons)
+        if (m.is(name)) return (this->*handler)();
+}
+
+// --- decisions ------------------------------------------------------------------------------
+
+PlayerController::LevelAdvance PlayerController::AdvanceLevel(int idLevel, bool userSelectLevel,
+                                                              int storedProgress) {
+    // A replay of an earlier level moves on without lowering the progress.
+    if (userSelectLevel && idLevel < storedProgress) return {idLevel + 1, false, true};
+    if (idLevel >= kLastLevel) return {idLevel, false, false};
+    return {idLevel + 1, true, true};
+}
+
+bool PlayerController::ShouldShowRate(int idLevel, bool rated, bool noThanks, bool dislike,
+                                      const std::vector<int>& noThanksLevels,
+                                      const std::vector<int>& dislikeLevels) {
+    auto in = [idLevel](const std::vector<int>& levels) {
+        return std::find(levels.begin(), levels.end(), idLevel) != levels.end();
+    };
+    if (dislike) return in(dislikeLevels);
+    if (noThanks) return in(noThanksLevels);
+    if (rated) return false;
+    return !noThanksLevels.empty() && idLevel == noThanksLevels.front();
+}
+
+// --- revive -----------------------------------------------------------------------------------
+
+Routine PlayerController::WaitRevive() {
+    DataGameGlobal::IDBullet = dafaultWeapon;
+    SetBulletForCharacter();
+    SetSkin(DataGameGlobal::IDGun);
+    SetBulletForCharacter();
+
+    // A checkpoint keeps a point 8 units above where it was crossed, so the hero drops in; the
+    // camera goes to the crossing's height. Before any checkpoint the hero goes back to where
+    // the level spawned it, and the camera to that height.
+    Vec3 at;
+    float cameraY = 0;
+    if (isAtkBoss) {
+        at = lastPos;
+    } else if (!ListCurrentCheckPoints.empty()) {
+        at = ListCurrentCheckPoints.back();
+        cameraY = at.y - kCheckPointRise;
+        isStopSmooth = true;
+    } else {
+        at = RevivePoint();
+        cameraY = at.y;
+        isStopSmooth = true;
+    }
+    transform().setPosition(at);
+    if (!isAtkBoss && SmoothPoint::Instance) {
+        Transform& cam = SmoothPoint::Instance->transform();
+        cam.setPosition({at.x, cameraY, cam.position().z});
+    }
+    trace("revive").add("x", at.x).add("y", at.y);
+    if (GameController::Instance) GameController::Instance->SpawnPlayer();
+
+    if (playerSkeleton) show(&playerSkeleton->object(), false);
+    if (shieldSkeleton) show(&shieldSkeleton->object(), false);
+
+    controlsLocked_ = true;
+    startRoutine(ActiveRigid(kPlaceDelay));
+    invoke([this] { NeverDie(); }, neverDie);
+    IsDie = false;
+    co_return;
+}
+
+Routine PlayerController::ActiveRigid(float waitTime) {
+    co_await wait(waitTime);
+    if (rigidBody) {
+        rigidBody->setKinematic(false);
+        rigidBody->setDrag(0);
+        rigidBody->setVelocity({0, 0});
+    }
+    if (joyStickSetting) joyStickSetting->release();
+    co_await wait(kShowDelay);
+    if (shieldSkeleton) {
+        show(&shieldSkeleton->object(), true);
+        shieldSkeleton->PlayAnim("shield", true);
+    }
+    if (playerSkeleton) {
+        show(&playerSkeleton->object(), true);
+        playerSkeleton->PlayAnim("idle", true);
+    }
+    startRoutine(ActiveBtn(kControlDelay));
+}
+
+Routine PlayerController::ActiveBtn(float waitTime) {
+    co_await wait(waitTime);
+    for (Button* b : {left.get(), right.get(), jump.get()})
+        if (b) b->setInteractable(true);
+    show(joyStick.get(), true);
+    isStopSmooth = false;
+    controlsLocked_ = false;
+}
+
+void PlayerController::NeverDie() {
+    if (shieldSkeleton) show(&shieldSkeleton->object(), false);
+    setHeroLayer("Player");
+}
+
+// --- game over --------------------------------------------------------------------------------
+
+void PlayerController::slowMotionEffect() {
+    startRoutine(SlowMotion());
+}
+
+Routine PlayerController::SlowMotion() {
+    trace("game_over");
+    gameClock().setTimeScale(slowdownFactor);
+    co_await waitRealtime(slowDownLength);
+    gameClock().setTimeScale(1);
+    startRoutine(TakeScreenshot());
+    if (gameOver) {
+        show(&gameOver->object(), true);
+        gameOver->PlayAnim("game_over", false);
+    }
+}
+
+Routine PlayerController::TakeScreenshot() {
+    co_await endOfFrame();
+    if (gameOver) show(&gameOver->object(), false);
+    showPopup(gameOverPopup.get(), true);
+    if (GameController::Instance) show(GameController::Instance->pausePopup.get(), false);
+    if (Renderer* renderer = Renderer::current())
+        if (screenshotPreview) screenshotPreview->setSprite(renderer->captureScreen());
+    gameClock().setTimeScale(0);
+}
+
+void PlayerController::OnClickBuyCurrentLife() {
+    if (DataGameGlobal::CoinOfPlayer < kLifePrice) {
+        showPopup(addNotipopup.get(), true);
+        return;
+    }
+    gameClock().setTimeScale(1);
+    if (isBuy) return;
+    DataGameGlobal::CoinOfPlayer -= kLifePrice;
+    if (coinText) coinText->text = std::to_string(DataGameGlobal::CoinOfPlayer);
+    CurrentLife = 1;
+    if (!LifePLayer.empty()) show(LifePLayer[0].get(), true);
+    startRoutine(ZoomingScreenShot());
+    isBuy = true;
+}
+
+void PlayerController::OnClickYesBtn() {
+    show(addNotipopup.get(), false);
+}
+
+Routine PlayerController::ZoomingScreenShot() {
+    RectTransform* rect =
+        screenshotPreview ? screenshotPreview->object().getComponent<RectTransform>() : nullptr;
+    const Vec2 fromMin = rect ? rect->offsetMin : Vec2{}, fromMax = rect ? rect->offsetMax : Vec2{};
+    for (float t = 0; t <= 1;) {
+        if (rect) {
+            rect->offsetMin = lerp(fromMin, Vec2{}, t);
+            rect->offsetMax = lerp(fromMax, Vec2{}, t);
+        }
+        t += gameClock().deltaTime();
+        co_await wait(gameClock().deltaTime());
+    }
+    if (rect) rect->offsetMin = rect->offsetMax = Vec2{};
+    startRoutine(WaitRevive());
+    show(gameOverPopup.get(), false);
+    if (pause) pause->setInteractable(true);
+    if (rect) {
+        rect->offsetMin = OffSetMin;
+        rect->offsetMax = OffSetMax;
+    }
+    isBuy = false;
+}
+
+void PlayerController::BuyLifeComplete() {
+    if (coinText) coinText->text = std::to_string(DataGameGlobal::CoinOfPlayer);
+    CurrentLife = 1;
+    if (!LifePLayer.empty()) show(LifePLayer[0].get(), true);
+    StartZooming();
+}
+
+void PlayerController::StartZooming() {
+    startRoutine(WaitRevive());
+    show(gameOverPopup.get(), false);
+    if (pause) pause->setInteractable(true);
+}
+
+void PlayerController::ReloadScene() {
+    DataGameGlobal::IDScene = 2;
+    engine().scenes().loadScene(3);
+}
+
+// --- level completion ---------------------------------------------------------------------------
+
+void PlayerController::DoneLevel() {
+    DataGameGlobal::IsComplete = true;
+    show(gameOverPopup.get(), false);
+    isNextLevel = true;
+    UnActiveButton();
+    TrackEntry* victory = nullptr;
+    if (playerSkeleton) {
+        if (SkeletonAnimation* anim = playerSkeleton->object().getComponent<SkeletonAnimation>())
+            anim->clearState();
+        victory = playerSkeleton->PlayAnim(
+            "victory2", false, true, 0,
+            AnimCallback(std::function<void(TrackEntry&)>([this](TrackEntry&) { CompleteLevel(); }),
+                         CallbackKey{this, "CompleteLevel"}));
+    }
+    if (!victory) CompleteLevel();  // no victory to wait for
+    setHeroLayer("NoDie");
+    stopAllGun();
+    startRoutine(ActiveMissionPopup(kPopupDelay));
+    setEnabled(false);
+}
+
+void PlayerController::CompleteLevel() {
+    if (GameController::Instance) GameController::Instance->SpawnPlayer();
+    if (IndexStageTxt) IndexStageTxt->text = std::to_string(DataGameGlobal::IDStage);
+    if (IndexLevelTxt)
+        IndexLevelTxt->text = std::to_string(static_cast<int>(GameController::LevelOfStage));
+    if (nameZoneMap) nameZoneMap->text = "Zone " + std::to_string(DataGameGlobal::IDStage);
+}
+
+Routine PlayerController::ActiveMissionPopup(float waitTime) {
+    co_await wait(waitTime);
+    if (playerSkeleton) show(&playerSkeleton->object(), false);
+    CheckStatusRate();
+    showPopup(missionComplete.get(), true);
+    if (missionComplete)
+        tween::scale(missionComplete->transform(), 1.0f, kPopupGrowTime)
+            .setEase(Ease::InOutBack)
+            .onComplete([self = Ref<PlayerController>(this)] {
+                if (self) self->AdvanceProgress();
+            });
+    else
+        AdvanceProgress();
+}
+
+void PlayerController::AdvanceProgress() {
+    Prefs& prefs = Prefs::current();
+    const std::string key = DataGameGlobal::ProgressKey(DataGameGlobal::DifficultLevel);
+    const int finished = DataGameGlobal::IDLevel;
+    LevelAdvance next =
+        AdvanceLevel(finished, DataGameGlobal::IsUserSelectLevel, prefs.getInt(key));
+    DataGameGlobal::IDLevel = next.IDLevel;
+    if (next.storeProgress) {
+        prefs.setInt(key, next.IDLevel);
+        prefs.save();
+    }
+    if (!next.continueEnabled && continuebtn) continuebtn->setInteractable(false);
+    trace("level_complete").add("IDLevel", finished).add("progress", prefs.getInt(key));
+}
+
+void PlayerController::PauseTime() {
+    if (UIComplete) UIComplete->PlayAnim("idle", true);
+    gameClock().setTimeScale(0);
+}
+
+void PlayerController::CheckStatusRate() {
+    RatingRecord::LoadAnswers();
+    if (ShouldShowRate(DataGameGlobal::IDLevel, DataGameGlobal::isRate, DataGameGlobal::isNoThanks,
+                       DataGameGlobal::isDislike, LevelNothanks, LevelDisLikes))
+        ShowRateGame();
+}
+
+void PlayerController::ShowRateGame() {
+    // The English texts until the language texts are chosen; the rate button shows the title.
+    auto set = [](Text* t, std::string_view s) {
+        if (t) t->text = std::string(s);
+    };
+    set(rateMessageTxt.get(), RateTexts::English[RateTexts::Message]);
+    set(rateTitleTxt.get(), RateTexts::English[RateTexts::Title]);
+    set(rateDislikeTxt.get(), RateTexts::English[RateTexts::Dislike]);
+    set(rateNoThanksTxt.get(), RateTexts::English[RateTexts::NoThanks]);
+    set(rateFiveStarTxt.get(), RateTexts::English[RateTexts::Title]);
+    showPopup(ratePopup.get(), true);
+}
+
+void PlayerController::OnRateMeButton() {
+    show(ratePopup.get(), false);
+    RatingRecord::StoreRate();
+    Device::openUrl(rateUrl);
+}
+
+void PlayerController::OnDislikeButton() {
+    show(ratePopup.get(), false);
+    RatingRecord::StoreDislike();
+}
+
+void PlayerController::OnNoThanks() {
+    show(ratePopup.get(), false);
+    RatingRecord::StoreNoThanks();
+}
+
+}  // namespace gunline
