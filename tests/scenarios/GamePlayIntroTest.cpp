@@ -28,7 +28,10 @@ TEST(GamePlayIntro, TheHeroSpawnsAfterTheDoorsAndIsInvulnerableForTwoSeconds) {
     EXPECT_EQ(built[0]["LevelOfStage"], 5);
 
     // Panel down 1 s, doors open for 1.5 s, close in 0.5 s, panel up 1 s: the spawn at 4 s.
-    auto spawned = run.events("hero_spawned");
+    // The marker's landing gives the place; the hero itself reports again when it wakes.
+    std::vector<json> spawned;
+    for (const json& e : run.events("hero_spawned"))
+        if (e.contains("x")) spawned.push_back(e);
     ASSERT_EQ(spawned.size(), 1u);
     double spawnAt = spawned[0]["t"];
     EXPECT_NEAR(spawnAt, 4.0, 0.05);
@@ -41,14 +44,50 @@ TEST(GamePlayIntro, TheHeroSpawnsAfterTheDoorsAndIsInvulnerableForTwoSeconds) {
     EXPECT_EQ((*hero)["active"], true);
     EXPECT_EQ((*hero)["layer"], "NoDie") << "7 s is within its first 2 s";
     EXPECT_NEAR(double((*hero)["position"][0]), double(spawned[0]["x"]), 1e-3);
-    EXPECT_NEAR(double((*hero)["position"][1]), 3.0, 0.01) << "one unit above the ground at 2";
+    // Put one unit above the ground at 2, it drops onto its feet (its box reaches 0.9 below).
+    EXPECT_NEAR(double((*hero)["position"][1]), 2.9, 0.05) << "standing on the ground at 2";
 
-    const json* lock0 = object(run.state, "level05/Anchors/Lock0");
+    const json* lock0 = object(run.state, "level05/Markers/Lock0");
     ASSERT_NE(lock0, nullptr);
     EXPECT_NEAR(double((*lock0)["position"][0]), -1280.0 / 720.0 * 5 + 0.8, 1e-3);
 
     GameRun later = runGame({"--level", "5", "--seconds", "8.5"}, true);
     EXPECT_EQ((*object(later.state, "Player"))["layer"], "Player");
+}
+
+const json* component(const json& object, const std::string& type) {
+    for (const json& c : object["components"])
+        if (c.value("type", "") == type) return &c;
+    return nullptr;
+}
+
+TEST(GamePlayIntro, TheRealHeroTakesControlAndRunsRightOnAStandInLevel) {
+    std::string dir = tempDir("gameplay-run");
+    std::string input = dir + "/input.jsonl";
+    // Control comes at 6.3 s; the run lasts two seconds.
+    std::ofstream(input) << R"({"t":7.0,"press":"right"})"
+                         << "\n"
+                         << R"({"t":9.0,"release":"right"})"
+                         << "\n";
+    GameRun run = runGame({"--level", "5", "--seconds", "12", "--input", input}, true);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    for (const char* ev : {"level_built", "hero_spawned", "control_given"})
+        EXPECT_TRUE(run.has(ev)) << ev;
+    EXPECT_GT(run.events("level_built")[0]["enemies"].get<int>(), 0) << "the troops are live";
+
+    std::vector<json> spawned;
+    for (const json& e : run.events("hero_spawned"))
+        if (e.contains("x")) spawned.push_back(e);
+    ASSERT_EQ(spawned.size(), 1u);
+
+    const json* hero = object(run.state, "Player");
+    ASSERT_NE(hero, nullptr);
+    const json* pc = component(*hero, "PlayerController");
+    ASSERT_NE(pc, nullptr) << "the scene's hero is the real one";
+    EXPECT_EQ((*pc)["fields"]["IsDie"], false);
+    EXPECT_EQ((*pc)["fields"]["CurrentLife"], 5);
+    // Two seconds at full run speed (9 units/s) less the start: well past 10 units.
+    EXPECT_GT(double((*hero)["position"][0]) - double(spawned[0]["x"]), 10.0);
 }
 
 TEST(GamePlayIntro, TheStoredProgressChoosesTheLevelUnlessOneIsGiven) {
