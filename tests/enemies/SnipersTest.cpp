@@ -15,11 +15,18 @@
 #include "enemies/Sniper02.h"
 #include "enemies/Sniper03.h"
 #include "enemies/Sniper04.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/Collision.h"
-#include "play/HeroFixture.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Text.h"
 #include "play/SkeletonAnimController.h"
+#include "player/PlayerController.h"
 
 #if __has_include("menus/MissionManager.h")
 #include "menus/MissionManager.h"
@@ -437,11 +444,11 @@ TEST_F(SniperTest, RiflemanBurstsIntoThreeCoinsOrThreeSilverAndCountsNoKill) {
 TEST_F(SniperTest, RiflemanKilledWhileTheHeroIsDeadStaysWithoutItsBurst) {
     floor(-30, 30);
     placeHero({-20, 1});
-    auto& link = hero->addComponent<FixtureHero>();
+    auto& link = hero->addComponent<PlayerController>();
     SceneObject& s = spawn("Sniper04", {0, 1});
     Ref<SceneObject> ref(&s);
     frames(1);
-    link.dead = true;
+    link.IsDie = true;
     heroDamage = 300;
     hit(s);
     seconds(2);
