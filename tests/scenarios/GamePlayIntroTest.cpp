@@ -90,6 +90,19 @@ TEST(GamePlayIntro, TheRealHeroTakesControlAndRunsRightOnAStandInLevel) {
     EXPECT_GT(double((*hero)["position"][0]) - double(spawned[0]["x"]), 10.0);
 }
 
+TEST(GamePlayIntro, RunningIntoTheFirstGapCostsALifeAndTheHeroComesBack) {
+    std::string dir = tempDir("gameplay-gap");
+    std::string input = dir + "/input.jsonl";
+    std::ofstream(input) << R"({"t":7.0,"press":"right"})"
+                         << "\n";
+    GameRun run = runGame({"--level", "5", "--seconds", "14", "--input", input}, true);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    auto lost = run.events("life_lost");
+    ASSERT_FALSE(lost.empty()) << "the hero neither clings to the gap's wall nor falls for ever";
+    EXPECT_EQ(lost[0]["CurrentLife"], 4);
+    EXPECT_TRUE(run.has("revive"));
+}
+
 TEST(GamePlayIntro, TheStoredProgressChoosesTheLevelUnlessOneIsGiven) {
     std::string dir = tempDir("gameplay-progress");
     std::string prefs = dir + "/prefs.json";
