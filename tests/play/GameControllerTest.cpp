@@ -9,9 +9,11 @@
 #include "platform/anim/TweenSystem.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "play/PlayFixture.h"
 #include "play/SmoothPoint.h"
+#include "player/SelectGun.h"
 
 using namespace gunline;
 
@@ -27,7 +29,7 @@ class GameLevelBuild : public gunline::testing::PlayFixture {
         cam.transform().setPosition({0, 5, -10});
         cam.addComponent<Camera>().orthographicSize = 5;
         gc = &engine.createObject("GameController").addComponent<GameController>();
-        gc->ListLevel = {{"subst"}, {"noanchor"}};
+        gc->ListLevel = {{"subst"}, {"noanchor"}, {"classes"}};
         gc->rock.name = "rock";
         gc->sniper.name = "sniper";
         gc->unmove.name = "unmove";
@@ -74,6 +76,32 @@ TEST_F(GameLevelBuild, PlaceholdersBecomeTheirTemplatesInTableOrder) {
     SceneObject* sniper03 = group(0)->findChild("Sniper03(Clone)");
     EXPECT_NEAR(sniper03->transform().rotationZ(), -90.0f, 1e-3f);
     EXPECT_EQ(group(0)->findChild("Rock(Clone)")->transform().rotationZ(), 0.0f);
+}
+
+TEST_F(GameLevelBuild, MapObjectsAreBuiltFromTheTemplateTheirClassNames) {
+    SceneObject& marker = engine.createObject("Spawn");
+    gc->spawn = &marker;
+    DataGameGlobal::IDLevel = 3;
+    ASSERT_TRUE(gc->CheckLevel());
+    frames(1);
+    EXPECT_EQ(names(0), (std::vector<std::string>{"Flag", "Gate", "Gun4", "Rock(Clone)"}))
+        << "a placeholder row wins over the class; a class without a template stays as placed";
+
+    SceneObject* gate = group(0)->findChild("Gate");
+    ASSERT_TRUE(gate->getComponent<BoxCollider>());
+    EXPECT_EQ(gate->getComponent<BoxCollider>()->size(), (Vec2{2, 4}))
+        << "a zone takes the size drawn";
+    EXPECT_TRUE(gate->getComponent<BoxCollider>()->isTrigger());
+
+    SceneObject* gun = group(0)->findChild("Gun4");
+    EXPECT_EQ(gun->getComponent<SelectGun>()->IDGun, 4) << "a custom property sets the field";
+    EXPECT_EQ(gun->getComponent<BoxCollider>()->size(), (Vec2{0.9f, 0.6f}))
+        << "art keeps its own size";
+
+    // The spawn marker stands on the map's spawn point, moved with the level's alignment.
+    SceneObject* point = group(1)->findChild("SpawnPoint");
+    EXPECT_NEAR(marker.transform().position().x, point->transform().position().x, 1e-4f);
+    EXPECT_NEAR(marker.transform().position().y, point->transform().position().y, 1e-4f);
 }
 
 TEST_F(GameLevelBuild, Lock0SitsJustRightOfTheScreenEdgeAndOneObjectKeepsItsPlace) {
