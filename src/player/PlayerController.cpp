@@ -219,7 +219,7 @@ void PlayerController::Start() {
     for (int i = 1; i <= IDGun::Count; ++i) nameSkin.push_back("gun0" + std::to_string(i));
     GetDameForCharacter();
     SetSkin(DataGameGlobal::IDGun);
-    trace("hero_spawned")
+    trace("hero_ready")
         .add("IDCharacter", DataGameGlobal::IDCharacter)
         .add("IDBullet", DataGameGlobal::IDBullet);
 }

@@ -28,7 +28,7 @@ TEST(GamePlayIntro, TheHeroSpawnsAfterTheDoorsAndIsInvulnerableForTwoSeconds) {
     EXPECT_EQ(built[0]["LevelOfStage"], 5);
 
     // Panel down 1 s, doors open for 1.5 s, close in 0.5 s, panel up 1 s: the spawn at 4 s.
-    // The marker's landing gives the place; the hero itself reports again when it wakes.
+    // The marker's landing gives the place (the hero reports hero_ready when it wakes).
     std::vector<json> spawned;
     for (const json& e : run.events("hero_spawned"))
         if (e.contains("x")) spawned.push_back(e);
