@@ -179,9 +179,13 @@ void PlayerController::Awake() {
         }
 }
 
-void PlayerController::OnDestroy() { ForgetInstance(); }
+void PlayerController::OnDestroy() {
+    ForgetInstance();
+}
 
-PlayerController::~PlayerController() { ForgetInstance(); }
+PlayerController::~PlayerController() {
+    ForgetInstance();
+}
 
 void PlayerController::ForgetInstance() {
     if (HeroLink::Instance == this) HeroLink::Instance = nullptr;
@@ -218,6 +222,13 @@ void PlayerController::Start() {
     nameSkin.clear();
     for (int i = 1; i <= IDGun::Count; ++i) nameSkin.push_back("gun0" + std::to_string(i));
     GetDameForCharacter();
+    // The level arms the hero in the frame that wakes it, before these damages were read: the
+    // weapon in hand takes its damage now.
+    int weapon = DataGameGlobal::IDGun + 1;
+    if (weapon == 7)
+        PlayerDame = DataGameGlobal::EnergyDame;
+    else if (weapon >= 1 && weapon <= static_cast<int>(Dame.size()))
+        PlayerDame = Dame[static_cast<size_t>(weapon - 1)];
     SetSkin(DataGameGlobal::IDGun);
     trace("hero_ready")
         .add("IDCharacter", DataGameGlobal::IDCharacter)

@@ -334,6 +334,8 @@ nlohmann::json Engine::dumpState() const {
         j["active"] = o.activeInHierarchy();
         Vec3 p = o.transform().position();
         j["position"] = {p.x, p.y, p.z};
+        Vec3 s = o.transform().localScale();  // its x sign is the facing
+        j["scale"] = {s.x, s.y, s.z};
         nlohmann::json comps = nlohmann::json::array();
         for (auto& c : o.components()) {
             nlohmann::json cj;
