@@ -34,7 +34,7 @@ void Box::playerDamage() {
     if (HealthBox <= 0) return;
     LevelLinks::PlayEffect("fx_createbox");
     HealthBox -= 1;
-    trace("hit").add("name", object().name()).add("HealthBox", HealthBox);
+    trace("hit").add("target", object().name()).add("amount", 1).add("hp", HealthBox);
     CheckHealth();
 }
 
@@ -42,7 +42,8 @@ void Box::CheckHealth() {
     if (HealthBox > 0) return;
     HealthBox = 0;
     Vec3 at = transform().position();
-    if (const Template* effect = Templates::get(effectBox)) engine().destroy(effect->instantiate(at), kEffectLife);
+    if (const Template* effect = Templates::get(effectBox))
+        engine().destroy(effect->instantiate(at), kEffectLife);
     CreateBulletForEnemy(kDropCount);
     trace("broken").add("name", object().name()).add("randomIndex", randomIndex);
     engine().destroy(object());

@@ -51,8 +51,9 @@ void Crystal::OnMessage(const Message& m) {
 
 void Crystal::playerDamage() {
     if (currentHP <= 0) return;
-    currentHP -= LevelLinks::HeroDamage();
-    trace("hit").add("name", object().name()).add("currentHP", currentHP);
+    const int dame = LevelLinks::HeroDamage();
+    currentHP -= dame;
+    trace("hit").add("target", object().name()).add("amount", dame).add("hp", currentHP);
     startRoutine(FlashRed());
     if (currentHP > 0) return;
     Vec3 at = transform().position();

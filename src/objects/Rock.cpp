@@ -17,7 +17,9 @@ void Rock::describe(FieldVisitor& f) {
     f("effectRock", effectRock);
 }
 
-void Rock::Start() { rigidBody = object().getComponent<RigidBody>(); }
+void Rock::Start() {
+    rigidBody = object().getComponent<RigidBody>();
+}
 
 void Rock::OnMessage(const Message& m) {
     if (m.is("playerDamage")) playerDamage();
@@ -28,14 +30,15 @@ void Rock::playerDamage() {
     LevelLinks::PlayEffect("fx_rock");
     int dame = LevelLinks::HeroDamage();
     HealthRock -= dame;
-    trace("hit").add("name", object().name()).add("PlayerDame", dame).add("HealthRock", HealthRock);
+    trace("hit").add("target", object().name()).add("amount", dame).add("hp", HealthRock);
     CheckHealth();
 }
 
 void Rock::CheckHealth() {
     if (HealthRock > 0) return;
     if (const Template* effect = Templates::get(effectRock))
-        engine().destroy(effect->instantiate(transform().position(), transform().rotationZ()), kEffectLife);
+        engine().destroy(effect->instantiate(transform().position(), transform().rotationZ()),
+                         kEffectLife);
     trace("broken").add("name", object().name());
     engine().destroy(object());
 }

@@ -9,17 +9,14 @@
 #include "data/PlayerPrefsX.h"
 #include "menus/LevelManager.h"
 #include "menus/MissionManager.h"
-#include "play/HeroLink.h"
-#include "play/LevelGround.h"
-#include "play/LevelNumbers.h"
-#include "play/SkeletonAnimController.h"
-#include "play/SmoothPoint.h"
-#include "play/SoundController.h"
 #include "platform/anim/Ease.h"
 #include "platform/anim/Tweens.h"
+#include "platform/assets/AssetCheck.h"
+#include "platform/assets/FieldJsonReader.h"
 #include "platform/assets/LevelBuilder.h"
 #include "platform/assets/Template.h"
 #include "platform/assets/Templates.h"
+#include "platform/assets/TiledObject.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -27,12 +24,21 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/HeroLink.h"
+#include "play/LevelGround.h"
+#include "play/LevelNumbers.h"
+#include "play/SkeletonAnimController.h"
+#include "play/SmoothPoint.h"
+#include "play/SoundController.h"
 
 namespace gunline {
 
@@ -105,13 +111,30 @@ SceneObject* findByName(SceneObject& root, std::string_view name) {
     return found;
 }
 
+/// A Tiled property as the JSON a template field reads.
+nlohmann::json propertyValue(const TiledProperty& p) {
+    switch (p.type) {
+        case TiledPropertyType::Int:
+        case TiledPropertyType::Object:
+            return p.asInt();
+        case TiledPropertyType::Float:
+            return p.asFloat();
+        case TiledPropertyType::Bool:
+            return p.asBool();
+        default:
+            return p.value;
+    }
+}
+
 /// Template names seen missing while building this level (logged once each).
 std::set<std::string>& missingTemplates() {
     static std::set<std::string> names;
     return names;
 }
 
-void setTimeScale(float s) { gameClock().setTimeScale(s); }
+void setTimeScale(float s) {
+    gameClock().setTimeScale(s);
+}
 
 void setText(const Ref<Text>& t, std::string s) {
     if (Text* text = t.get()) text->text = std::move(s);
@@ -223,7 +246,9 @@ void GameController::describe(FieldVisitor& f) {
     f("isPause", isPause);
 }
 
-void GameController::Awake() { Instance = this; }
+void GameController::Awake() {
+    Instance = this;
+}
 
 void GameController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -297,12 +322,12 @@ void GameController::failLevel(const std::string& message) {
 }
 
 bool GameController::CheckLevel() {
-    DataGameGlobal::IDLevel = ChosenLevel(DataGameGlobal::IsUserSelectLevel, DataGameGlobal::IDLevel,
-                                          DataGameGlobal::DifficultLevel);
+    DataGameGlobal::IDLevel = ChosenLevel(DataGameGlobal::IsUserSelectLevel,
+                                          DataGameGlobal::IDLevel, DataGameGlobal::DifficultLevel);
     std::string file = levelFile();
     if (file.empty()) {
-        failLevel("level " + std::to_string(DataGameGlobal::IDLevel) + ": no such level (there are " +
-                  std::to_string(ListLevel.size()) + ")");
+        failLevel("level " + std::to_string(DataGameGlobal::IDLevel) +
+                  ": no such level (there are " + std::to_string(ListLevel.size()) + ")");
         return false;
     }
     SceneObject* level = nullptr;
@@ -315,9 +340,12 @@ bool GameController::CheckLevel() {
     CurrentLevel = level;
     // The build relies on three groups and both anchors; a map without them is damaged.
     std::string missing;
-    if (level->transform().childCount() < 3) missing = "at least three top-level layers";
-    else if (!findByName(*level, "Lock0")) missing = "an object named \"Lock0\"";
-    else if (!findByName(*level, "Lock (1)")) missing = "an object named \"Lock (1)\"";
+    if (level->transform().childCount() < 3)
+        missing = "at least three top-level layers";
+    else if (!findByName(*level, "Lock0"))
+        missing = "an object named \"Lock0\"";
+    else if (!findByName(*level, "Lock (1)"))
+        missing = "an object named \"Lock (1)\"";
     if (!missing.empty()) {
         engine().destroyImmediate(*level);
         failLevel(file + ": the level needs " + missing);
@@ -350,6 +378,7 @@ bool GameController::CheckLevel() {
     if (SceneObject* lockMap = LockMap.get())
         lockMap->transform().setPosition(lock0->position() - Vec3{1, 1, 1});
 
+    PlaceSpawnMarker(*level);
     level->setActive(false);
     OnClickSelectGun(kFirstGunChoice);
     built_ = true;
@@ -362,7 +391,10 @@ void GameController::ChangePrefab(Transform& group) {
     for (int i = 0; i < group.childCount(); ++i) children.push_back(&group.child(i)->object());
     for (SceneObject* child : children) {
         const Substitution* row = substitutionFor(child->name());
-        if (!row) continue;
+        if (!row) {
+            BuildFromClass(*child, group);
+            continue;
+        }
         const TemplateName& name = this->*(row->templ);
         const Template* t = name.empty() ? nullptr : Templates::get(name);
         if (!t) {
@@ -384,6 +416,50 @@ void GameController::ChangePrefab(Transform& group) {
         live->setName(live->name() + "(Clone)");
         engine().destroy(*child);
     }
+}
+
+SceneObject* GameController::BuildFromClass(SceneObject& mapObject, Transform& group) {
+    const TiledObject* tiled = mapObject.getComponent<TiledObject>();
+    if (!tiled || tiled->type.empty()) return nullptr;
+    const Template* t = Templates::get(tiled->type);
+    if (!t) return nullptr;  // a class the map alone reads ("SpawnPoint"), or a plain marker
+    const Transform& from = mapObject.transform();
+    SceneObject* live = nullptr;
+    try {
+        live = &t->instantiate(from.position(), from.rotationZ(), &group.object());
+    } catch (const std::exception& e) {
+        Log::error(e.what());
+        return nullptr;
+    }
+    live->setName(mapObject.name());
+    const bool zone = !live->getComponent<ShapeRenderer>() && !live->getComponent<SpriteRenderer>();
+    if (BoxCollider* box = live->getComponent<BoxCollider>();
+        box && zone && tiled->shape == TiledShape::Rectangle && tiled->size.x > 0 &&
+        tiled->size.y > 0)
+        box->setSize(tiled->size);
+    for (const TiledProperty& p : tiled->properties) {
+        const nlohmann::json fields = {{p.name, propertyValue(p)}};
+        bool taken = false;
+        for (const auto& c : live->components()) {
+            AssetProblems problems(levelFile());
+            FieldJsonReader::read(*c, fields, "", problems);
+            if ((taken = problems.empty())) break;
+        }
+        if (!taken)
+            Log::warn(levelFile(), ": object ", tiled->id, " (\"", mapObject.name(),
+                      "\"): property \"", p.name, "\" is no field of template \"", tiled->type,
+                      "\"");
+    }
+    engine().destroy(mapObject);
+    return live;
+}
+
+void GameController::PlaceSpawnMarker(SceneObject& level) {
+    SceneObject* point = findByName(level, "SpawnPoint");
+    SceneObject* marker = spawn.get();
+    if (!point || !marker) return;
+    const Vec3 at = point->transform().position();
+    marker->transform().setPosition({at.x, at.y, marker->transform().position().z});
 }
 
 void GameController::GetAllGameObjectCount(Transform& group) {
@@ -463,7 +539,8 @@ void GameController::OnClickSelectGun(int IDGun) {
     setTimeScale(1);
     setActive(CurrentLevel, true);
     if (HeroLink* h = hero()) h->SetDefaultWeapon(IDGun + 1);
-    if (Image* img = DefaultGun.get(); img && IDGun >= 0 && IDGun < static_cast<int>(listSprGun.size())) {
+    if (Image* img = DefaultGun.get();
+        img && IDGun >= 0 && IDGun < static_cast<int>(listSprGun.size())) {
         img->setSprite(listSprGun[IDGun].name);
         img->setNativeSize();
     }
@@ -536,7 +613,9 @@ Routine GameController::HiddenStageTxt(float waitTime) {
 
 void GameController::CloseDoors() {
     if (SceneObject* d = Door1.get())
-        tween::moveX(d->transform(), -door1Open, doorCloseTime).setEase(Ease::InOutBack).setRelative();
+        tween::moveX(d->transform(), -door1Open, doorCloseTime)
+            .setEase(Ease::InOutBack)
+            .setRelative();
     SceneObject* d2 = Door2.get();
     if (!d2) {
         RaisePanel();
@@ -570,7 +649,8 @@ void GameController::dropMarkerToGround() {
 void GameController::playSpawn() {
     SceneObject* marker = spawn.get();
     if (!marker) return;
-    if (auto* anim = marker->getComponent<SkeletonAnimController>()) anim->PlayAnimBoss("spawn", false);
+    if (auto* anim = marker->getComponent<SkeletonAnimController>())
+        anim->PlayAnimBoss("spawn", false);
 }
 
 void GameController::PlaceHero() {
@@ -593,8 +673,10 @@ Routine GameController::ActivePlayer(float waitTime, bool activePlayer) {
     setHeroLayer("NoDie");
     if (h) h->StopFlameThrower();
     if (SceneObject* marker = spawn.get()) marker->transform().setPosition(posSpawnDefault);
-    if (MissionManager::Instance) MissionManager::Instance->ResetData();
-    else MissionManager::ResetCounters();
+    if (MissionManager::Instance)
+        MissionManager::Instance->ResetData();
+    else
+        MissionManager::ResetCounters();
     if (h) {
         h->SetGunSkin(DataGameGlobal::IDGun);
         h->SetUpFiring();
@@ -645,7 +727,8 @@ void GameController::SpawnPlayer() {
     playSpawn();
 }
 
-// --- buttons --------------------------------------------------------------------------------------
+// --- buttons
+// --------------------------------------------------------------------------------------
 
 void GameController::OnMessage(const Message& m) {
     using Handler = void (GameController::*)();
@@ -751,9 +834,13 @@ void GameController::BackToMain() {
     engine().scenes().loadScene("MainScene");
 }
 
-void GameController::OnClickVolumeOnBtn() { CheckMusicOn(true); }
+void GameController::OnClickVolumeOnBtn() {
+    CheckMusicOn(true);
+}
 
-void GameController::OnClickVolumeOffBtn() { CheckMusicOn(false); }
+void GameController::OnClickVolumeOffBtn() {
+    CheckMusicOn(false);
+}
 
 void GameController::CheckMusicOn(bool on) {
     AudioListener::setVolume(on ? 1.0f : 0.0f);
@@ -767,7 +854,8 @@ void GameController::CheckMusicOn(bool on) {
     SoundController::PlayButtonTap();
 }
 
-// --- generated levels -------------------------------------------------------------------------------
+// --- generated levels
+// -------------------------------------------------------------------------------
 
 void GameController::HiddenListWhenStartGame() {
     for (size_t i = 0; i < TotalList.size(); ++i) setActive(TotalList[i], i == 0);

@@ -10,19 +10,19 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace gunline {
 
 class HeroLink;
-class Image;
-class Text;
 
 using TemplateName = AssetField<AssetKind::Template>;
 using SpriteName = AssetField<AssetKind::Sprite>;
 
 class GameController : public Behaviour {
     GUNLINE_COMPONENT(GameController)
-public:
+  public:
     static inline GameController* Instance = nullptr;
     static inline float LevelOfStage = 0;  ///< place of the level in its stage, 1…15
     static inline int IDUpdateGun = 0;     ///< weapon number of the last weapon pickup
@@ -30,18 +30,18 @@ public:
     static inline bool QuitOnLevelError = false;
 
     // --- tuning ------------------------------------------------------------------------
-    float lockMargin = 0.8f;        ///< units between the screen's left edge and "Lock0"
-    float panelRise = 21;           ///< units the intro panel sits above the screen's middle
-    float panelTime = 1;            ///< seconds the panel takes to come down or go up
-    float doorOpenTime = 1;         ///< seconds
-    float doorCloseTime = 0.5f;     ///< seconds
-    float door1Open = 2.5f;         ///< units right of the controller that door 1 opens to
-    float door2Open = 2.0f;         ///< units left of the controller that door 2 opens to
-    float stageTextTime = 1.5f;     ///< seconds the doors stay open
-    float spawnTime = 2.3f;         ///< seconds of spawn animation before the hero can move
-    float invulnerableTime = 2;     ///< seconds on "NoDie" after that
-    float windowFirstWait = 0.1f;   ///< seconds before the activity window first looks
-    float spawnRayLength = 100;     ///< units
+    float lockMargin = 0.8f;          ///< units between the screen's left edge and "Lock0"
+    float panelRise = 21;             ///< units the intro panel sits above the screen's middle
+    float panelTime = 1;              ///< seconds the panel takes to come down or go up
+    float doorOpenTime = 1;           ///< seconds
+    float doorCloseTime = 0.5f;       ///< seconds
+    float door1Open = 2.5f;           ///< units right of the controller that door 1 opens to
+    float door2Open = 2.0f;           ///< units left of the controller that door 2 opens to
+    float stageTextTime = 1.5f;       ///< seconds the doors stay open
+    float spawnTime = 2.3f;           ///< seconds of spawn animation before the hero can move
+    float invulnerableTime = 2;       ///< seconds on "NoDie" after that
+    float windowFirstWait = 0.1f;     ///< seconds before the activity window first looks
+    float spawnRayLength = 100;       ///< units
     float completionHideTime = 0.5f;  ///< seconds
 
     // --- set in the scene ----------------------------------------------------------------
@@ -97,6 +97,14 @@ public:
     bool CheckLevel();
     /// Puts live templates in place of the placeholders among the group's direct children.
     void ChangePrefab(Transform& group);
+    /// A map object that no placeholder row replaces is built from the template its Tiled
+    /// class names, when there is one ("CoinManager", "CheckPointManager", "DeathLine",
+    /// "SelectGun"): its custom properties set the template's fields of the same name, and a
+    /// zone (a template whose root has a box collider and no art of its own) takes the size
+    /// drawn in Tiled. Null when the class names no template.
+    SceneObject* BuildFromClass(SceneObject& mapObject, Transform& group);
+    /// Puts the spawn marker on the map's "SpawnPoint", when it has one.
+    void PlaceSpawnMarker(SceneObject& level);
     void CheckLevelAndStage();
     void CheckBGStage();
     void GetAllGameObjectCount(Transform& group);
@@ -144,7 +152,7 @@ public:
     /// The level map file the run builds (the --level-file one when given).
     std::string levelFile() const;
 
-private:
+  private:
     void failLevel(const std::string& message);
     void OpenDoors();
     void CloseDoors();

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Trace.h"
 #include "play/ObjectPooler.h"
 #include "player/PlayerController.h"
 
@@ -31,9 +30,8 @@ void showPooledEffect(std::string_view tag, Vec3 position) {
 }
 
 void sendPlayerDamage(SceneObject& target) {
+    // The target traces its own "hit", with what it has left.
     target.sendMessage("playerDamage");
-    int amount = PlayerController::Instance ? PlayerController::Instance->PlayerDame : 0;
-    trace("hit").add("target", target.name()).add("amount", amount);
 }
 
 void mirrorArt(SceneObject& projectile, bool left) {

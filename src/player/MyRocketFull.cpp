@@ -36,7 +36,9 @@ void MyRocketFull::Awake() {
 void MyRocketFull::OnEnable() {
     lockedTarget = false;
     target = nullptr;
-    Vec2 dir = transform().right();
+    // The launch is along the world's x axis whatever the muzzle's turn; homing then steers
+    // by the rocket's own heading.
+    Vec2 dir{1, 0};
     if (heroshot::facesLeft()) {
         transform().setRotationZ(transform().rotationZ() + 180);
         dir = -dir;
@@ -45,7 +47,9 @@ void MyRocketFull::OnEnable() {
     DestroyBullet(TimeLife);
 }
 
-void MyRocketFull::DestroyBullet(float waitTime) { startRoutine(DeactivateAfter(waitTime)); }
+void MyRocketFull::DestroyBullet(float waitTime) {
+    startRoutine(DeactivateAfter(waitTime));
+}
 
 Routine MyRocketFull::DeactivateAfter(float waitTime) {
     co_await wait(waitTime);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "data/DataGameGlobal.h"
 #include "data/PlayerPrefsX.h"
@@ -168,6 +169,7 @@ void PlayerController::describe(FieldVisitor& f) {
 
 void PlayerController::Awake() {
     Instance = this;
+    HeroLink::Instance = this;
     FitOverlay(warningBoss.get());
     FitOverlay(gameOver.get());
     if (screenshotPreview)
@@ -178,6 +180,15 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::OnDestroy() {
+    ForgetInstance();
+}
+
+PlayerController::~PlayerController() {
+    ForgetInstance();
+}
+
+void PlayerController::ForgetInstance() {
+    if (HeroLink::Instance == this) HeroLink::Instance = nullptr;
     if (Instance == this) Instance = nullptr;
 }
 
@@ -211,8 +222,15 @@ void PlayerController::Start() {
     nameSkin.clear();
     for (int i = 1; i <= IDGun::Count; ++i) nameSkin.push_back("gun0" + std::to_string(i));
     GetDameForCharacter();
+    // The level arms the hero in the frame that wakes it, before these damages were read: the
+    // weapon in hand takes its damage now.
+    int weapon = DataGameGlobal::IDGun + 1;
+    if (weapon == 7)
+        PlayerDame = DataGameGlobal::EnergyDame;
+    else if (weapon >= 1 && weapon <= static_cast<int>(Dame.size()))
+        PlayerDame = Dame[static_cast<size_t>(weapon - 1)];
     SetSkin(DataGameGlobal::IDGun);
-    trace("hero_spawned")
+    trace("hero_ready")
         .add("IDCharacter", DataGameGlobal::IDCharacter)
         .add("IDBullet", DataGameGlobal::IDBullet);
 }
@@ -442,10 +460,10 @@ void PlayerController::TakeDame(int amount) {
         size_t icon = static_cast<size_t>(CurrentLife - 1);
         if (icon < LifePLayer.size() && LifePLayer[icon]) LifePLayer[icon]->setActive(false);
         CurrentLife -= amount;
+        trace("life_lost").add("CurrentLife", CurrentLife);
     }
     Prefs::current().setInt(DataGameGlobal::CurrentLife, CurrentLife);
     Prefs::current().save();
-    trace("life_lost").add("CurrentLife", CurrentLife);
 }
 
 // --- boss fight, camera, coins
@@ -606,6 +624,11 @@ void PlayerController::UpdateStatusAutoFire() {
 
 void PlayerController::OnClickAutoFire() {
     if (DoAutoFire) ++indexAutoFire;
+}
+
+void PlayerController::StopFlameThrower() {
+    if (firerGun)
+        if (auto* flame = firerGun->object().getComponent<FirerGunController>()) flame->stopFirer();
 }
 
 void PlayerController::stopAllGun() {

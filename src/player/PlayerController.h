@@ -20,6 +20,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "play/HeroLink.h"
 
 namespace gunline {
 
@@ -34,7 +35,17 @@ class Text;
 class TrackEntry;
 class Transform;
 
-class PlayerController : public Behaviour {
+/// The hero's side of the scene's link. The link asks IsDie(), which the controller keeps as a
+/// field of that name, so the answer comes through heroIsDead().
+class PlayerHeroLink : public HeroLink {
+  public:
+    bool IsDie() const final { return heroIsDead(); }
+
+  protected:
+    virtual bool heroIsDead() const = 0;
+};
+
+class PlayerController : public Behaviour, public PlayerHeroLink {
     GUNLINE_COMPONENT(PlayerController)
   public:
     // --- game-wide -------------------------------------------------------------------------
@@ -103,6 +114,7 @@ class PlayerController : public Behaviour {
     bool doCountDown = false;  ///< the cooldown gauge runs
     float timeCountDown = 0;   ///< s left on the gauge
 
+    ~PlayerController() override;
     void describe(FieldVisitor& f) override;
 
     // --- engine calls ------------------------------------------------------------------------
@@ -138,6 +150,15 @@ class PlayerController : public Behaviour {
     void UnLockCamera();
     void LockCamera(float waitTime);
     void AddCoin();
+
+    // --- the scene's link (GameController, animation helpers) ----------------------------------
+    int DefaultWeapon() const override { return dafaultWeapon; }
+    void SetDefaultWeapon(int weaponNumber) override { dafaultWeapon = weaponNumber; }
+    void SetAutoFire(bool on) override { DoAutoFire = on; }
+    void SetGunSkin(int idGun) override { SetSkin(idGun); }
+    void SetUpFiring() override { SetBulletForCharacter(); }
+    void StopFlameThrower() override;
+    SceneObject* FingerPoint() const override { return fingerPoint.get(); }
 
     // --- look
     // -------------------------------------------------------------------------------------
@@ -235,6 +256,9 @@ class PlayerController : public Behaviour {
     void OnNoThanks();
 
   private:
+    bool heroIsDead() const override { return IsDie; }
+    /// Clears the game-wide pointers to this hero (destroyed, or freed without a destroy).
+    void ForgetInstance();
     void FitOverlay(SkeletonAnimController* overlay);
     void SetButtonImage(Button* button, const std::vector<AssetField<AssetKind::Sprite>>& looks,
                         size_t index);

@@ -6,19 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonSystem.h"
 #include "platform/anim/TweenSystem.h"
 #include "platform/core/SceneObject.h"
-#include "play/HeroFixture.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Text.h"
 #include "play/PlayFixture.h"
+#include "player/PlayerController.h"
 
 using namespace gunline;
-using gunline::testing::FixtureHero;
 
 namespace {
 
 class Anim : public gunline::testing::PlayFixture {
-protected:
+  protected:
     void SetUp() override {
         PlayFixture::SetUp();
         engine.addSystem(skeletons);
@@ -68,12 +74,12 @@ TEST_F(Anim, PlayAnimKeepsThePlayingAnimationAndPlayAnimBossRestartsIt) {
 
 TEST_F(Anim, NoActorChangesAnimationThroughPlayAnimWhileTheHeroIsDead) {
     anim->PlayAnim("idle", true);
-    auto& hero = engine.createObject("Hero").addComponent<FixtureHero>();
-    hero.dead = true;
+    auto& hero = engine.createObject("Hero").addComponent<PlayerController>();
+    hero.IsDie = true;
     EXPECT_EQ(anim->PlayAnim("run", true), nullptr);
     EXPECT_EQ(current()->name(), "idle");
     EXPECT_NE(anim->PlayAnimBoss("run", true), nullptr) << "bosses and markers go on";
-    hero.dead = false;
+    hero.IsDie = false;
     EXPECT_NE(anim->PlayAnim("shoot", false), nullptr);
 }
 

@@ -29,7 +29,8 @@ std::string findAssetsDir(const Options& options, const char* argv0) {
     std::error_code ec;
     if (argv0) {
         fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
-        for (fs::path p : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
+        for (fs::path p :
+             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
             if (fs::is_directory(p / "templates", ec)) return p.string();
     }
     return GUNLINE_SOURCE_ASSETS;
@@ -135,7 +136,8 @@ int runApp(const Options& o) {
                 engine.frame(backend->frameDelta());
                 backend->present();
                 if (o.frames >= 0 && engine.clock().frameCount() + 1 >= o.frames) break;
-                if (o.seconds >= 0 && engine.clock().time() + 1e-9 >= o.seconds) break;
+                // Seconds of running, not of scaled game time: a paused game still ends.
+                if (o.seconds >= 0 && engine.clock().realtime() + 1e-9 >= o.seconds) break;
             }
             code = engine.exitCode();
         } else {
@@ -147,6 +149,9 @@ int runApp(const Options& o) {
         }
         StartupHook::runExit(app);
         code = code ? code : engine.exitCode();
+        // The scenes go while the systems their components talk to (audio, drawing, UI) are
+        // still there: the app's systems are destroyed before the engine.
+        engine.scenes().unloadAll();
     }
     Trace::close();
     return code;

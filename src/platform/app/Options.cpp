@@ -35,7 +35,7 @@ Running
   --hero H                   hero number (with --level)
   --level-file FILE.tmx      play this Tiled map in place of the level's own
   --frames N                 stop after N frames
-  --seconds S                stop after S seconds of game time
+  --seconds S                stop after S seconds of running (pause and slow motion count)
   --seed N                   seed of the game's random generator (default 1 headless)
   --bot                      the autoplayer runs, jumps and fires through a level
 

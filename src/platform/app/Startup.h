@@ -32,6 +32,12 @@ struct AppContext {
     void claim(const std::string& flag) { claimed.push_back(flag); }
     std::vector<std::string> claimed;
 
+    /// The owned systems leave the engine before they go, so that the scene teardown that
+    /// follows (the engine outlives this context) never reaches a system already freed.
+    ~AppContext() {
+        for (auto& s : systems) engine.removeSystem(*s);
+    }
+
     template <class T>
     T& own(std::unique_ptr<T> system) {
         T& ref = *system;

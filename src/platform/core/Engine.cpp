@@ -15,7 +15,9 @@ namespace {
 Engine* gCurrent = nullptr;
 }
 
-Engine::Engine() : previous_(gCurrent) { gCurrent = this; }
+Engine::Engine() : previous_(gCurrent) {
+    gCurrent = this;
+}
 
 Engine::~Engine() {
     scenes_.unloadAll();
@@ -24,7 +26,9 @@ Engine::~Engine() {
     gCurrent = previous_;
 }
 
-Engine* Engine::current() { return gCurrent; }
+Engine* Engine::current() {
+    return gCurrent;
+}
 
 void Engine::addSystem(EngineSystem& s) {
     if (std::find(systems_.begin(), systems_.end(), &s) != systems_.end()) return;
@@ -33,7 +37,9 @@ void Engine::addSystem(EngineSystem& s) {
                      [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
 }
 
-void Engine::removeSystem(EngineSystem& s) { systems_.erase(std::remove(systems_.begin(), systems_.end(), &s), systems_.end()); }
+void Engine::removeSystem(EngineSystem& s) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), &s), systems_.end());
+}
 
 // --- the running list ------------------------------------------------------------------
 
@@ -101,13 +107,15 @@ void Engine::frame(double unscaledDelta) {
     flushStarts();
     while (clock_.takeFixedStep()) {
         forRunning([](Behaviour& b) { b.FixedUpdate(); });
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(clock_.fixedDeltaTime());
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i]->fixedStep(clock_.fixedDeltaTime());
     }
     clock_.endFixedSteps();
     flushStarts();
     forRunning([](Behaviour& b) { b.Update(); });
     scheduler_.run(RoutineScheduler::Pass::AfterUpdate);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->animate(clock_.deltaTime(), clock_.unscaledDeltaTime());
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->animate(clock_.deltaTime(), clock_.unscaledDeltaTime());
     forRunning([](Behaviour& b) { b.LateUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->draw();
     scheduler_.run(RoutineScheduler::Pass::EndOfFrame);
@@ -140,7 +148,8 @@ SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
     return s->createObject(std::move(name), nullptr);
 }
 
-SceneObject& Engine::instantiate(const Builder& build, Vec3 position, float rotationZ, SceneObject* parent) {
+SceneObject& Engine::instantiate(const Builder& build, Vec3 position, float rotationZ,
+                                 SceneObject* parent) {
     SceneObject& o = createObject("GameObject", parent);
     std::shared_ptr<SceneObject> keep = o.shared_from_this();
     o.constructing_ = true;
@@ -181,6 +190,11 @@ void Engine::teardown(SceneObject& o) {
     }
     std::vector<std::shared_ptr<SceneObject>> children = o.children_;
     for (auto& c : children) teardown(*c);
+    // A component destroy still queued goes with its object, which may be freed before the
+    // queue is flushed.
+    if (!destroyComponents_.empty())
+        std::erase_if(destroyComponents_,
+                      [&](const std::shared_ptr<Behaviour>& c) { return c->object_ == &o; });
     for (size_t i = 0; i < o.components_.size(); ++i) {
         std::shared_ptr<Behaviour> b = o.components_[i];
         scheduler_.stopAllOf(*b);
@@ -201,6 +215,11 @@ void Engine::destroyImmediate(SceneObject& object) {
     scheduler_.compact();
 }
 
+void Engine::dropQueuedDestroys(const Scene& scene) {
+    std::erase_if(destroyQueue_,
+                  [&](const std::shared_ptr<SceneObject>& o) { return o->scene_ == &scene; });
+}
+
 void Engine::flushDestroyed() {
     while (!destroyQueue_.empty() || !destroyComponents_.empty()) {
         std::vector<std::shared_ptr<SceneObject>> objects;
@@ -214,8 +233,9 @@ void Engine::flushDestroyed() {
             list.erase(std::remove(list.begin(), list.end(), c), list.end());
         }
         for (auto& o : objects)
-            if (o->scene_ && (o->parent_ || std::find(o->scene_->roots_.begin(), o->scene_->roots_.end(), o) !=
-                                                    o->scene_->roots_.end()))
+            if (o->scene_ &&
+                (o->parent_ || std::find(o->scene_->roots_.begin(), o->scene_->roots_.end(), o) !=
+                                   o->scene_->roots_.end()))
                 teardown(*o);
         scheduler_.compact();
         compactRunning();
@@ -240,7 +260,8 @@ void Engine::dontDestroyOnLoad(SceneObject& object) {
 
 // --- finding ---------------------------------------------------------------------------------
 
-static SceneObject* findIn(const SceneManager& scenes, std::string_view nameOrPath, bool includeInactive) {
+static SceneObject* findIn(const SceneManager& scenes, std::string_view nameOrPath,
+                           bool includeInactive) {
     size_t slash = nameOrPath.find('/');
     std::string_view first = nameOrPath.substr(0, slash);
     for (auto& s : scenes.loaded()) {
@@ -258,7 +279,9 @@ static SceneObject* findIn(const SceneManager& scenes, std::string_view nameOrPa
     return nullptr;
 }
 
-SceneObject* Engine::find(std::string_view nameOrPath) const { return findIn(scenes_, nameOrPath, false); }
+SceneObject* Engine::find(std::string_view nameOrPath) const {
+    return findIn(scenes_, nameOrPath, false);
+}
 SceneObject* Engine::findIncludingInactive(std::string_view nameOrPath) const {
     return findIn(scenes_, nameOrPath, true);
 }
@@ -280,7 +303,8 @@ std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
 
 void Engine::visitAll(const std::function<void(SceneObject&)>& fn) const {
     for (auto& s : scenes_.loaded())
-        for (size_t i = 0; i < s->roots().size(); ++i) s->roots()[i]->visit([&](SceneObject& o) {
+        for (size_t i = 0; i < s->roots().size(); ++i)
+            s->roots()[i]->visit([&](SceneObject& o) {
                 fn(o);
                 return true;
             });
@@ -294,7 +318,8 @@ nlohmann::json Engine::dumpState() const {
     doc["frame"] = clock_.frameCount();
     doc["timeScale"] = clock_.timeScale();
     nlohmann::json scenes = nlohmann::json::array();
-    for (auto& s : scenes_.loaded()) scenes.push_back({{"name", s->name()}, {"index", s->buildIndex()}});
+    for (auto& s : scenes_.loaded())
+        scenes.push_back({{"name", s->name()}, {"index", s->buildIndex()}});
     doc["scenes"] = scenes;
     for (auto& section : stateSections) section(doc);
     for (EngineSystem* s : systems_) s->dumpState(doc);
@@ -309,6 +334,8 @@ nlohmann::json Engine::dumpState() const {
         j["active"] = o.activeInHierarchy();
         Vec3 p = o.transform().position();
         j["position"] = {p.x, p.y, p.z};
+        Vec3 s = o.transform().localScale();  // its x sign is the facing
+        j["scale"] = {s.x, s.y, s.z};
         nlohmann::json comps = nlohmann::json::array();
         for (auto& c : o.components()) {
             nlohmann::json cj;

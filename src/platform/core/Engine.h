@@ -21,7 +21,7 @@ namespace gunline {
 
 /// A part of the engine that takes part in every frame. Hooks are called in system order.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     /// Lower runs first within each hook.
     virtual int order() const { return 0; }
@@ -40,7 +40,7 @@ public:
 using Builder = std::function<void(SceneObject&)>;
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -87,6 +87,9 @@ public:
     void destroy(Behaviour& component);
     /// Tears the object down now (scene unloads); game code uses destroy().
     void destroyImmediate(SceneObject& object);
+    /// Forgets the destroys still queued for objects of a scene that is going away, so the end
+    /// of the frame never reaches into the freed scene.
+    void dropQueuedDestroys(const Scene& scene);
     /// Keeps a root object alive across scene loads.
     void dontDestroyOnLoad(SceneObject& object);
 
@@ -113,7 +116,7 @@ public:
     /// Counts for the benchmarks and tests.
     size_t runningBehaviours() const { return running_.size(); }
 
-private:
+  private:
     friend class SceneObject;
     friend class Behaviour;
 
@@ -156,8 +159,14 @@ std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
 }
 
 // Shorthands for behaviours.
-inline Engine& engine() { return *Engine::current(); }
-inline Clock& gameClock() { return Engine::current()->clock(); }
-inline Random& gameRandom() { return Engine::current()->random(); }
+inline Engine& engine() {
+    return *Engine::current();
+}
+inline Clock& gameClock() {
+    return Engine::current()->clock();
+}
+inline Random& gameRandom() {
+    return Engine::current()->random();
+}
 
 }  // namespace gunline

@@ -15,7 +15,10 @@ constexpr const char* kPersistentScene = "DontDestroyOnLoad";
 
 void SceneManager::registerScene(std::string name, int buildIndex, Builder builder) {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [&](const Entry& e) { return e.name == name || (buildIndex >= 0 && e.index == buildIndex); }),
+                                  [&](const Entry& e) {
+                                      return e.name == name ||
+                                             (buildIndex >= 0 && e.index == buildIndex);
+                                  }),
                    entries_.end());
     entries_.push_back({std::move(name), buildIndex, std::move(builder)});
 }
@@ -32,7 +35,9 @@ const SceneManager::Entry* SceneManager::entry(int index) const {
     return nullptr;
 }
 
-bool SceneManager::hasScene(std::string_view name) const { return entry(name) != nullptr; }
+bool SceneManager::hasScene(std::string_view name) const {
+    return entry(name) != nullptr;
+}
 std::string SceneManager::nameOf(int buildIndex) const {
     const Entry* e = entry(buildIndex);
     return e ? e->name : std::string();
@@ -48,7 +53,9 @@ bool SceneManager::loadScene(std::string_view name, LoadMode mode) {
         return false;
     }
     pending_.push_back({Request::Load, std::string(name), mode});
-    trace("scene_change").add("name", name).add("mode", mode == LoadMode::Single ? "single" : "additive");
+    trace("scene_change")
+        .add("name", name)
+        .add("mode", mode == LoadMode::Single ? "single" : "additive");
     return true;
 }
 
@@ -92,7 +99,8 @@ bool SceneManager::unloadScene(std::string_view name) {
 
 bool SceneManager::unloadScene(int buildIndex) {
     for (auto& s : loaded_)
-        if (s->buildIndex() == buildIndex && buildIndex >= 0 && !s->unloading_) return unloadScene(s->name());
+        if (s->buildIndex() == buildIndex && buildIndex >= 0 && !s->unloading_)
+            return unloadScene(s->name());
     return false;
 }
 
@@ -148,12 +156,15 @@ void SceneManager::unload(Scene& s) {
     Engine* engine = Engine::current();
     s.unloading_ = true;
     std::vector<std::shared_ptr<SceneObject>> roots = s.roots_;
-    if (engine)
+    if (engine) {
         for (auto& r : roots) engine->destroyImmediate(*r);
+        engine->dropQueuedDestroys(s);
+    }
     if (active_ == &s) active_ = nullptr;
     std::string name = s.name();
-    loaded_.erase(std::remove_if(loaded_.begin(), loaded_.end(), [&](auto& p) { return p.get() == &s; }),
-                  loaded_.end());
+    loaded_.erase(
+        std::remove_if(loaded_.begin(), loaded_.end(), [&](auto& p) { return p.get() == &s; }),
+        loaded_.end());
     if (!active_)
         for (auto& l : loaded_)
             if (l->name() != kPersistentScene) active_ = l.get();
@@ -166,9 +177,10 @@ void SceneManager::applyPending() {
         auto op = async_[i];
         if (op->framesDone_ < asyncFrames_) {
             ++op->framesDone_;
-            op->progress_ = op->framesDone_ == asyncFrames_
-                                ? 0.9f
-                                : 0.9f * static_cast<float>(op->framesDone_) / static_cast<float>(asyncFrames_);
+            op->progress_ =
+                op->framesDone_ == asyncFrames_
+                    ? 0.9f
+                    : 0.9f * static_cast<float>(op->framesDone_) / static_cast<float>(asyncFrames_);
             continue;
         }
         if (!op->allowSceneActivation) continue;

@@ -93,6 +93,7 @@ struct Renderer::Offscreen {
 Renderer::Renderer() : previous_(gCurrent) { gCurrent = this; }
 
 Renderer::~Renderer() {
+    if (Engine* e = Engine::current()) e->removeSystem(*this);
     windowCache_.reset();
     offscreen_.reset();
     if (gCurrent == this) gCurrent = previous_;

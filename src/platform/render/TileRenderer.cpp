@@ -45,7 +45,7 @@ void TileRenderer::build() {
             uint32_t gid = ground->tileAt(c, r);
             if (!gid) continue;
             const TiledTileset* set = ground->tilesetFor(gid);
-            if (!set) continue;
+            if (!set || set->image.empty()) continue;  // drawn by whoever gives it a look
             const Sprite* s = textures.sprite(textureName(*set) + "#" + std::to_string(gid - set->firstGid));
             if (!s) continue;
             size_t index = static_cast<size_t>(ground->rows - 1 - r) * ground->columns + c;

@@ -15,7 +15,8 @@ void Image::describe(FieldVisitor& f) {
     f("sprite", spriteName);
     f("color", color);
     f("raycastTarget", raycastTarget);
-    f.enumeration("type", type, {{"Simple", 0}, {"Filled", 1}});
+    // "type" names the component in data files, so the field goes by another name there.
+    f.enumeration("imageType", type, {{"Simple", 0}, {"Filled", 1}});
     f.enumeration("fillMethod", fillMethod, {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
     f("fillOrigin", fillOrigin);
     f("fillAmount", fillAmount);  // 0…1

@@ -15,6 +15,10 @@
 
 namespace gunline {
 
+UiSystem::~UiSystem() {
+    if (Engine* e = Engine::current()) e->removeSystem(*this);
+}
+
 namespace {
 const StartupHook uiSetup(22, [](AppContext& app) { app.own(std::make_unique<UiSystem>()); });
 

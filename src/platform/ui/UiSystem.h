@@ -19,6 +19,10 @@ struct Touch;
 
 class UiSystem final : public EngineSystem {
 public:
+    UiSystem() = default;
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
     int order() const override { return 10; }
     void beginFrame() override;
 

@@ -18,7 +18,7 @@ std::vector<std::string> gEvents;
 
 class SceneProbe : public Behaviour {
     GUNLINE_COMPONENT(SceneProbe)
-public:
+  public:
     void Awake() override { gEvents.push_back(object().name() + ".Awake"); }
     void OnDestroy() override { gEvents.push_back(object().name() + ".OnDestroy"); }
     void LateUpdate() override {
@@ -31,7 +31,7 @@ public:
 };
 
 class Scenes : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gEvents.clear();
         int index = 0;
@@ -118,7 +118,8 @@ TEST_F(Scenes, AnUnheldAsyncLoadFinishesByItself) {
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(frames, engine.scenes().asyncLoadFrames() + 1);
     EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Title", "Menu"}));
-    EXPECT_EQ(engine.scenes().activeScene()->name(), "Title") << "an additive load leaves the active scene";
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "Title")
+        << "an additive load leaves the active scene";
 }
 
 TEST_F(Scenes, UnloadsByNameOrIndexAtTheEndOfTheFrame) {
@@ -139,6 +140,20 @@ TEST_F(Scenes, UnloadsByNameOrIndexAtTheEndOfTheFrame) {
     EXPECT_FALSE(engine.scenes().unloadScene(0));
 }
 
+TEST_F(Scenes, DestroysStillQueuedWhenTheirSceneGoesAreForgotten) {
+    // A destroy asked for outside a frame (between frames, or by a test) is still queued when
+    // the scene goes; flushing it later must not reach into the freed scene.
+    SceneObject& root = *engine.find("TitleRoot");
+    SceneObject& child = root.addChild("Child");
+    child.addComponent<SceneProbe>();
+    engine.destroy(child);
+    engine.destroy(*root.getComponent<SceneProbe>());
+    engine.scenes().unloadAll();
+    gEvents.clear();
+    frame();
+    EXPECT_TRUE(gEvents.empty());
+}
+
 TEST_F(Scenes, ObjectsKeptAcrossLoadsSurviveASingleLoad) {
     SceneObject& kept = engine.createObject("Sound");
     kept.addComponent<SceneProbe>();
@@ -150,8 +165,8 @@ TEST_F(Scenes, ObjectsKeptAcrossLoadsSurviveASingleLoad) {
     frame();
     engine.scenes().loadScene("Level");
     frame();
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"TitleRoot.OnDestroy", "MenuRoot.Awake", "MenuRoot.OnDestroy",
-                                                 "LevelRoot.Awake"}));
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"TitleRoot.OnDestroy", "MenuRoot.Awake",
+                                                 "MenuRoot.OnDestroy", "LevelRoot.Awake"}));
     EXPECT_EQ(engine.find("Sound"), &kept);
     EXPECT_EQ(engine.find("Sound/Music"), &keptChild);
     EXPECT_TRUE(kept.getComponent<SceneProbe>()->isRunning());
