@@ -130,7 +130,7 @@ class Level:
         self.marker("Lock0", 2.5, BASE, 1, 1)
         for x in checkpoints:
             self.checkpoint(x)
-        self.marker("DeathLine", w / 2, -2.5, 40, 1, "DeathLine")
+        self.marker("DeathLine", w / 2, -2.5, w + 20, 1, "DeathLine")  # under every pit
         self.marker("NextLevel", exit_x + 0.5, self.top(exit_x), 1, 4, "NextLevel")
         self.marker("Lock (1)", w - 2.5, BASE, 1, 1)
         for c in range(exit_x - 1, exit_x + 2):

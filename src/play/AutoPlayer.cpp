@@ -68,6 +68,17 @@ Rect heroBox(const SceneObject& hero) {
     return {p.x - 0.4f, p.y - 1, 0.8f, 2};
 }
 
+/// Something to stand on within `depth` below `from`: solid, and no kill zone (the death line
+/// under a pit is solid too, but it is no floor).
+bool floorBelow(Vec2 from, float depth, LayerMask solid) {
+    for (const RaycastHit& hit : Physics::raycastAll(from, {0, -1}, depth, solid)) {
+        const Collider* c = hit.collider;
+        if (!c || c->isTrigger()) continue;
+        return !c->object().compareTag("DeadLine");
+    }
+    return false;
+}
+
 const StartupHook botHook(150, [](AppContext& app) {
     app.claim("--bot");
     if (app.options.bot) app.own(std::make_unique<AutoPlayer>());
@@ -106,18 +117,15 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
 
     // Two probes under the feet, so a hero standing on a ledge's corner still counts as standing.
     for (float px : {box.x + 0.05f, box.xMax() - 0.05f})
-        if (Physics::raycast({px, feet + 0.05f}, {0, -1}, groundedProbe + 0.05f, solid))
-            v.grounded = true;
+        if (floorBelow({px, feet + 0.05f}, groundedProbe + 0.05f, solid)) v.grounded = true;
     // Falling: is there ground under the front and under the back of the body?
     if (const RigidBody* body = hero.getComponent<RigidBody>()) v.falling = body->velocity().y < 0;
-    v.groundUnderFront = !!Physics::raycast({front, feet}, {0, -1}, groundProbe, solid);
-    v.groundUnderBack =
-        !!Physics::raycast({dir > 0 ? box.x : box.xMax(), feet}, {0, -1}, groundProbe, solid);
+    v.groundUnderFront = floorBelow({front, feet}, groundProbe, solid);
+    v.groundUnderBack = floorBelow({dir > 0 ? box.x : box.xMax(), feet}, groundProbe, solid);
     const float back = dir > 0 ? box.x : box.xMax();
-    v.gapBehind = !Physics::raycast({back - dir * gapLookAhead * 2, feet + 0.5f}, {0, -1},
-                                    groundProbe + 0.5f, solid);
-    v.gapAhead = !Physics::raycast({front + dir * gapLookAhead, feet + 0.5f}, {0, -1},
-                                   groundProbe + 0.5f, solid);
+    v.gapBehind =
+        !floorBelow({back - dir * gapLookAhead * 2, feet + 0.5f}, groundProbe + 0.5f, solid);
+    v.gapAhead = !floorBelow({front + dir * gapLookAhead, feet + 0.5f}, groundProbe + 0.5f, solid);
     for (float h : {0.3f, box.h * 0.5f})
         if (Physics::raycast({front, feet + h}, {dir, 0}, wallLookAhead, solid)) v.wallAhead = true;
 
