@@ -427,11 +427,13 @@ def level04():
     lv.step(380, 2, 2)
     lv.gap(396, 3)
     lv.step(410, 2, 1)
-    troops(lv, (10, 14, 24, 27, 36, 39, 50, 60, 68, 72, 86, 89, 100, 103, 114, 117, 128, 140, 148,
-                152, 166, 180, 194, 206, 210, 230, 234, 248, 252, 266, 280, 284, 306, 310, 326, 342,
-                358, 372, 390, 404, 420),
-           ("Ground01", "Ground02", "Ground03", "Ground10", "Ground09", "Ground04", "Ground05",
-            "Ground06"))
+    # Light troops first, the fast and the tough ones once the hero has a weapon pickup or two.
+    troops(lv, (10, 14, 24, 27, 36, 39, 50, 60, 68, 72, 86, 89, 100, 103),
+           ("Ground01", "Ground02", "Ground01", "Ground03"))
+    troops(lv, (114, 117, 128, 140, 148, 152, 166, 180, 194, 206, 210, 230, 234),
+           ("Ground02", "Ground09", "Ground03", "Ground10"))
+    troops(lv, (248, 252, 266, 280, 284, 306, 310, 326, 342, 358, 372, 390, 404, 420),
+           ("Ground10", "Ground04", "Ground05", "Ground09", "Ground06", "Ground02"))
     lv.enemy("Sniper", 31)
     lv.enemy("Sniper03", 55)
     lv.enemy("Sniper01", 93)
