@@ -22,8 +22,9 @@ T row(const std::array<T*, N>& table, int index) {
 }
 
 const std::array<float*, DataGameGlobal::WeaponCount> kCoolDowns = {
-    &DataGameGlobal::MachineGunCoolDown, &DataGameGlobal::FlameThrowerCoolDown, &DataGameGlobal::RocketCoolDown,
-    &DataGameGlobal::ShotGunCoolDown,    &DataGameGlobal::GrenadeCoolDown,      &DataGameGlobal::LaserCoolDown,
+    &DataGameGlobal::MachineGunCoolDown, &DataGameGlobal::FlameThrowerCoolDown,
+    &DataGameGlobal::RocketCoolDown,     &DataGameGlobal::ShotGunCoolDown,
+    &DataGameGlobal::GrenadeCoolDown,    &DataGameGlobal::LaserCoolDown,
     &DataGameGlobal::EnergyCoolDown};
 const std::array<int*, DataGameGlobal::WeaponCount> kDames = {
     &DataGameGlobal::MachineDame, &DataGameGlobal::FlameThrowerDame, &DataGameGlobal::RocketDame,
@@ -38,27 +39,20 @@ const std::array<int*, 5> kHeroPrices = {&DataGameGlobal::Character2, &DataGameG
                                          &DataGameGlobal::Character6};
 
 /// Copies the plain fields out and back in, for ResetToDefaults.
-class Snapshot final : public FieldVisitor {
-public:
+class Snapshot final : public FieldSkipper {
+  public:
     bool restoring = false;
 
+    using FieldSkipper::visit;
     void visit(const char*, bool& v) override { take(v); }
     void visit(const char*, int& v) override { take(v); }
     void visit(const char*, float& v) override { take(v); }
     void visit(const char*, std::string& v) override { take(v); }
-    void visit(const char*, Vec2&) override {}
-    void visit(const char*, Vec3&) override {}
-    void visit(const char*, Color&) override {}
-    void visit(const char*, LayerMask&) override {}
-    void visit(const char*, AssetName&) override {}
-    void visitRef(const char*, RefBase&) override {}
     void visitEnum(const char*, int& v, std::span<const EnumName>) override { take(v); }
-    void visitList(const char*, ListAccess&) override {}
-    void visitRecord(const char*, Record&) override {}
 
     void rewind() { next_ = 0; }
 
-private:
+  private:
     template <class T>
     void take(T& v) {
         if (restoring) {
@@ -85,17 +79,28 @@ Snapshot& defaults() {
 
 // The game-wide data is part of every --state dump.
 const StartupHook dumpGameData(100, [](AppContext& app) {
-    app.engine.stateSections.push_back([](nlohmann::json& doc) { doc["DataGameGlobal"] = DataGameGlobal::ToJson(); });
+    app.engine.stateSections.push_back(
+        [](nlohmann::json& doc) { doc["DataGameGlobal"] = DataGameGlobal::ToJson(); });
 });
 
 }  // namespace
 
-std::string DataGameGlobal::ProgressKey(int difficulty) { return NumLevel + std::to_string(difficulty); }
-std::string DataGameGlobal::MissionKey(int level) { return "ListMissionLevel" + std::to_string(level); }
+std::string DataGameGlobal::ProgressKey(int difficulty) {
+    return NumLevel + std::to_string(difficulty);
+}
+std::string DataGameGlobal::MissionKey(int level) {
+    return "ListMissionLevel" + std::to_string(level);
+}
 
-float DataGameGlobal::WeaponCoolDown(int idGun) { return row(kCoolDowns, idGun); }
-int DataGameGlobal::WeaponDame(int idGun) { return row(kDames, idGun); }
-int DataGameGlobal::WeaponPrice(int idGun) { return row(kPrices, idGun); }
+float DataGameGlobal::WeaponCoolDown(int idGun) {
+    return row(kCoolDowns, idGun);
+}
+int DataGameGlobal::WeaponDame(int idGun) {
+    return row(kDames, idGun);
+}
+int DataGameGlobal::WeaponPrice(int idGun) {
+    return row(kPrices, idGun);
+}
 
 int DataGameGlobal::HeroPrice(int heroIndex) {
     if (heroIndex == 0) return 0;
@@ -103,18 +108,22 @@ int DataGameGlobal::HeroPrice(int heroIndex) {
 }
 
 const std::array<const std::string*, DataGameGlobal::HeroCount>& DataGameGlobal::CharacterIDKeys() {
-    static const std::array<const std::string*, HeroCount> keys = {&CharacterID1, &CharacterID2, &CharacterID3,
-                                                                   &CharacterID4, &CharacterID5, &CharacterID6};
+    static const std::array<const std::string*, HeroCount> keys = {
+        &CharacterID1, &CharacterID2, &CharacterID3, &CharacterID4, &CharacterID5, &CharacterID6};
     return keys;
 }
-const std::array<const std::string*, DataGameGlobal::HeroCount>& DataGameGlobal::CharacterPriceKeys() {
+const std::array<const std::string*, DataGameGlobal::HeroCount>&
+DataGameGlobal::CharacterPriceKeys() {
     static const std::array<const std::string*, HeroCount> keys = {
-        &CharacterPrice1, &CharacterPrice2, &CharacterPrice3, &CharacterPrice4, &CharacterPrice5, &CharacterPrice6};
+        &CharacterPrice1, &CharacterPrice2, &CharacterPrice3,
+        &CharacterPrice4, &CharacterPrice5, &CharacterPrice6};
     return keys;
 }
-const std::array<const std::string*, DataGameGlobal::HeroCount>& DataGameGlobal::CharacterDameKeys() {
+const std::array<const std::string*, DataGameGlobal::HeroCount>&
+DataGameGlobal::CharacterDameKeys() {
     static const std::array<const std::string*, HeroCount> keys = {
-        &CharacterDame1, &CharacterDame2, &CharacterDame3, &CharacterDame4, &CharacterDame5, &CharacterDame6};
+        &CharacterDame1, &CharacterDame2, &CharacterDame3,
+        &CharacterDame4, &CharacterDame5, &CharacterDame6};
     return keys;
 }
 

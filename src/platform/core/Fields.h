@@ -23,7 +23,9 @@ namespace gunline {
 /// A bit per layer (bit i = layer i). Stored in data as a list of layer names.
 struct LayerMask {
     uint32_t bits = 0;
-    constexpr bool contains(int layer) const { return layer >= 0 && layer < 32 && (bits >> layer) & 1u; }
+    constexpr bool contains(int layer) const {
+        return layer >= 0 && layer < 32 && (bits >> layer) & 1u;
+    }
     constexpr bool operator==(const LayerMask&) const = default;
 };
 
@@ -56,7 +58,7 @@ class FieldVisitor;
 
 /// Type-erased access to a list field, so visitors need no templates.
 class ListAccess {
-public:
+  public:
     virtual ~ListAccess() = default;
     virtual size_t size() const = 0;
     virtual void resize(size_t n) = 0;
@@ -71,7 +73,7 @@ struct Record {
 };
 
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
 
     virtual void visit(const char* name, bool& v) = 0;
@@ -99,9 +101,11 @@ public:
     void operator()(const char* name, LayerMask& v) { visit(name, v); }
     void operator()(const char* name, AssetName& v) { visit(name, v); }
     template <class T>
-    void operator()(const char* name, Ref<T>& v) { visitRef(name, v); }
+    void operator()(const char* name, Ref<T>& v) {
+        visitRef(name, v);
+    }
     template <class R>
-        requires std::is_base_of_v<Record, R>
+    requires std::is_base_of_v<Record, R>
     void operator()(const char* name, R& v) { visitRecord(name, v); }
     template <class T>
     void operator()(const char* name, std::vector<T>& list);
@@ -115,10 +119,28 @@ public:
     }
 };
 
+/// A visitor that passes over every field: derive from it and override the kinds you read.
+class FieldSkipper : public FieldVisitor {
+  public:
+    void visit(const char*, bool&) override {}
+    void visit(const char*, int&) override {}
+    void visit(const char*, float&) override {}
+    void visit(const char*, std::string&) override {}
+    void visit(const char*, Vec2&) override {}
+    void visit(const char*, Vec3&) override {}
+    void visit(const char*, Color&) override {}
+    void visit(const char*, LayerMask&) override {}
+    void visit(const char*, AssetName&) override {}
+    void visitRef(const char*, RefBase&) override {}
+    void visitEnum(const char*, int&, std::span<const EnumName>) override {}
+    void visitList(const char*, ListAccess&) override {}
+    void visitRecord(const char*, Record&) override {}
+};
+
 namespace detail {
 template <class T>
 class VectorAccess final : public ListAccess {
-public:
+  public:
     explicit VectorAccess(std::vector<T>& v) : v_(v) {}
     size_t size() const override { return v_.size(); }
     void resize(size_t n) override { v_.resize(n); }
@@ -132,7 +154,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<T>& v_;
 };
 }  // namespace detail
