@@ -254,6 +254,9 @@ void PlayerController::ReloadScene() {
 // --- level completion ---------------------------------------------------------------------------
 
 void PlayerController::DoneLevel() {
+    // Once per level: the exit touched again (another of the hero's colliders, a bounce) or a
+    // boss dying after the win would move the progress on a second time and skip a level.
+    if (isNextLevel) return;
     DataGameGlobal::IsComplete = true;
     show(gameOverPopup.get(), false);
     isNextLevel = true;
