@@ -11,8 +11,9 @@ again overwrites them.
 Layer order matters to the level build:
   0 "Enemies"  troops and snipers        - switched on and off by the activity window
   1 "Items"    crates, rocks, coins, weapon pickups, crumbling platforms - windowed too
-  2 "Markers"  first the spawn point (keeps its authored position when the level is shifted),
-               then Lock0, the checkpoints, the death line, the exit and Lock (1)
+  2 "Markers"  first a plain "Backdrop" marker (the first object of this layer keeps its
+               authored position when the level is shifted), then the spawn point, Lock0, the
+               checkpoints, the death line, the exit and Lock (1)
   3.. tile layers: "Ground", "Steel", "Platforms" (solid) and "Decor" (drawn only)
 """
 
@@ -125,7 +126,10 @@ class Level:
             self.steel[c] = HEIGHT - BASE
         for c in range(w - 2, w):
             self.steel[c] = HEIGHT - BASE
-        assert self.groups["Markers"] == [], "markers are laid out here, spawn point first"
+        assert self.groups["Markers"] == [], "markers are laid out here, the backdrop first"
+        # The first marker keeps its authored world position when the level is aligned: a
+        # plain backdrop marker, so that the spawn point moves with the rest of the level.
+        self.marker("Backdrop", 0.5, 0, 1, 1)
         self.marker("SpawnPoint", 4.5, BASE, 1, 1, "SpawnPoint")
         self.marker("Lock0", 2.5, BASE, 1, 1)
         for x in checkpoints:
@@ -359,10 +363,10 @@ def level03():
     lv.step(336, 2, 2)
     lv.gap(350, 3)
     troops(lv, (14, 18, 30, 42), ("Ground02",))
-    troops(lv, range(58, 100, 3), ("Ground01", "Ground02", "Ground03", "Ground09"))
-    troops(lv, (110, 120, 134, 148, 162, 166, 178, 192, 216, 220, 234, 238, 252, 268, 272, 296, 300,
-                314, 330, 344, 362),
-           ("Ground03", "Ground02", "Ground04", "Ground05", "Ground09"))
+    # The yard's troops are the slower kinds, so that a steady hand keeps the combo going.
+    troops(lv, range(58, 100, 3), ("Ground01", "Ground02", "Ground01", "Ground03"))
+    troops(lv, (110, 120, 134, 148, 162, 176, 192, 212, 236, 266, 280, 296, 330, 362),
+           ("Ground02", "Ground01", "Ground03", "Ground05", "Ground02", "Ground09"))
     lv.enemy("Sniper03", 37)
     lv.enemy("Sniper01", 103)
     lv.enemy("Sniper03", 155)
@@ -428,12 +432,13 @@ def level04():
     lv.gap(396, 3)
     lv.step(410, 2, 1)
     # Light troops first, the fast and the tough ones once the hero has a weapon pickup or two.
-    troops(lv, (10, 14, 24, 27, 36, 39, 50, 60, 68, 72, 86, 89, 100, 103),
+    # Troops come one at a time, a few columns apart, so each can be dealt with before the next.
+    troops(lv, (10, 24, 36, 50, 60, 70, 86, 100),
            ("Ground01", "Ground02", "Ground01", "Ground03"))
-    troops(lv, (114, 117, 128, 140, 148, 152, 166, 180, 194, 206, 210, 230, 234),
-           ("Ground02", "Ground09", "Ground03", "Ground10"))
-    troops(lv, (248, 252, 266, 280, 284, 306, 310, 326, 342, 358, 372, 390, 404, 420),
-           ("Ground10", "Ground04", "Ground05", "Ground09", "Ground06", "Ground02"))
+    troops(lv, (114, 128, 140, 150, 166, 180, 194, 208, 232),
+           ("Ground02", "Ground03", "Ground09", "Ground10", "Ground02"))
+    troops(lv, (248, 266, 282, 306, 326, 342, 358, 372, 390, 404, 420),
+           ("Ground10", "Ground05", "Ground02", "Ground04", "Ground06", "Ground09", "Ground03"))
     lv.enemy("Sniper", 31)
     lv.enemy("Sniper03", 55)
     lv.enemy("Sniper01", 93)

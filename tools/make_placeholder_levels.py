@@ -11,8 +11,9 @@ maps. They stand in until each level is built by hand in Tiled.
 Layer order is what the level build relies on:
   0 "Enemies"  troops and snipers   - switched on and off by the activity window
   1 "Items"    crates, rocks, coins - windowed too
-  2 "Markers"  first the spawn point (keeps its authored place when the level is shifted),
-               then Lock0, the checkpoints, the exit and Lock (1)
+  2 "Markers"  first a plain "Backdrop" marker (the first object of this layer keeps its
+               authored place when the level is shifted), then the spawn point, Lock0, the
+               checkpoints, the exit and Lock (1)
   3 "Ground"   the tile layer (solid)
 """
 
@@ -62,6 +63,9 @@ class Level:
             x += rng.randint(18, 28)
         solid = lambda c: all(self.surface[k] for k in range(max(0, c - 1), min(w, c + 2)))
 
+        # The first marker keeps its authored world position when the level is aligned: a
+        # plain backdrop marker, so that the spawn point moves with the rest of the level.
+        self.put("Markers", "Backdrop", 0, 0)
         self.put("Markers", "SpawnPoint", 4, BASE, cls="SpawnPoint")
         self.put("Markers", "Lock0", 2, BASE)
         for c in range(30, w - 15, 35):

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 
+#include "data/DataGameGlobal.h"
 #include "platform/app/Startup.h"
 #include "platform/core/Component.h"
 #include "platform/core/Layers.h"
@@ -137,6 +139,7 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     v.enemyTooClose = Physics::overlapBox({front + dir * backOffRange * 0.5f, probeY},
                                           {backOffRange, fightHeight}, 0, enemyMask()) != nullptr;
     v.autoFireOn = readBool(hero, "isAutoFire", false);
+    v.weaponInHand = DataGameGlobal::IDBullet;
     return v;
 }
 
@@ -180,6 +183,13 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         if (stuck) progressAt_ = now;
     }
 
+    // The weapon of choice: its number key, a one-frame tap, again if a pickup swapped it.
+    if (weapon > 0 && v.weaponInHand != weapon && last_.weaponKey == 0 &&
+        now - lastWeaponPress_ >= weaponRetry) {
+        d.weaponKey = weapon;
+        lastWeaponPress_ = now;
+    }
+
     // Auto-fire: press its button once when it is dark and there is something to shoot.
     if (v.targetAhead && !v.autoFireOn && !last_.autoFire && now - lastFirePress_ >= fireRetry) {
         d.autoFire = true;
@@ -203,6 +213,10 @@ void AutoPlayer::apply(const Decision& d, const Decision& previous) {
     if (d.jump != previous.jump) in.setControl("jump", d.jump);
     if (d.autoFire != previous.autoFire) in.setControl("autoFire", d.autoFire);
     if (d.shoot != previous.shoot) in.setControl("shoot", d.shoot);
+    if (d.weaponKey != previous.weaponKey) {
+        if (previous.weaponKey) in.setKey(std::to_string(previous.weaponKey), false);
+        if (d.weaponKey) in.setKey(std::to_string(d.weaponKey), true);
+    }
 }
 
 void AutoPlayer::beginFrame() {

@@ -27,17 +27,19 @@ class AutoPlayer final : public EngineSystem {
     float wallLookAhead = 0.9f;  ///< units ahead of the hero's front that make a wall
     float groundedProbe = 0.2f;  ///< units below the feet within which the hero stands
     float fireRange = 14;        ///< units ahead within which an enemy or a crate is shot
-    float fightRange = 5;        ///< units: an enemy this close is fought standing
+    float fightRange = 13;       ///< units: an enemy this close is fought standing
     float fightHeight = 4;       ///< units above the feet the enemy probes reach
     float maxFightTime = 5;      ///< s standing to fight before leaping on regardless
-    float backOffRange = 1.6f;   ///< units: an enemy this close is backed away from
-    float backOffTime = 0.3f;    ///< s of running back
+    float backOffRange = 2.5f;   ///< units: an enemy this close is backed away from
+    float backOffTime = 0.6f;    ///< s of running back
     float backOffRest = 1.2f;    ///< s after backing off before the next back-off
     float stuckTime = 0.7f;      ///< s without forward progress before jumping anyway
     float stuckDistance = 0.3f;  ///< units of progress that count as moving
     float jumpHold = 0.15f;      ///< s the jump control stays held
     float fireRetry = 0.5f;      ///< s between presses of the auto-fire button
     float shootTap = 0.15f;      ///< s between taps of the fire button while auto-fire is dark
+    int weapon = 7;              ///< weapon number chosen with its number key (0: keep any)
+    float weaponRetry = 1;       ///< s between presses of the weapon's number key
 
     /// What the bot sees this frame.
     struct View {
@@ -54,6 +56,7 @@ class AutoPlayer final : public EngineSystem {
         bool enemyClose = false;        ///< an enemy within fightRange
         bool enemyTooClose = false;     ///< an enemy within backOffRange
         bool autoFireOn = false;        ///< the auto-fire button is lit
+        int weaponInHand = 0;           ///< the weapon number the hero holds (its skin shows it)
     };
 
     /// What the bot does this frame.
@@ -62,6 +65,7 @@ class AutoPlayer final : public EngineSystem {
         bool jump = false;      ///< the jump control is held
         bool autoFire = false;  ///< the auto-fire control is held (a press toggles it)
         bool shoot = false;     ///< the fire control is held (each press is one shot)
+        int weaponKey = 0;      ///< the number key held this frame (0: none)
     };
 
     AutoPlayer() = default;
@@ -92,6 +96,7 @@ class AutoPlayer final : public EngineSystem {
     bool jumpReleased_ = true;
     double lastFirePress_ = -1e9;
     double lastShootTap_ = -1e9;
+    double lastWeaponPress_ = -1e9;
     double progressAt_ = 0;
     float progressX_ = 0;
     double fightSince_ = -1;

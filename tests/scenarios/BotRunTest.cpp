@@ -1,6 +1,5 @@
 // The autoplayer in the running game: it plays zone 1's levels through on Easy, it crosses an
 // obstacle course to the exit, and a recording of its run replays to the same trace.
-// Levels 2-4 are not in the list yet: the bot still loses its five lives in them.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,7 @@ TEST_P(BotFinishes, TheLevelOnEasy) {
     EXPECT_FALSE(run.has("game_over"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ZoneOne, BotFinishes, ::testing::Values(1),
+INSTANTIATE_TEST_SUITE_P(ZoneOne, BotFinishes, ::testing::Values(1, 2, 3, 4),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST(BotRun, CrossesGapsAndStepsToTheExitWithoutALoss) {
@@ -38,17 +37,21 @@ TEST(BotRun, CrossesGapsAndStepsToTheExitWithoutALoss) {
     EXPECT_FALSE(run.has("life_lost"));
 }
 
-TEST(BotRun, ARecordedRunReplaysToTheSameTrace) {
-    std::string dir = tempDir("bot-record");
+// The bot's run, weapon key and all, as a recording: replayed, it gives the same trace.
+class BotRecording : public ::testing::TestWithParam<int> {};
+
+TEST_P(BotRecording, ReplaysToTheSameTrace) {
+    std::string dir = tempDir("bot-record-" + std::to_string(GetParam()));
     std::string recording = dir + "/run.jsonl";
-    const std::vector<std::string> common = {"--level", "1",        "--difficulty",
-                                             "0",       "--frames", "3600"};
+    const std::vector<std::string> common = {
+        "--level", std::to_string(GetParam()), "--difficulty", "0", "--frames", "3600"};
 
     std::vector<std::string> botArgs = common;
     botArgs.insert(botArgs.end(), {"--bot", "--record", recording});
     GameRun bot = runGame(botArgs);
     ASSERT_EQ(bot.exitCode, 0) << bot.stderrText;
     ASSERT_TRUE(bot.has("enemy_died")) << "a run with fights in it";
+    ASSERT_TRUE(bot.has("weapon")) << "a run that switches weapons";
 
     std::vector<std::string> replayArgs = common;
     replayArgs.insert(replayArgs.end(), {"--input", recording});
@@ -59,5 +62,8 @@ TEST(BotRun, ARecordedRunReplaysToTheSameTrace) {
     for (size_t i = 0; i < bot.trace.size(); ++i)
         ASSERT_EQ(replay.trace[i], bot.trace[i]) << "trace line " << i + 1;
 }
+
+INSTANTIATE_TEST_SUITE_P(ZoneOne, BotRecording, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

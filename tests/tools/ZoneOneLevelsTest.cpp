@@ -91,9 +91,12 @@ TEST_P(ZoneOneLevel, HasTheGroupsAndAnchorsTheLevelBuildNeeds) {
     ASSERT_GE(root.children().size(), 3u);
     EXPECT_EQ(root.children()[0]->name(), "Enemies");
     EXPECT_EQ(root.children()[1]->name(), "Items");
-    // The object that keeps its authored position when the level is shifted.
+    // The object that keeps its authored position when the level is shifted is a plain marker,
+    // so that the spawn point moves with the level.
     ASSERT_FALSE(root.children()[2]->children().empty());
-    EXPECT_EQ(root.children()[2]->children()[0]->name(), "SpawnPoint");
+    EXPECT_EQ(root.children()[2]->children()[0]->name(), "Backdrop");
+    SceneObject* spawn = root.findChild("Markers/SpawnPoint");
+    ASSERT_TRUE(spawn);
 
     SceneObject* lock0 = root.findChild("Markers/Lock0");
     SceneObject* lock1 = root.findChild("Markers/Lock (1)");
@@ -101,7 +104,7 @@ TEST_P(ZoneOneLevel, HasTheGroupsAndAnchorsTheLevelBuildNeeds) {
     ASSERT_TRUE(lock0 && lock1 && exit);
     EXPECT_TRUE(lock0->activeInHierarchy());
     EXPECT_TRUE(lock1->activeInHierarchy());
-    EXPECT_LT(at(lock0).x, at(root.children()[2]->children()[0].get()).x);
+    EXPECT_LT(at(lock0).x, at(spawn).x);
     EXPECT_LT(at(exit).x, at(lock1).x);
     // The exit is reached before the camera's right stop takes the screen past it.
     EXPECT_LT(at(exit).x, at(lock1).x - 2);
