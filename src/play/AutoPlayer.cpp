@@ -22,30 +22,19 @@ namespace {
 
 /// Reads one declared bool field by name from a component, without knowing its class: the bot
 /// sees the hero's button lights as a player would, not its code.
-class BoolFieldReader final : public FieldVisitor {
+class BoolFieldReader final : public FieldSkipper {
   public:
     explicit BoolFieldReader(const char* name) : name_(name) {}
     bool found = false;
     bool value = false;
 
+    using FieldSkipper::visit;
     void visit(const char* name, bool& v) override {
         if (name && !found && std::strcmp(name, name_) == 0) {
             found = true;
             value = v;
         }
     }
-    void visit(const char*, int&) override {}
-    void visit(const char*, float&) override {}
-    void visit(const char*, std::string&) override {}
-    void visit(const char*, Vec2&) override {}
-    void visit(const char*, Vec3&) override {}
-    void visit(const char*, Color&) override {}
-    void visit(const char*, LayerMask&) override {}
-    void visit(const char*, AssetName&) override {}
-    void visitRef(const char*, RefBase&) override {}
-    void visitEnum(const char*, int&, std::span<const EnumName>) override {}
-    void visitList(const char*, ListAccess&) override {}
-    void visitRecord(const char*, Record&) override {}
 
   private:
     const char* name_;
