@@ -6,12 +6,13 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 
 namespace gunline {
 
 class LevelManager : public Behaviour {
     GUNLINE_COMPONENT(LevelManager)
-public:
+  public:
     static constexpr int LevelCount = 45;
     static constexpr int MissionSlots = 3;
     using MissionTexts = std::array<std::array<std::string, MissionSlots>, LevelCount>;
@@ -27,6 +28,11 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void OnMessage(const Message& m) override;
+
+    /// Plays the chosen level (or, with none chosen, the difficulty's stored progress) through
+    /// the loading screen.
+    void OnClickContinueBtn();
 };
 
 }  // namespace gunline

@@ -1,0 +1,40 @@
+#include "menus/HomeController.h"
+
+#include "data/DataGameGlobal.h"
+#include "platform/anim/Ease.h"
+#include "platform/anim/Tweens.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
+#include "play/SoundController.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(HomeController);
+
+void HomeController::describe(FieldVisitor& f) {
+    f("touchToPlayBtn", touchToPlayBtn);
+}
+
+void HomeController::Start() {
+    SceneObject* prompt = touchToPlayBtn.get();
+    Text* text = prompt ? prompt->getComponentInChildren<Text>() : nullptr;
+    if (!text) return;
+    Color c = text->color;
+    c.a = 0;
+    text->color = c;
+    tween::fade(*text, 1, kPulseTime).setEase(Ease::OutQuad).setLoops(-1, LoopType::Yoyo);
+}
+
+void HomeController::OnMessage(const Message& m) {
+    if (m.is("OnClickStartBtn")) OnClickStartBtn();
+}
+
+void HomeController::OnClickStartBtn() {
+    SoundController::PlayButtonTap();
+    DataGameGlobal::isBackMain = false;
+    DataGameGlobal::IDScene = 1;
+    engine().scenes().loadScene(kLoadingScene);
+}
+
+}  // namespace gunline
