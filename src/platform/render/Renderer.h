@@ -21,6 +21,7 @@
 #include "platform/render/Sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace gunline {
 
@@ -42,7 +43,7 @@ struct Picture {
 };
 
 class Renderer final : public EngineSystem {
-public:
+  public:
     Renderer();
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
@@ -59,7 +60,8 @@ public:
     void collect(DrawList& out);
     /// Sorts `list` and draws it into `target` (already cleared) inside the picture rectangle
     /// (output pixels, top-left origin), as seen by `camera` (null: the default view).
-    RenderStats render(SDL_Renderer* target, DrawList& list, const Camera* camera, const Rect& picture);
+    RenderStats render(SDL_Renderer* target, DrawList& list, const Camera* camera,
+                       const Rect& picture);
 
     /// Draws the scene as it is now into an offscreen picture.
     Picture renderOffscreen(int width = 1280, int height = 720);
@@ -80,7 +82,7 @@ public:
 
     const RenderStats& lastStats() const { return lastStats_; }
 
-private:
+  private:
     struct TextureCache;
     struct Offscreen;
     Picture drawOffscreen(int width, int height);
@@ -89,6 +91,9 @@ private:
 
     DrawList list_;
     std::vector<uint32_t> order_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> batch_;
+    std::vector<bool> opaque_;  ///< per item: drawn without blending
     RenderStats lastStats_;
     std::unique_ptr<TextureCache> windowCache_;
     std::unique_ptr<Offscreen> offscreen_;
