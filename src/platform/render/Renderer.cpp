@@ -121,8 +121,8 @@ Renderer::TextureCache& Renderer::cacheFor(SDL_Renderer* target) {
 void Renderer::collect(DrawList& out) {
     out.clear();
     // A submit may switch objects on or off; iterate over a copy of the list.
-    std::vector<Renderable*> all = Renderable::registry();
-    for (Renderable* r : all)
+    collected_ = Renderable::registry();
+    for (Renderable* r : collected_)
         if (r->isRunning()) r->submit(out);
 }
 

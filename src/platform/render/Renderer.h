@@ -26,6 +26,7 @@ struct SDL_Vertex;
 namespace gunline {
 
 class Camera;
+class Renderable;
 
 struct RenderStats {
     int drawCalls = 0;  ///< SDL_RenderGeometry calls
@@ -91,6 +92,7 @@ class Renderer final : public EngineSystem {
 
     DrawList list_;
     std::vector<uint32_t> order_;
+    std::vector<Renderable*> collected_;  ///< the renderables of the frame being collected
     std::vector<SDL_Vertex> verts_;
     std::vector<int> batch_;
     std::vector<bool> opaque_;  ///< per item: drawn without blending

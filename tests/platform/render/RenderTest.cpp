@@ -217,6 +217,18 @@ TEST_F(Render, TextDrawsWithTheFontAtlas) {
     EXPECT_LT(l.glyphs.front().rect.x, 0);
     EXPECT_GT(l.glyphs.back().rect.xMax(), 0);
     EXPECT_NEAR(l.glyphs.front().rect.x, -l.glyphs.back().rect.xMax(), 8);
+    // The layout is kept between frames, and made again when the text or its look changes.
+    auto litPixels = [&] {
+        int n = 0;
+        for (uint32_t p : renderer.renderOffscreen().pixels) n += (p & 0xff) > 128;
+        return n;
+    };
+    EXPECT_EQ(litPixels(), lit);
+    t.text = "HH";
+    int half = litPixels();
+    EXPECT_NEAR(half, lit / 2, lit / 8);
+    t.fontSize = 128;
+    EXPECT_GT(litPixels(), 3 * half);
 }
 
 TEST_F(Render, WrappedTextBreaksBetweenWords) {
