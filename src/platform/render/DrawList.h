@@ -16,7 +16,7 @@ using TextureId = uint32_t;
 struct Vertex {
     Vec2 position;  ///< world units (or canvas pixels for screen-space items)
     Color color;
-    Vec2 uv;        ///< texture coordinates 0…1, (0, 0) at the top-left of the image
+    Vec2 uv;  ///< texture coordinates 0…1, (0, 0) at the top-left of the image
 };
 
 /// Where an item sorts: by sorting layer, then order in layer, then z (larger z behind), then
@@ -36,23 +36,28 @@ struct DrawItem {
     uint32_t indexCount = 0;
     uint32_t firstVertex = 0;  ///< into DrawList::vertices; the item's vertices are contiguous
     uint32_t vertexCount = 0;
+    /// Every texel the item samples is opaque (set by whoever submits it): with opaque vertex
+    /// colours too, the item covers what is behind it and is drawn without blending.
+    bool opaqueTexels = false;
 };
 
 class DrawList {
-public:
+  public:
     /// Adds triangles; `indices` index into `vertices` (three per triangle).
     void add(const SortKey& key, TextureId texture, const Vertex* vertices, uint32_t vertexCount,
              const uint32_t* indices, uint32_t indexCount, bool screenSpace = false) {
         uint32_t base = static_cast<uint32_t>(vertices_.size());
         vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-        DrawItem item{key, texture, screenSpace, static_cast<uint32_t>(indices_.size()), indexCount};
+        DrawItem item{key, texture, screenSpace, static_cast<uint32_t>(indices_.size()),
+                      indexCount};
         item.firstVertex = base;
         item.vertexCount = vertexCount;
         for (uint32_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
         items_.push_back(item);
     }
     /// A quad from four corners in order (bottom-left, bottom-right, top-right, top-left).
-    void addQuad(const SortKey& key, TextureId texture, const Vertex (&corners)[4], bool screenSpace = false) {
+    void addQuad(const SortKey& key, TextureId texture, const Vertex (&corners)[4],
+                 bool screenSpace = false) {
         static constexpr uint32_t kIdx[6] = {0, 1, 2, 0, 2, 3};
         add(key, texture, corners, 4, kIdx, 6, screenSpace);
     }
@@ -67,7 +72,7 @@ public:
     std::vector<DrawItem>& items() { return items_; }
     const std::vector<DrawItem>& items() const { return items_; }
 
-private:
+  private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<DrawItem> items_;

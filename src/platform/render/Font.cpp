@@ -72,8 +72,9 @@ std::string Font::findFontFile(std::string& error) {
         FcConfigDestroy(config);
     }
     if (found.empty())
-        error = "no font found: install the DejaVu Sans font (Debian package fonts-dejavu-core) or set "
-                "GUNLINE_FONT to a .ttf file";
+        error =
+            "no font found: install the DejaVu Sans font (Debian package fonts-dejavu-core) or set "
+            "GUNLINE_FONT to a .ttf file";
     return found;
 }
 
@@ -89,7 +90,8 @@ Font& Font::get() {
 }
 
 Font::Font(const std::string& file) {
-    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("cannot start the font library: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw std::runtime_error(std::string("cannot start the font library: ") + TTF_GetError());
     font_ = TTF_OpenFont(file.c_str(), kBaseSize);
     if (!font_) throw std::runtime_error(file + ": cannot open the font (" + TTF_GetError() + ")");
     auto* f = static_cast<TTF_Font*>(font_);
@@ -119,8 +121,10 @@ const Font::Glyph& Font::glyph(uint32_t cp) {
     TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance);
     g.advance = advance;
     g.offsetX = std::min(minx, 0);
-    SDL_Surface* drawn = cp == ' ' ? nullptr : TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
-    SDL_Surface* rgba = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_Surface* drawn =
+        cp == ' ' ? nullptr : TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rgba =
+        drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (drawn) SDL_FreeSurface(drawn);
     if (rgba) {
         if (penX_ + rgba->w + 1 > kAtlasSize) {
@@ -134,7 +138,8 @@ const Font::Glyph& Font::glyph(uint32_t cp) {
             for (int y = 0; y < rgba->h; ++y)
                 for (int x = 0; x < rgba->w; ++x)
                     atlas.pixels[static_cast<size_t>(penY_ + y) * kAtlasSize + penX_ + x] =
-                        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch)[x];
+                        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rgba->pixels) +
+                                                    y * rgba->pitch)[x];
             SDL_UnlockSurface(rgba);
             ++atlas.version;
             float inv = 1.0f / kAtlasSize;
@@ -149,7 +154,8 @@ const Font::Glyph& Font::glyph(uint32_t cp) {
     return glyphs_[cp] = g;
 }
 
-TextLayout Font::layout(std::string_view text, float size, TextAnchor anchor, Rect box, float wrapWidth, float lineSpacing) {
+TextLayout Font::layout(std::string_view text, float size, TextAnchor anchor, Rect box,
+                        float wrapWidth, float lineSpacing) {
     const float k = size / kBaseSize;
     // Wrapping works in base pixels.
     const float wrap = wrapWidth > 0 ? wrapWidth / k : 0;
@@ -206,17 +212,41 @@ TextLayout Font::layout(std::string_view text, float size, TextAnchor anchor, Re
         for (char32_t c : l.chars) {
             const Glyph& g = glyph(c);
             if (g.width > 0)
-                out.glyphs.push_back({{x + g.offsetX * k, lineTop - g.height * k, g.width * k, g.height * k}, g.uv});
+                out.glyphs.push_back(
+                    {{x + g.offsetX * k, lineTop - g.height * k, g.width * k, g.height * k}, g.uv});
             x += g.advance * k;
         }
     }
     return out;
 }
 
-Vec2 Font::measure(std::string_view text, float size) { return layout(text, size, TextAnchor::UpperLeft, {}).size; }
+const TextLayout& CachedLayout::get(Font& font, std::string_view text, float size,
+                                    TextAnchor anchor, Rect box, float wrapWidth,
+                                    float lineSpacing) {
+    uint32_t generation = Textures::get().generation();
+    if (valid_ && text == text_ && size == size_ && anchor == anchor_ && box.x == box_.x &&
+        box.y == box_.y && box.w == box_.w && box.h == box_.h && wrapWidth == wrap_ &&
+        lineSpacing == spacing_ && generation == generation_ && font.texture() == atlas_)
+        return layout_;
+    layout_ = font.layout(text, size, anchor, box, wrapWidth, lineSpacing);
+    text_ = text;
+    size_ = size;
+    anchor_ = anchor;
+    box_ = box;
+    wrap_ = wrapWidth;
+    spacing_ = lineSpacing;
+    generation_ = generation;
+    atlas_ = font.texture();
+    valid_ = true;
+    return layout_;
+}
 
-void Font::submit(DrawList& out, const SortKey& key, const TextLayout& layout, const Affine2& m, Color color, bool screenSpace,
-                  TextureId texture) {
+Vec2 Font::measure(std::string_view text, float size) {
+    return layout(text, size, TextAnchor::UpperLeft, {}).size;
+}
+
+void Font::submit(DrawList& out, const SortKey& key, const TextLayout& layout, const Affine2& m,
+                  Color color, bool screenSpace, TextureId texture) {
     if (layout.glyphs.empty()) return;
     // One item per text keeps the sort short; the quads share the item's key.
     thread_local std::vector<Vertex> verts;
@@ -233,8 +263,8 @@ void Font::submit(DrawList& out, const SortKey& key, const TextLayout& layout, c
         verts.push_back({m.apply({r.x, r.yMax()}), color, {uv.x, uv.y}});
         for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(base + i);
     }
-    out.add(key, texture, verts.data(), static_cast<uint32_t>(verts.size()), idx.data(), static_cast<uint32_t>(idx.size()),
-            screenSpace);
+    out.add(key, texture, verts.data(), static_cast<uint32_t>(verts.size()), idx.data(),
+            static_cast<uint32_t>(idx.size()), screenSpace);
 }
 
 }  // namespace gunline

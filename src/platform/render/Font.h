@@ -15,13 +15,24 @@
 
 namespace gunline {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 /// Declares a text anchor field by name ("UpperLeft" … "LowerRight").
 inline void describeAnchor(FieldVisitor& f, const char* name, TextAnchor& anchor) {
-    static constexpr EnumName kNames[] = {{"UpperLeft", 0},  {"UpperCenter", 1},  {"UpperRight", 2},
-                                          {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
-                                          {"LowerLeft", 6},  {"LowerCenter", 7},  {"LowerRight", 8}};
+    static constexpr EnumName kNames[] = {
+        {"UpperLeft", 0},  {"UpperCenter", 1},  {"UpperRight", 2},
+        {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
+        {"LowerLeft", 6},  {"LowerCenter", 7},  {"LowerRight", 8}};
     int v = static_cast<int>(anchor);
     f.visitEnum(name, v, kNames);
     anchor = static_cast<TextAnchor>(v);
@@ -39,8 +50,28 @@ struct TextLayout {
     Vec2 size;  ///< extent of the text block
 };
 
+class Font;
+
+/// A text's layout kept until the text or anything it is laid out by changes, so that a text
+/// is laid out once per change rather than every frame.
+class CachedLayout {
+  public:
+    const TextLayout& get(Font& font, std::string_view text, float size, TextAnchor anchor,
+                          Rect box, float wrapWidth = 0, float lineSpacing = 1);
+
+  private:
+    std::string text_;
+    float size_ = 0, wrap_ = 0, spacing_ = 0;
+    TextAnchor anchor_ = TextAnchor::UpperLeft;
+    Rect box_;
+    uint32_t generation_ = 0;  ///< of the textures, whose clearing empties the glyph atlas
+    TextureId atlas_ = 0;
+    bool valid_ = false;
+    TextLayout layout_;
+};
+
 class Font {
-public:
+  public:
     static constexpr int kBaseSize = 48;  ///< pixels the atlas is drawn at
     static constexpr int kAtlasSize = 1024;
 
@@ -53,21 +84,21 @@ public:
 
     /// Lays out UTF-8 text at `size` units per em-line, lines split at '\n' and, if
     /// `wrapWidth` > 0, between words. The block is placed in `box` (text space, y up) by `anchor`.
-    TextLayout layout(std::string_view text, float size, TextAnchor anchor, Rect box, float wrapWidth = 0,
-                      float lineSpacing = 1);
+    TextLayout layout(std::string_view text, float size, TextAnchor anchor, Rect box,
+                      float wrapWidth = 0, float lineSpacing = 1);
     /// Width and height of the text block at `size` with no wrapping.
     Vec2 measure(std::string_view text, float size);
     TextureId texture() const { return texture_; }
 
     /// Adds the glyph quads to a draw list, mapping text space through `toOut`.
-    static void submit(DrawList& out, const SortKey& key, const TextLayout& layout, const Affine2& toOut, Color color,
-                       bool screenSpace, TextureId texture);
+    static void submit(DrawList& out, const SortKey& key, const TextLayout& layout,
+                       const Affine2& toOut, Color color, bool screenSpace, TextureId texture);
 
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-private:
+  private:
     Font(const std::string& file);
     struct Glyph {
         Rect uv;

@@ -23,7 +23,9 @@ namespace {
 Renderer* gCurrent = nullptr;
 
 SDL_Color toSdl(Color c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 }  // namespace
@@ -63,9 +65,11 @@ struct Renderer::TextureCache {
         Entry& e = entries[id];
         if (e.texture && e.version == data->version) return e.texture;
         if (!e.texture) {
-            e.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, data->width, data->height);
+            e.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STATIC, data->width, data->height);
             if (!e.texture) {
-                Log::error("cannot create a texture of ", data->width, "x", data->height, ": ", SDL_GetError());
+                Log::error("cannot create a texture of ", data->width, "x", data->height, ": ",
+                           SDL_GetError());
                 entries.erase(id);
                 return nullptr;
             }
@@ -90,7 +94,9 @@ struct Renderer::Offscreen {
     }
 };
 
-Renderer::Renderer() : previous_(gCurrent) { gCurrent = this; }
+Renderer::Renderer() : previous_(gCurrent) {
+    gCurrent = this;
+}
 
 Renderer::~Renderer() {
     if (Engine* e = Engine::current()) e->removeSystem(*this);
@@ -99,7 +105,9 @@ Renderer::~Renderer() {
     if (gCurrent == this) gCurrent = previous_;
 }
 
-Renderer* Renderer::current() { return gCurrent; }
+Renderer* Renderer::current() {
+    return gCurrent;
+}
 
 Renderer::TextureCache& Renderer::cacheFor(SDL_Renderer* target) {
     if (offscreen_ && offscreen_->renderer == target) return offscreen_->cache;
@@ -113,12 +121,13 @@ Renderer::TextureCache& Renderer::cacheFor(SDL_Renderer* target) {
 void Renderer::collect(DrawList& out) {
     out.clear();
     // A submit may switch objects on or off; iterate over a copy of the list.
-    std::vector<Renderable*> all = Renderable::registry();
-    for (Renderable* r : all)
+    collected_ = Renderable::registry();
+    for (Renderable* r : collected_)
         if (r->isRunning()) r->submit(out);
 }
 
-RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera* camera, const Rect& picture) {
+RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera* camera,
+                             const Rect& picture) {
     RenderStats stats;
     TextureCache& cache = cacheFor(target);
     const auto& items = list.items();
@@ -130,7 +139,8 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         const DrawItem& x = items[a];
         const DrawItem& y = items[b];
         if (x.screenSpace != y.screenSpace) return y.screenSpace;
-        if (x.key.sortingLayer != y.key.sortingLayer) return x.key.sortingLayer < y.key.sortingLayer;
+        if (x.key.sortingLayer != y.key.sortingLayer)
+            return x.key.sortingLayer < y.key.sortingLayer;
         if (x.key.order != y.key.order) return x.key.order < y.key.order;
         return x.key.z > y.key.z;
     });
@@ -147,48 +157,62 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
     const float wx = pw * 0.5f - c.x * ppu, wy = ph * 0.5f + c.y * ppu;
     const float sx = pw / Screen::kReferenceWidth, sy = ph / Screen::kReferenceHeight;
 
-    thread_local std::vector<SDL_Vertex> verts;
-    thread_local std::vector<int> batch;
+    // An item that covers what is behind it is drawn without blending: the software renderer
+    // then writes its pixels straight, several times faster, and to the same colours.
+    opaque_.resize(items.size());
     const auto& src = list.vertices();
     const auto& indices = list.indices();
-    verts.resize(src.size());
-    for (const DrawItem& it : items) {
+    verts_.resize(src.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& it = items[i];
+        bool opaque = it.texture == 0 || it.opaqueTexels;
         for (uint32_t v = it.firstVertex; v < it.firstVertex + it.vertexCount; ++v) {
             const Vertex& in = src[v];
-            SDL_Vertex& o = verts[v];
+            SDL_Vertex& o = verts_[v];
             if (it.screenSpace)
                 o.position = {in.position.x * sx, ph - in.position.y * sy};
             else
                 o.position = {wx + in.position.x * ppu, wy - in.position.y * ppu};
             o.color = toSdl(in.color);
             o.tex_coord = {in.uv.x, in.uv.y};
+            opaque = opaque && o.color.a == 255;
         }
+        opaque_[i] = opaque;
     }
 
-    SDL_Rect viewport{static_cast<int>(picture.x), static_cast<int>(picture.y), static_cast<int>(picture.w),
-                      static_cast<int>(picture.h)};
+    SDL_Rect viewport{static_cast<int>(picture.x), static_cast<int>(picture.y),
+                      static_cast<int>(picture.w), static_cast<int>(picture.h)};
     SDL_RenderSetViewport(target, &viewport);
-    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
-    batch.clear();
+    batch_.clear();
     TextureId current = 0;
+    bool currentOpaque = false;
     auto flush = [&] {
-        if (batch.empty()) return;
-        SDL_RenderGeometry(target, cache.get(current), verts.data(), static_cast<int>(verts.size()), batch.data(),
-                           static_cast<int>(batch.size()));
+        if (batch_.empty()) return;
+        SDL_BlendMode mode = currentOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        SDL_Texture* texture = cache.get(current);
+        if (texture)
+            SDL_SetTextureBlendMode(texture, mode);
+        else
+            SDL_SetRenderDrawBlendMode(target, mode);
+        SDL_RenderGeometry(target, texture, verts_.data(), static_cast<int>(verts_.size()),
+                           batch_.data(), static_cast<int>(batch_.size()));
         ++stats.drawCalls;
-        stats.triangles += static_cast<int>(batch.size() / 3);
-        batch.clear();
+        stats.triangles += static_cast<int>(batch_.size() / 3);
+        batch_.clear();
     };
     for (uint32_t i : order_) {
         const DrawItem& it = items[i];
         if (it.indexCount == 0) continue;
-        if (it.texture != current) {
+        if (it.texture != current || opaque_[i] != currentOpaque) {
             flush();
             current = it.texture;
+            currentOpaque = opaque_[i];
         }
-        for (uint32_t k = it.firstIndex; k < it.firstIndex + it.indexCount; ++k) batch.push_back(static_cast<int>(indices[k]));
+        for (uint32_t k = it.firstIndex; k < it.firstIndex + it.indexCount; ++k)
+            batch_.push_back(static_cast<int>(indices[k]));
     }
     flush();
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
     SDL_RenderSetViewport(target, nullptr);
     lastStats_ = stats;
     return stats;
@@ -224,7 +248,8 @@ Picture Renderer::drawOffscreen(int width, int height) {
     SDL_Surface* s = offscreen_->surface;
     SDL_LockSurface(s);
     for (int y = 0; y < height; ++y)
-        std::memcpy(&p.pixels[static_cast<size_t>(y) * width], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+        std::memcpy(&p.pixels[static_cast<size_t>(y) * width],
+                    static_cast<uint8_t*>(s->pixels) + y * s->pitch,
                     static_cast<size_t>(width) * 4);
     SDL_UnlockSurface(s);
     // The picture is opaque, whatever the blending left in the alpha channel.
@@ -232,13 +257,15 @@ Picture Renderer::drawOffscreen(int width, int height) {
     return p;
 }
 
-Picture Renderer::renderOffscreen(int width, int height) { return drawOffscreen(width, height); }
+Picture Renderer::renderOffscreen(int width, int height) {
+    return drawOffscreen(width, height);
+}
 
 bool Renderer::saveScreenshot(const std::string& file, int width, int height) {
     Picture p = drawOffscreen(width, height);
     if (p.pixels.empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(p.pixels.data(), p.width, p.height, 32, p.width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(p.pixels.data(), p.width, p.height, 32,
+                                                        p.width * 4, SDL_PIXELFORMAT_RGBA32);
     bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
     if (!ok) Log::error("cannot write the screenshot ", file, ": ", IMG_GetError());
     if (s) SDL_FreeSurface(s);
@@ -252,7 +279,9 @@ const Sprite& Renderer::captureScreen() {
                                      static_cast<float>(p.height) / 10.0f);
 }
 
-void Renderer::addScreenshot(std::string file, long frame) { shots_.push_back({std::move(file), frame}); }
+void Renderer::addScreenshot(std::string file, long frame) {
+    shots_.push_back({std::move(file), frame});
+}
 
 std::vector<std::string> Renderer::pendingScreenshots() const {
     std::vector<std::string> out;
@@ -276,15 +305,18 @@ void Renderer::drawWindow() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(window_, &ow, &oh);
     // The picture keeps 16:9; the rest of the window is black bars.
-    float scale = std::min(ow / float(Screen::kReferenceWidth), oh / float(Screen::kReferenceHeight));
-    float w = std::floor(Screen::kReferenceWidth * scale), h = std::floor(Screen::kReferenceHeight * scale);
+    float scale =
+        std::min(ow / float(Screen::kReferenceWidth), oh / float(Screen::kReferenceHeight));
+    float w = std::floor(Screen::kReferenceWidth * scale),
+          h = std::floor(Screen::kReferenceHeight * scale);
     Rect picture{std::floor((ow - w) / 2), std::floor((oh - h) / 2), w, h};
     SDL_SetRenderDrawColor(window_, 0, 0, 0, 255);
     SDL_RenderClear(window_);
     const Camera* camera = Camera::main();
     SDL_Color bg = toSdl(camera ? camera->backgroundColor : Color::black());
     SDL_SetRenderDrawColor(window_, bg.r, bg.g, bg.b, 255);
-    SDL_Rect pr{static_cast<int>(picture.x), static_cast<int>(picture.y), static_cast<int>(w), static_cast<int>(h)};
+    SDL_Rect pr{static_cast<int>(picture.x), static_cast<int>(picture.y), static_cast<int>(w),
+                static_cast<int>(h)};
     SDL_RenderFillRect(window_, &pr);
     collect(list_);
     render(window_, list_, camera, picture);
@@ -297,7 +329,8 @@ void Renderer::draw() {
     for (Shot& s : shots_)
         if (!s.taken && s.frame <= frame) {
             s.taken = true;
-            if (saveScreenshot(s.file)) Log::info("screenshot of frame ", frame, " written to ", s.file);
+            if (saveScreenshot(s.file))
+                Log::info("screenshot of frame ", frame, " written to ", s.file);
         }
 }
 

@@ -21,10 +21,12 @@
 #include "platform/render/Sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace gunline {
 
 class Camera;
+class Renderable;
 
 struct RenderStats {
     int drawCalls = 0;  ///< SDL_RenderGeometry calls
@@ -42,7 +44,7 @@ struct Picture {
 };
 
 class Renderer final : public EngineSystem {
-public:
+  public:
     Renderer();
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
@@ -59,7 +61,8 @@ public:
     void collect(DrawList& out);
     /// Sorts `list` and draws it into `target` (already cleared) inside the picture rectangle
     /// (output pixels, top-left origin), as seen by `camera` (null: the default view).
-    RenderStats render(SDL_Renderer* target, DrawList& list, const Camera* camera, const Rect& picture);
+    RenderStats render(SDL_Renderer* target, DrawList& list, const Camera* camera,
+                       const Rect& picture);
 
     /// Draws the scene as it is now into an offscreen picture.
     Picture renderOffscreen(int width = 1280, int height = 720);
@@ -80,7 +83,7 @@ public:
 
     const RenderStats& lastStats() const { return lastStats_; }
 
-private:
+  private:
     struct TextureCache;
     struct Offscreen;
     Picture drawOffscreen(int width, int height);
@@ -89,6 +92,10 @@ private:
 
     DrawList list_;
     std::vector<uint32_t> order_;
+    std::vector<Renderable*> collected_;  ///< the renderables of the frame being collected
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> batch_;
+    std::vector<bool> opaque_;  ///< per item: drawn without blending
     RenderStats lastStats_;
     std::unique_ptr<TextureCache> windowCache_;
     std::unique_ptr<Offscreen> offscreen_;

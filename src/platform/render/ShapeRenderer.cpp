@@ -19,27 +19,30 @@ void ShapeRenderer::describe(FieldVisitor& f) {
     f("sortingOrder", orderInLayer);
 }
 
-std::vector<Vec2> ShapeRenderer::outlinePoints() const {
-    switch (shape) {
-        case Shape::Rectangle: {
-            Vec2 h = size * 0.5f;
-            return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-        }
-        case Shape::Ellipse:
-            return shapes::ellipsePoints({}, size * 0.5f, 32);
-        case Shape::Polygon:
-            return points;
-    }
-    return {};
+const std::vector<Vec2>& ShapeRenderer::outlinePoints() {
+    if (shape == Shape::Polygon) return points;
+    if (outlineValid_ && outlineShape_ == shape && outlineSize_.x == size.x &&
+        outlineSize_.y == size.y)
+        return outline_;
+    outlineValid_ = true;
+    outlineShape_ = shape;
+    outlineSize_ = size;
+    Vec2 h = size * 0.5f;
+    if (shape == Shape::Rectangle)
+        outline_ = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+    else
+        outline_ = shapes::ellipsePoints({}, h, 32);
+    return outline_;
 }
 
 void ShapeRenderer::submit(DrawList& out) {
     sortingLayer = SortingLayers::value(sortingLayerName);
     const Affine2& m = transform().localToWorld();
     SortKey key{sortingLayer, orderInLayer, transform().position().z};
-    std::vector<Vec2> pts = outlinePoints();
+    const std::vector<Vec2>& pts = outlinePoints();
     if (fillColor.a > 0) shapes::polygon(out, key, pts, fillColor, m);
-    if (outlineWidth > 0 && outlineColor.a > 0) shapes::outline(out, key, pts, outlineWidth, outlineColor, m);
+    if (outlineWidth > 0 && outlineColor.a > 0)
+        shapes::outline(out, key, pts, outlineWidth, outlineColor, m);
 }
 
 }  // namespace gunline

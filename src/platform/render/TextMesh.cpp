@@ -31,9 +31,12 @@ void TextMesh::submit(DrawList& out) {
     if (text.empty() || color.a <= 0) return;
     try {
         Font& font = Font::get();
-        TextLayout l = font.layout(text, static_cast<float>(fontSize), anchor, {}, 0, lineSpacing);
-        Affine2 m = transform().localToWorld() * Affine2::trs({}, 0, {characterSize, characterSize});
-        Font::submit(out, {sortingLayer, orderInLayer, transform().position().z}, l, m, color, false, font.texture());
+        const TextLayout& l =
+            layout_.get(font, text, static_cast<float>(fontSize), anchor, {}, 0, lineSpacing);
+        Affine2 m =
+            transform().localToWorld() * Affine2::trs({}, 0, {characterSize, characterSize});
+        Font::submit(out, {sortingLayer, orderInLayer, transform().position().z}, l, m, color,
+                     false, font.texture());
     } catch (const std::exception& e) {
         static bool told = false;
         if (!told) Log::error(e.what());

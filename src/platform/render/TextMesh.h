@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "platform/render/Font.h"
 #include "platform/core/Component.h"
+#include "platform/render/Font.h"
 #include "platform/render/Renderable.h"
 
 namespace gunline {
 
 class TextMesh : public Renderable {
     GUNLINE_COMPONENT(TextMesh)
-public:
+  public:
     std::string text;
     float characterSize = 0.1f;  ///< world units per font pixel
     int fontSize = 32;           ///< font pixels per line
@@ -24,8 +24,9 @@ public:
     void submit(DrawList& out) override;
     void setSortingLayer(std::string_view name);
 
-private:
+  private:
     std::string resolvedLayer_;
+    CachedLayout layout_;
 };
 
 }  // namespace gunline

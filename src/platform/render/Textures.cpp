@@ -1,6 +1,8 @@
 #include "platform/render/Textures.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -17,17 +19,20 @@ namespace {
 /// Reads an image file as RGBA pixels; throws naming the file.
 TextureData readImage(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) throw std::runtime_error(path + ": cannot read the image (" + IMG_GetError() + ")");
+    if (!loaded)
+        throw std::runtime_error(path + ": cannot read the image (" + IMG_GetError() + ")");
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) throw std::runtime_error(path + ": cannot convert the image (" + SDL_GetError() + ")");
+    if (!rgba)
+        throw std::runtime_error(path + ": cannot convert the image (" + SDL_GetError() + ")");
     TextureData d;
     d.width = rgba->w;
     d.height = rgba->h;
     d.pixels.resize(static_cast<size_t>(d.width) * d.height);
     SDL_LockSurface(rgba);
     for (int y = 0; y < d.height; ++y)
-        std::memcpy(&d.pixels[static_cast<size_t>(y) * d.width], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+        std::memcpy(&d.pixels[static_cast<size_t>(y) * d.width],
+                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
                     static_cast<size_t>(d.width) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -36,7 +41,8 @@ TextureData readImage(const std::string& path) {
 
 /// Copies a w×h block of `src` (row length `srcStride`) to (x, y) of `dst`, repeating its edge
 /// pixels into the padding so that filtered sampling at the border never picks a neighbour.
-void blitPadded(TextureData& dst, int x, int y, const uint32_t* src, int srcStride, int w, int h, int pad) {
+void blitPadded(TextureData& dst, int x, int y, const uint32_t* src, int srcStride, int w, int h,
+                int pad) {
     for (int dy = -pad; dy < h + pad; ++dy) {
         int sy = std::clamp(dy, 0, h - 1);
         int ty = y + dy;
@@ -45,7 +51,8 @@ void blitPadded(TextureData& dst, int x, int y, const uint32_t* src, int srcStri
             int tx = x + dx;
             if (tx < 0 || tx >= dst.width) continue;
             int sx = std::clamp(dx, 0, w - 1);
-            dst.pixels[static_cast<size_t>(ty) * dst.width + tx] = src[static_cast<size_t>(sy) * srcStride + sx];
+            dst.pixels[static_cast<size_t>(ty) * dst.width + tx] =
+                src[static_cast<size_t>(sy) * srcStride + sx];
         }
     }
 }
@@ -104,8 +111,8 @@ bool Textures::pack(int w, int h, TextureId& page, int& x, int& y) {
     return pack(w, h, page, x, y);
 }
 
-const Sprite& Textures::addSprite(const std::string& name, int width, int height, const uint32_t* rgba,
-                                  float pixelsPerUnit, Vec2 pivot) {
+const Sprite& Textures::addSprite(const std::string& name, int width, int height,
+                                  const uint32_t* rgba, float pixelsPerUnit, Vec2 pivot) {
     assert(width > 0 && height > 0 && rgba);
     Sprite s;
     s.name = name;
@@ -128,13 +135,14 @@ const Sprite& Textures::addSprite(const std::string& name, int width, int height
     return sprites_[name] = std::move(s);
 }
 
-void Textures::registerTileset(const std::string& name, const std::string& file, int tileWidth, int tileHeight,
-                               int margin, int spacing) {
+void Textures::registerTileset(const std::string& name, const std::string& file, int tileWidth,
+                               int tileHeight, int margin, int spacing) {
     if (tileWidth <= 0 || tileHeight <= 0)
         throw std::runtime_error(file + ": tileset \"" + name + "\" needs a positive tile size");
     tilesets_[name] = Tileset{file, tileWidth, tileHeight, margin, spacing};
     // Cells load with the image on first use; drop any cells of an earlier registration.
-    for (auto it = sprites_.lower_bound(name + "#"); it != sprites_.end() && it->first.starts_with(name + "#");)
+    for (auto it = sprites_.lower_bound(name + "#");
+         it != sprites_.end() && it->first.starts_with(name + "#");)
         it = sprites_.erase(it);
     TextureData image = readImage(file);
     int columns = (image.width - 2 * margin + spacing) / (tileWidth + spacing);
@@ -145,16 +153,18 @@ void Textures::registerTileset(const std::string& name, const std::string& file,
             std::vector<uint32_t> cell(static_cast<size_t>(tileWidth) * tileHeight);
             for (int dy = 0; dy < tileHeight; ++dy)
                 std::memcpy(&cell[static_cast<size_t>(dy) * tileWidth],
-                            &image.pixels[static_cast<size_t>(y + dy) * image.width + x], static_cast<size_t>(tileWidth) * 4);
-            addSprite(name + "#" + std::to_string(r * columns + c), tileWidth, tileHeight, cell.data(),
-                      static_cast<float>(tileWidth));
+                            &image.pixels[static_cast<size_t>(y + dy) * image.width + x],
+                            static_cast<size_t>(tileWidth) * 4);
+            addSprite(name + "#" + std::to_string(r * columns + c), tileWidth, tileHeight,
+                      cell.data(), static_cast<float>(tileWidth));
         }
 }
 
 const Sprite* Textures::load(const std::string& name) {
     if (name.find('#') != std::string::npos) {
         std::string set = name.substr(0, name.find('#'));
-        throw std::runtime_error(tilesets_.count(set) ? "tileset \"" + set + "\" has no cell " + name.substr(set.size() + 1)
+        throw std::runtime_error(tilesets_.count(set) ? "tileset \"" + set + "\" has no cell " +
+                                                            name.substr(set.size() + 1)
                                                       : "no tileset \"" + set + "\" is registered");
     }
     if (name.empty() || name.find("..") != std::string::npos)
@@ -188,6 +198,23 @@ void Textures::clear() {
     tilesets_.clear();
     pages_.clear();
     ++generation_;
+}
+
+bool Textures::opaque(TextureId id, const Rect& uv) const {
+    const TextureData* d = data(id);
+    if (!d || d->width <= 0 || d->height <= 0) return false;
+    // Sprites start and end on texel edges.
+    auto texel = [](float t, int size) {
+        return std::clamp(static_cast<int>(std::lround(t * static_cast<float>(size))), 0, size);
+    };
+    int x0 = texel(uv.x, d->width), x1 = texel(uv.xMax(), d->width);
+    int y0 = texel(uv.y, d->height), y1 = texel(uv.yMax(), d->height);
+    // A region that rounds to nothing samples its neighbours: not known to be opaque.
+    if (x1 <= x0 || y1 <= y0) return false;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if ((d->pixels[static_cast<size_t>(y) * d->width + x] >> 24) != 0xff) return false;
+    return true;
 }
 
 }  // namespace gunline

@@ -27,10 +27,10 @@ struct TextureData {
 };
 
 class Textures {
-public:
-    static constexpr int kPageSize = 2048;     ///< atlas page side, pixels
-    static constexpr int kMaxPacked = 512;     ///< larger pictures get a texture of their own
-    static constexpr int kPadding = 2;         ///< pixels around a packed picture (edges repeated)
+  public:
+    static constexpr int kPageSize = 2048;  ///< atlas page side, pixels
+    static constexpr int kMaxPacked = 512;  ///< larger pictures get a texture of their own
+    static constexpr int kPadding = 2;      ///< pixels around a packed picture (edges repeated)
 
     static Textures& get();
 
@@ -43,8 +43,8 @@ public:
 
     /// Registers a tileset: its cells become sprites "name#index", counted left to right, top
     /// to bottom. One tile is one world unit. Throws naming the file if the image cannot be read.
-    void registerTileset(const std::string& name, const std::string& file, int tileWidth, int tileHeight,
-                         int margin = 0, int spacing = 0);
+    void registerTileset(const std::string& name, const std::string& file, int tileWidth,
+                         int tileHeight, int margin = 0, int spacing = 0);
 
     /// Adds a picture (RGBA, rows from the top) as a named sprite, packed into an atlas page.
     const Sprite& addSprite(const std::string& name, int width, int height, const uint32_t* rgba,
@@ -55,6 +55,8 @@ public:
     TextureData* data(TextureId id);
     const TextureData* data(TextureId id) const;
     void touch(TextureId id);
+    /// True when every texel of the region `uv` (0…1, as in Sprite::uv) of a texture is opaque.
+    bool opaque(TextureId id, const Rect& uv) const;
     size_t textureCount() const { return textures_.size(); }
 
     /// Forgets every texture and sprite (tests, shutdown).
@@ -62,7 +64,7 @@ public:
     /// Changes on clear(): renderers drop what they uploaded.
     uint32_t generation() const { return generation_; }
 
-private:
+  private:
     struct Shelf {
         int y, height, x;
     };

@@ -20,7 +20,9 @@ void TileRenderer::describe(FieldVisitor& f) {
     f("color", color);
 }
 
-void TileRenderer::Start() { build(); }
+void TileRenderer::Start() {
+    build();
+}
 
 void TileRenderer::build() {
     built_ = true;
@@ -46,12 +48,14 @@ void TileRenderer::build() {
             if (!gid) continue;
             const TiledTileset* set = ground->tilesetFor(gid);
             if (!set || set->image.empty()) continue;  // drawn by whoever gives it a look
-            const Sprite* s = textures.sprite(textureName(*set) + "#" + std::to_string(gid - set->firstGid));
+            const Sprite* s =
+                textures.sprite(textureName(*set) + "#" + std::to_string(gid - set->firstGid));
             if (!s) continue;
             size_t index = static_cast<size_t>(ground->rows - 1 - r) * ground->columns + c;
             uint8_t fl = index < ground->flags.size() ? ground->flags[index] : 0;
             columns_[c].push_back({r, s->texture, s->uv, (fl & TileFlipHorizontal) != 0,
-                                   (fl & TileFlipVertical) != 0});
+                                   (fl & TileFlipVertical) != 0,
+                                   textures.opaque(s->texture, s->uv)});
         }
 }
 
@@ -80,6 +84,7 @@ void TileRenderer::submit(DrawList& out) {
                            {m.apply({x + 1, y + 1}), color, {u1, v1}},
                            {m.apply({x, y + 1}), color, {u0, v1}}};
             out.addQuad(key, cell.texture, v);
+            out.items().back().opaqueTexels = cell.opaque;
         }
 }
 

@@ -12,7 +12,7 @@ namespace gunline {
 
 class TileRenderer : public Renderable {
     GUNLINE_COMPONENT(TileRenderer)
-public:
+  public:
     std::string sortingLayerName = "Ground";
     Color color = Color::white();
 
@@ -20,12 +20,13 @@ public:
     void Start() override;
     void submit(DrawList& out) override;
 
-private:
+  private:
     struct Cell {
         int row;  ///< from the bottom
         TextureId texture;
         Rect uv;
         bool flipX, flipY;
+        bool opaque;  ///< every texel of the tile is opaque
     };
     /// The drawn cells of each column, so a frame touches only the visible columns.
     std::vector<std::vector<Cell>> columns_;

@@ -32,7 +32,8 @@ void Text::submitUi(DrawList& out, const SortKey& key, Color t) {
     try {
         Font& font = Font::get();
         Rect r = rt->rect();
-        TextLayout l = font.layout(text, static_cast<float>(fontSize), alignment, r, wrap ? r.w : 0, lineSpacing);
+        const TextLayout& l = layout_.get(font, text, static_cast<float>(fontSize), alignment, r,
+                                          wrap ? r.w : 0, lineSpacing);
         Font::submit(out, key, l, transform().localToWorld(), c, true, font.texture());
     } catch (const std::exception& e) {
         static bool told = false;

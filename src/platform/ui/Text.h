@@ -10,7 +10,7 @@ namespace gunline {
 
 class Text : public Graphic {
     GUNLINE_COMPONENT(Text)
-public:
+  public:
     std::string text;
     int fontSize = 28;  ///< canvas pixels per line
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -22,6 +22,9 @@ public:
     void submitUi(DrawList& out, const SortKey& key, Color tint) override;
     /// Width and height the text needs at its font size, without wrapping.
     Vec2 preferredSize() const;
+
+  private:
+    CachedLayout layout_;
 };
 
 }  // namespace gunline

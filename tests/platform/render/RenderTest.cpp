@@ -21,7 +21,7 @@ using namespace gunline;
 namespace {
 
 class Render : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::setConsoleLevel(LogLevel::Error);
         engine.addSystem(renderer);
@@ -126,7 +126,8 @@ TEST_F(Render, SpritesFromOnePageBatchIntoOneCall) {
     const Sprite& b = Textures::get().addSprite("b", 16, 16, px.data(), 16);
     ASSERT_EQ(a.texture, b.texture);
     for (int i = 0; i < 100; ++i) {
-        SpriteRenderer& r = rect({-8.0f + (i % 16), -4.0f + i / 16, 0}, {1, 1}, Color::white(), i % 7);
+        SpriteRenderer& r =
+            rect({-8.0f + (i % 16), -4.0f + i / 16, 0}, {1, 1}, Color::white(), i % 7);
         r.setSprite(i % 2 ? a : b);
     }
     Picture pic = renderer.renderOffscreen();
@@ -136,6 +137,37 @@ TEST_F(Render, SpritesFromOnePageBatchIntoOneCall) {
     // A plain rectangle between them in the order splits the run.
     rect({0, 0, 0}, {1, 1}, Color::red(), 3);
     renderer.renderOffscreen();
+    EXPECT_EQ(renderer.lastStats().drawCalls, 3);
+}
+
+TEST_F(Render, OpaqueTexelsAreKnownPerRegion) {
+    // Left column transparent, the rest opaque.
+    std::vector<uint32_t> px(8 * 8, 0xff00ff00u);
+    for (int y = 0; y < 8; ++y) px[y * 8] = 0x8000ff00u;
+    TextureId id = Textures::get().createTexture(8, 8, px.data());
+    struct Case {
+        Rect uv;
+        bool opaque;
+    } cases[] = {
+        {{0.125f, 0, 0.875f, 1}, true},  // all but the left column
+        {{0, 0, 1, 1}, false},
+        {{0.5f, 0.5f, 0.001f, 0.001f}, false},  // rounds to no texel
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Textures::get().opaque(id, c.uv), c.opaque) << c.uv.x << " " << c.uv.w;
+    EXPECT_FALSE(Textures::get().opaque(0, {0, 0, 1, 1}));
+}
+
+TEST_F(Render, OpaqueAndTranslucentItemsMixInOrder) {
+    // Opaque items are drawn without blending; what they cover and what lies over them still
+    // come out as blended drawing would have them.
+    rect({0, 0, 0}, {4, 4}, Color::red(), 0);
+    rect({0, 0, 0}, {2, 2}, {0, 0, 1, 0.5f}, 1);
+    rect({1, 0, 0}, {1, 1}, Color::red(), 2);
+    Picture pic = renderer.renderOffscreen();
+    EXPECT_EQ(at(pic, {-1.5f, 1.5f}), kRed);
+    EXPECT_EQ(at(pic, {-0.5f, 0}), (Rgba{126, 0, 127, 255}));  // half blue over red
+    EXPECT_EQ(at(pic, {1, 0}), kRed);
     EXPECT_EQ(renderer.lastStats().drawCalls, 3);
 }
 
@@ -185,12 +217,25 @@ TEST_F(Render, TextDrawsWithTheFontAtlas) {
     EXPECT_LT(l.glyphs.front().rect.x, 0);
     EXPECT_GT(l.glyphs.back().rect.xMax(), 0);
     EXPECT_NEAR(l.glyphs.front().rect.x, -l.glyphs.back().rect.xMax(), 8);
+    // The layout is kept between frames, and made again when the text or its look changes.
+    auto litPixels = [&] {
+        int n = 0;
+        for (uint32_t p : renderer.renderOffscreen().pixels) n += (p & 0xff) > 128;
+        return n;
+    };
+    EXPECT_EQ(litPixels(), lit);
+    t.text = "HH";
+    int half = litPixels();
+    EXPECT_NEAR(half, lit / 2, lit / 8);
+    t.fontSize = 128;
+    EXPECT_GT(litPixels(), 3 * half);
 }
 
 TEST_F(Render, WrappedTextBreaksBetweenWords) {
     Font& f = Font::get();
     float one = f.measure("word", 20).x;
-    TextLayout l = f.layout("word word word", 20, TextAnchor::UpperLeft, {0, 0, one * 1.5f, 100}, one * 1.5f);
+    TextLayout l =
+        f.layout("word word word", 20, TextAnchor::UpperLeft, {0, 0, one * 1.5f, 100}, one * 1.5f);
     float top = l.glyphs.front().rect.yMax();
     float bottom = l.glyphs.back().rect.yMax();
     EXPECT_GT(top - bottom, 30);  // three lines of 20
@@ -206,7 +251,7 @@ TEST(Shapes, TriangulationCoversConcaveOutlinesExactly) {
         }
         return a;
     };
-    std::vector<Vec2> arrow{{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}};      // concave, ccw: area 10
+    std::vector<Vec2> arrow{{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}};  // concave, ccw: area 10
     std::vector<Vec2> clockwise(arrow.rbegin(), arrow.rend());
     std::vector<Vec2> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     EXPECT_NEAR(area(arrow, shapes::triangulate(arrow)), 10, 1e-4);
