@@ -746,15 +746,23 @@ void collidersAt(b2World& world, Vec2 point, const QueryFilter& filter, F&& foun
 }  // namespace
 
 RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
-    std::vector<RaycastHit> all = raycastAll(origin, direction, distance, mask);
-    return all.empty() ? RaycastHit{} : all.front();
+    // Actors cast several rays a frame: the hits go to a list kept between calls.
+    collectHits(origin, direction, distance, mask, rayScratch_);
+    return rayScratch_.empty() ? RaycastHit{} : rayScratch_.front();
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance,
                                                  LayerMask mask) {
     std::vector<RaycastHit> hits;
+    collectHits(origin, direction, distance, mask, hits);
+    return hits;
+}
+
+void PhysicsWorld::collectHits(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                               std::vector<RaycastHit>& hits) {
+    hits.clear();
     Vec2 dir = direction.normalized();
-    if (dir.lengthSquared() == 0 || !(distance >= 0)) return hits;
+    if (dir.lengthSquared() == 0 || !(distance >= 0)) return;
     flushPending();
     float length = std::min(distance, kLongestRay);
     QueryFilter filter{mask, queriesHitTriggers};
@@ -790,7 +798,6 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, fl
         return a.distance < b.distance;
     });
     for (RaycastHit& h : hits) h.fraction = length > 0 ? h.distance / length : 0;
-    return hits;
 }
 
 namespace {

@@ -77,6 +77,9 @@ class PhysicsWorld : public EngineSystem {
 
     void addBody(RigidBody& body);
     void removeBody(RigidBody& body);
+    /// Every hit along the ray, nearest first, into `hits` (cleared first).
+    void collectHits(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                     std::vector<RaycastHit>& hits);
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);
     void markPending(Collider& collider);
@@ -96,6 +99,7 @@ class PhysicsWorld : public EngineSystem {
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> colliders_;
     std::vector<Collider*> pending_;
+    std::vector<RaycastHit> rayScratch_;  ///< the hits of the last single-hit ray
 };
 
 }  // namespace gunline
