@@ -794,9 +794,11 @@ void PhysicsWorld::collectHits(Vec2 origin, Vec2 direction, float distance, Laye
         cb.length = length;
         impl_->world.RayCast(&cb, toB2(origin), toB2(origin + dir * length));
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        return a.distance < b.distance;
-    });
+    // Nearest first, ties in the order found. A ray meets a handful of colliders: an insertion
+    // sort keeps it stable without the temporary buffer a stable sort asks the heap for.
+    for (size_t k = 1; k < hits.size(); ++k)
+        for (size_t m = k; m > 0 && hits[m].distance < hits[m - 1].distance; --m)
+            std::swap(hits[m], hits[m - 1]);
     for (RaycastHit& h : hits) h.fraction = length > 0 ? h.distance / length : 0;
 }
 
