@@ -64,7 +64,8 @@ std::vector<SceneObject*> IamCheckFightBoss::FindInActiveObjectsByLayer(std::str
     std::vector<SceneObject*> out;
     const int index = layerIndex(layer);
     engine().visitAll([&](SceneObject& o) {
-        if (o.hideFlags() == HideNone && o.layer() == index && !o.destroyPending()) out.push_back(&o);
+        if (o.hideFlags() == HideNone && o.layer() == index && !o.destroyPending())
+            out.push_back(&o);
     });
     return out;
 }
@@ -78,7 +79,8 @@ void IamCheckFightBoss::callBackWarningDone() {
             }
     }
     if (!boss) {
-        Log::warn("arena at x ", transform().position().x, " has no boss waiting (layer Miniboss, tag Enemy)");
+        Log::warn("arena at x ", transform().position().x,
+                  " has no boss waiting (layer Miniboss, tag Enemy)");
         return;
     }
     PlayerController* hero = PlayerController::Instance;
@@ -123,7 +125,8 @@ void IamCheckFightBoss::moveCamY() {
 Routine IamCheckFightBoss::zoomingCam(float view) {
     if (!mCamera) co_return;
     const float width = 2 * mCamera->halfWidth(Screen::width(), Screen::height());
-    const float target = std::clamp(width > 0 ? view * mCamera->orthographicSize / width : kMinSize, kMinSize, kMaxSize);
+    const float target = std::clamp(width > 0 ? view * mCamera->orthographicSize / width : kMinSize,
+                                    kMinSize, kMaxSize);
     for (;;) {
         if (!mCamera) co_return;
         float size = mCamera->orthographicSize;
@@ -138,6 +141,12 @@ Routine IamCheckFightBoss::zoomingCam(float view) {
         mCamera->orthographicSize = size + (target - size) * gameClock().deltaTime();
         co_await nextFrame();
     }
+}
+
+GUNLINE_REGISTER_COMPONENT(IamCheckFightBossSpecial);
+
+void IamCheckFightBossSpecial::moveCamY() {
+    moveCameraYTo(arenaHalfHeight() + transform().position().y);
 }
 
 }  // namespace gunline

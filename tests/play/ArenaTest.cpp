@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "RailFixture.h"
-#include "play/IamCheckFightBossSpecial.h"
 
 using namespace gunline;
 using namespace gunline::testing;

@@ -42,13 +42,13 @@ std::vector<float> convert(const Uint8* data, Uint32 bytes, SDL_AudioFormat form
 }
 
 std::vector<float> loadWav(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes))
+    if (!SDL_LoadWAV(path.c_str(), &wav, &data, &bytes))
         throw std::runtime_error(path + ": cannot read the WAV file: " + SDL_GetError());
     try {
-        auto out = convert(data, bytes, spec.format, spec.channels, spec.freq, path);
+        auto out = convert(data, bytes, wav.format, wav.channels, wav.freq, path);
         SDL_FreeWAV(data);
         return out;
     } catch (...) {
