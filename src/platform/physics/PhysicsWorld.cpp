@@ -500,6 +500,22 @@ void PhysicsWorld::detach(Collider& c) {
     }
 }
 
+namespace {
+
+/// The collider's fixture on `host`, with the collider's material and trigger flag.
+b2Fixture* createFixture(b2Body& host, Collider& c, const b2Shape& shape) {
+    b2FixtureDef fd;
+    fd.shape = &shape;
+    fd.density = 1;
+    fd.friction = c.friction();
+    fd.restitution = c.bounciness();
+    fd.isSensor = c.isTrigger();
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    return host.CreateFixture(&fd);
+}
+
+}  // namespace
+
 void PhysicsWorld::buildFixture(Collider& c) {
     Transform& t = c.transform();
     b2Body* host;
@@ -523,14 +539,7 @@ void PhysicsWorld::buildFixture(Collider& c) {
     c.layer_ = c.object().layer();
     BuiltShape shape;
     if (!buildShape(c.shape(), c.builtFrame_, shape)) return;
-    b2FixtureDef fd;
-    fd.shape = shape.shape;
-    fd.density = 1;
-    fd.friction = c.friction_;
-    fd.restitution = c.bounciness_;
-    fd.isSensor = c.isTrigger_;
-    fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    c.fixture_ = host->CreateFixture(&fd);
+    c.fixture_ = createFixture(*host, c, *shape.shape);
 }
 
 void PhysicsWorld::destroyFixture(Collider& c) {
@@ -595,14 +604,7 @@ void PhysicsWorld::syncCollider(Collider& c) {
         destroyFixture(c);
         if (c.body_) c.body_->applyMass();
     } else if (ok) {
-        b2FixtureDef fd;
-        fd.shape = shape.shape;
-        fd.density = 1;
-        fd.friction = c.friction_;
-        fd.restitution = c.bounciness_;
-        fd.isSensor = c.isTrigger_;
-        fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-        c.fixture_ = host->CreateFixture(&fd);
+        c.fixture_ = createFixture(*host, c, *shape.shape);
         if (c.body_) c.body_->applyMass();
     }
 }
