@@ -81,18 +81,18 @@ int gameBulletDamage() {
 
 }  // namespace
 
-std::function<int()> LevelLinks::heroDamage = gameHeroDamage;
-std::function<std::optional<Vec3>()> LevelLinks::heroPosition = gameHeroPosition;
-std::function<void()> LevelLinks::heroAddCoin = gameHeroAddCoin;
-std::function<void()> LevelLinks::heroCoinFlash = gameHeroCoinFlash;
-std::function<void()> LevelLinks::shakeCamera = gameShakeCamera;
-std::function<std::optional<Vec3>()> LevelLinks::coinTarget = gameCoinTarget;
-std::function<void(int)> LevelLinks::showBalance = gameShowBalance;
-std::function<void(std::string_view)> LevelLinks::playEffect = gamePlayEffect;
-std::function<bool(std::string_view, Vec3)> LevelLinks::showPooledEffect = gameShowPooledEffect;
-std::function<void()> LevelLinks::coinMissed = gameCoinMissed;
+std::function<int()> LevelLinks::heroDamage;
+std::function<std::optional<Vec3>()> LevelLinks::heroPosition;
+std::function<void()> LevelLinks::heroAddCoin;
+std::function<void()> LevelLinks::heroCoinFlash;
+std::function<void()> LevelLinks::shakeCamera;
+std::function<std::optional<Vec3>()> LevelLinks::coinTarget;
+std::function<void(int)> LevelLinks::showBalance;
+std::function<void(std::string_view)> LevelLinks::playEffect;
+std::function<bool(std::string_view, Vec3)> LevelLinks::showPooledEffect;
+std::function<void()> LevelLinks::coinMissed;
 std::function<void(SceneObject&)> LevelLinks::crystalExplode;
-std::function<int()> LevelLinks::bulletDamage = gameBulletDamage;
+std::function<int()> LevelLinks::bulletDamage;
 std::function<void(float)> LevelLinks::weakPointBossTakeDame;
 
 std::optional<Vec3> LevelLinks::HeroPosition() {
@@ -114,5 +114,10 @@ void LevelLinks::Clear() {
     bulletDamage = gameBulletDamage;
     weakPointBossTakeDame = {};
 }
+
+namespace {
+// The links start out with the game's answers (Clear sets them, in this file's static order).
+const bool kGameAnswers = (LevelLinks::Clear(), true);
+}  // namespace
 
 }  // namespace gunline
