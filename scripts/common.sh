@@ -33,6 +33,12 @@ install_missing_packages() {
 # build DIR [cmake options...]: configure (once) and build the game, its tests and benchmarks.
 build() {
     local dir="$1"; shift
-    cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+    local launcher=()
+    if command -v ccache >/dev/null 2>&1; then
+        # Paths below the checkout are hashed relative to it, so two checkouts share the cache.
+        export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S "$root" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
 }
