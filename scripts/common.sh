@@ -31,6 +31,7 @@ install_missing_packages() {
 }
 
 # build DIR [cmake options...]: configure (once) and build the game, its tests and benchmarks.
+# GUNLINE_JOBS caps the parallel jobs of the build and the tests (default: every core).
 build() {
     local dir="$1"; shift
     local launcher=()
@@ -40,5 +41,5 @@ build() {
         launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
     cmake -S "$root" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "${GUNLINE_JOBS:-$(nproc)}"
 }
