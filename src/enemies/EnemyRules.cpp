@@ -89,8 +89,7 @@ void EnemyRules::TraceHit(const SceneObject& target, int amount, int hp) {
 // --- kills -----------------------------------------------------------------------------------
 
 void EnemyRules::CountKill(const SceneObject& enemy) {
-    MissionManager::NumAllEnemy--;
-    MissionManager::NumKillEnemy++;
+    MissionManager::CountKill(enemy);
     if (standIn) {
         standIn->countKill();
     } else {
@@ -100,8 +99,8 @@ void EnemyRules::CountKill(const SceneObject& enemy) {
     trace("enemy_died").add("name", enemy.name()).add("x", p.x).add("y", p.y);
 }
 
-void EnemyRules::CountSpawned() {
-    MissionManager::NumAllEnemy++;
+void EnemyRules::CountSpawned(const SceneObject& enemy) {
+    MissionManager::CountSpawned(enemy);
 }
 
 // --- the hero --------------------------------------------------------------------------------

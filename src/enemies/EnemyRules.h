@@ -7,8 +7,8 @@
 //    hero's PlayerDame at the moment of receipt (HeroDamage()).
 //  - A hit flashes the skeleton red for 0.2 s (ChangeColor).
 //  - Walking troops show the damage as a floating number, the "DameTxt" template.
-//  - A kill counts for the missions exactly once (CountKill): one enemy fewer alive, one more
-//    killed, and one more on the hero's own tally.
+//  - A kill counts for the missions exactly once (CountKill): one more killed (and one fewer
+//    alive, when the enemy was counted), the kill streak, and one more on the hero's own tally.
 //
 // The hero, the mission counters and the object pool are reached through here, so that every
 // enemy asks them the same way and skips quietly when one of them is missing.
@@ -61,7 +61,7 @@ class EnemyRules {
     /// "enemy_died".
     static void CountKill(const SceneObject& enemy);
     /// An enemy released during play (a splitting troop's children) joins the count alive.
-    static void CountSpawned();
+    static void CountSpawned(const SceneObject& enemy);
 
     // --- the hero ------------------------------------------------------------------------
     /// The hero's object, or null when there is no hero.

@@ -191,7 +191,7 @@ void Ground03::SpawnGround01() {
         if (RigidBody* body = t.getComponent<RigidBody>())
             body->setVelocity({static_cast<float>(i), 2});
         if (EnemyController* c = t.getComponent<EnemyController>()) c->setDirectionToPlayer();
-        EnemyRules::CountSpawned();
+        EnemyRules::CountSpawned(t);
     }
 }
 

@@ -1,8 +1,92 @@
 #include "menus/MissionManager.h"
 
+#include <algorithm>
+#include <string>
+
+#include "data/DataGameGlobal.h"
+#include "data/PlayerPrefsX.h"
+#include "platform/anim/Tweens.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerController.h"
+
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(MissionManager);
+
+namespace {
+
+/// What a mission is checked against: the counters and the state of the hero at the win.
+struct MissionState {
+    float TimeClear;
+    int NumAllEnemy, NumKillEnemy, NumKillCombo, numCoinMiss;
+    bool SwitchWeapon;
+    int IDLevel, IDBullet, CurrentLife;
+
+    /// Cleared with weapon `n` alone.
+    bool onlyWeapon(int n) const { return IDBullet == n && !SwitchWeapon; }
+};
+
+struct MissionKind {
+    int reward;  ///< coins
+    bool (*complete)(const MissionState&);
+};
+
+// Row = mission id − 1.
+constexpr std::array<MissionKind, MissionManager::MissionCount> kMissions = {{
+    {1000, [](const MissionState& s) { return s.TimeClear <= 120; }},
+    {500, [](const MissionState& s) { return s.NumAllEnemy <= 0; }},
+    {200, [](const MissionState& s) { return s.NumKillEnemy >= 10; }},
+    {200, [](const MissionState& s) { return s.NumKillEnemy >= 20; }},
+    {200, [](const MissionState& s) { return s.NumKillCombo >= 10; }},
+    {500, [](const MissionState& s) { return s.SwitchWeapon; }},
+    {1000, [](const MissionState& s) { return s.IDLevel % 5 == 0 && s.IDBullet == 1; }},
+    {1000, [](const MissionState& s) { return s.CurrentLife == 5; }},
+    {200, [](const MissionState& s) { return s.numCoinMiss == 0; }},
+    {1000, [](const MissionState& s) { return s.onlyWeapon(2); }},
+    {500, [](const MissionState& s) { return s.NumKillCombo >= 10 && s.IDBullet == 3; }},
+    {1000, [](const MissionState& s) { return s.onlyWeapon(3); }},
+    {1000, [](const MissionState& s) { return s.TimeClear <= 180; }},
+    {1000, [](const MissionState& s) { return s.onlyWeapon(5); }},
+    {1000, [](const MissionState& s) { return s.TimeClear <= 240; }},
+    {1000, [](const MissionState& s) { return s.onlyWeapon(4); }},
+    {1000, [](const MissionState& s) { return s.onlyWeapon(1); }},
+    {1000, [](const MissionState& s) { return s.onlyWeapon(6); }},
+    {200, [](const MissionState& s) { return s.NumKillCombo >= 15; }},
+    {500, [](const MissionState& s) { return s.NumKillCombo >= 10 && s.IDBullet == 4; }},
+}};
+
+// Row = level − 1: the missions of slots 1, 2, 3. Level 9's third text speaks of a weapon but
+// its check is mission 8, as the level was designed.
+constexpr std::array<MissionManager::SlotIds, MissionManager::Levels> kLevelMissions = {{
+    {3, 9, 1},   {9, 2, 1},   {5, 9, 1},   {9, 2, 1},   {2, 6, 7},    // 1-5
+    {5, 2, 8},   {9, 2, 1},   {4, 9, 1},   {4, 11, 8},  {9, 2, 8},    // 6-10
+    {2, 8, 1},   {2, 9, 12},  {9, 13, 19}, {17, 13, 8}, {2, 9, 13},   // 11-15
+    {1, 9, 16},  {2, 13, 20}, {9, 19, 1},  {2, 9, 8},   {15, 2, 14},  // 16-20
+    {9, 2, 8},   {18, 13, 2}, {2, 5, 16},  {8, 2, 10},  {5, 2, 17},   // 21-25
+    {2, 8, 13},  {10, 9, 2},  {13, 18, 2}, {8, 2, 13},  {2, 13, 14},  // 26-30
+    {13, 2, 10}, {2, 5, 9},   {13, 2, 8},  {5, 16, 2},  {18, 19, 2},  // 31-35
+    {13, 2, 17}, {2, 10, 9},  {5, 2, 12},  {9, 15, 2},  {13, 2, 8},   // 36-40
+    {9, 2, 18},  {2, 13, 17}, {9, 2, 8},   {19, 13, 2}, {17, 2, 8},   // 41-45
+}};
+
+MissionState stateNow() {
+    const PlayerController* hero = PlayerController::Instance;
+    return {MissionManager::TimeClear,    MissionManager::NumAllEnemy,
+            MissionManager::NumKillEnemy, MissionManager::NumKillCombo,
+            MissionManager::numCoinMiss,  MissionManager::SwitchWeapon,
+            DataGameGlobal::IDLevel,      DataGameGlobal::IDBullet,
+            hero ? hero->CurrentLife : 0};
+}
+
+void setText(const Ref<Text>& t, const std::string& s) {
+    if (Text* text = t.get()) text->text = s;
+}
+
+}  // namespace
 
 void MissionManager::describe(FieldVisitor& f) {
     f("TimeClear", TimeClear);
@@ -11,6 +95,21 @@ void MissionManager::describe(FieldVisitor& f) {
     f("NumKillCombo", NumKillCombo);
     f("numCoinMiss", numCoinMiss);
     f("SwitchWeapon", SwitchWeapon);
+    f("Duration", Duration);  // s
+    f("LogoStageMission1", LogoStageMission1);
+    f("LogoStageMission2", LogoStageMission2);
+    f("LogoStageMission3", LogoStageMission3);
+    f("LogoCompleteMission1", LogoCompleteMission1);
+    f("LogoCompleteMission2", LogoCompleteMission2);
+    f("LogoCompleteMission3", LogoCompleteMission3);
+    f("rewardText1", rewardText1);
+    f("rewardText2", rewardText2);
+    f("rewardText3", rewardText3);
+    f("comboBadge", comboBadge);
+    f("comboText", comboText);
+    f("IDMission1", IDMission1);
+    f("IDMission2", IDMission2);
+    f("IDMission3", IDMission3);
     f("IsCompleteMission1", IsCompleteMission1);
     f("IsCompleteMission2", IsCompleteMission2);
     f("IsCompleteMission3", IsCompleteMission3);
@@ -19,7 +118,39 @@ void MissionManager::describe(FieldVisitor& f) {
     f("rewardCoin3", rewardCoin3);
 }
 
-void MissionManager::Awake() { Instance = this; }
+void MissionManager::Awake() {
+    Instance = this;
+    // A new gameplay scene starts from nothing, the count of the last level too.
+    ResetCounters();
+    NumAllEnemy = 0;
+    counted_.clear();
+}
+
+void MissionManager::Start() {
+    for (const Ref<Transform>* mark : {&LogoStageMission1, &LogoStageMission2, &LogoStageMission3,
+                                       &LogoCompleteMission1, &LogoCompleteMission2,
+                                       &LogoCompleteMission3})
+        if (Transform* t = mark->get()) t->setLocalScale({0, 0, 1});
+    if (auto ids = MissionsOfLevel(DataGameGlobal::IDLevel)) showRewards(*ids);
+    setComboShown(false);
+}
+
+void MissionManager::Update() {
+    int streak = RunningStreak();
+    if (streak == shownStreak_ || (streak < 2 && shownStreak_ == 0)) return;
+    if (streak < 2) {
+        setComboShown(false);
+        return;
+    }
+    setComboShown(true);
+    setText(comboText, "x" + std::to_string(streak));
+    if (SceneObject* badge = comboBadge.get()) {
+        // Each new kill of the streak makes the badge jump.
+        badge->transform().setLocalScale({1.3f, 1.3f, 1});
+        tween::scale(badge->transform(), 1.0f, 0.25f).setEase(Ease::OutBack);
+    }
+    shownStreak_ = streak;
+}
 
 void MissionManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -27,17 +158,148 @@ void MissionManager::OnDestroy() {
 
 void MissionManager::ResetCounters() {
     TimeClear = 0;
-    NumAllEnemy = 0;
     NumKillEnemy = 0;
     NumKillCombo = 0;
     numCoinMiss = 0;
     SwitchWeapon = false;
+    streak_ = 0;
+    lastKill_ = 0;
 }
 
 void MissionManager::ResetData() {
     ResetCounters();
+    IDMission1 = IDMission2 = IDMission3 = 0;
     IsCompleteMission1 = IsCompleteMission2 = IsCompleteMission3 = false;
     rewardCoin1 = rewardCoin2 = rewardCoin3 = 0;
+}
+
+// --- counting during play ------------------------------------------------------------------
+
+void MissionManager::CountEnemies(const std::vector<Ref<SceneObject>>& alive) {
+    counted_.clear();
+    for (const Ref<SceneObject>& e : alive)
+        if (e) counted_.push_back(e);
+    NumAllEnemy = static_cast<int>(counted_.size());
+}
+
+void MissionManager::CountSpawned(const SceneObject& enemy) {
+    counted_.emplace_back(const_cast<SceneObject*>(&enemy));
+    NumAllEnemy++;
+}
+
+void MissionManager::CountKill(const SceneObject& enemy) {
+    NumKillEnemy++;
+    auto it = std::find_if(counted_.begin(), counted_.end(),
+                           [&](const Ref<SceneObject>& e) { return e.get() == &enemy; });
+    if (it != counted_.end()) {
+        counted_.erase(it);
+        NumAllEnemy--;
+    }
+
+    double now = gameClock().time();
+    streak_ = streak_ > 0 && now - lastKill_ <= kComboWindow ? streak_ + 1 : 1;
+    lastKill_ = now;
+    NumKillCombo = std::max(NumKillCombo, streak_);
+    if (streak_ > 1) trace("combo").add("streak", streak_);
+}
+
+int MissionManager::RunningStreak() {
+    if (streak_ == 0 || gameClock().time() - lastKill_ > kComboWindow) return 0;
+    return streak_;
+}
+
+// --- the check ------------------------------------------------------------------------------
+
+std::optional<MissionManager::SlotIds> MissionManager::MissionsOfLevel(int level) {
+    if (level < 1 || level > Levels) return std::nullopt;
+    return kLevelMissions[level - 1];
+}
+
+int MissionManager::RewardOf(int IDMission) {
+    if (IDMission < 1 || IDMission > MissionCount) return 0;
+    return kMissions[IDMission - 1].reward;
+}
+
+void MissionManager::ListMission(int IDMission, bool& IsCompleteMission, int& rewardCoin) {
+    if (IDMission < 1 || IDMission > MissionCount) return;
+    const MissionKind& kind = kMissions[IDMission - 1];
+    IsCompleteMission = kind.complete(stateNow());
+    rewardCoin = IsCompleteMission ? kind.reward : 0;
+}
+
+void MissionManager::AddIDMissionWithLevel() {
+    auto ids = MissionsOfLevel(DataGameGlobal::IDLevel);
+    if (!ids) return;
+    showRewards(*ids);
+    CheckMission((*ids)[0], (*ids)[1], (*ids)[2]);
+}
+
+void MissionManager::CheckMission(int id1, int id2, int id3) {
+    IDMission1 = id1;
+    IDMission2 = id2;
+    IDMission3 = id3;
+    ListMission(id1, IsCompleteMission1, rewardCoin1);
+    ListMission(id2, IsCompleteMission2, rewardCoin2);
+    ListMission(id3, IsCompleteMission3, rewardCoin3);
+}
+
+void MissionManager::ShowLogoComplete() {
+    Prefs& prefs = Prefs::current();
+    DataGameGlobal::CountUnlockAchievement = prefs.getInt(DataGameGlobal::UnlockAchievement, 0);
+
+    struct Slot {
+        int id;
+        bool complete;
+        int reward;
+        Transform* stage;
+        Transform* mark;
+    };
+    const Slot slots[Slots] = {
+        {IDMission1, IsCompleteMission1, rewardCoin1, LogoStageMission1.get(), LogoCompleteMission1.get()},
+        {IDMission2, IsCompleteMission2, rewardCoin2, LogoStageMission2.get(), LogoCompleteMission2.get()},
+        {IDMission3, IsCompleteMission3, rewardCoin3, LogoStageMission3.get(), LogoCompleteMission3.get()},
+    };
+    int paid = 0;
+    for (const Slot& s : slots) {
+        if (!s.complete) continue;
+        // Real time: the marks grow even when the popup freezes the game behind it.
+        for (Transform* t : {s.stage, s.mark})
+            if (t) tween::scale(*t, 1.0f, Duration).setEase(Ease::InOutBack).setRealtime();
+        DataGameGlobal::CoinOfPlayer += s.reward;
+        paid += s.reward;
+        DataGameGlobal::CountUnlockAchievement++;
+    }
+
+    // A mark once earned on a level stays, whatever a later replay completes.
+    if (MissionsOfLevel(DataGameGlobal::IDLevel)) {
+        const std::string key = DataGameGlobal::MissionKey(DataGameGlobal::IDLevel);
+        std::vector<bool> flags = PlayerPrefsX::GetBoolArray(key);
+        flags.resize(Slots, false);
+        for (int i = 0; i < Slots; ++i) flags[i] = flags[i] || slots[i].complete;
+        PlayerPrefsX::SetBoolArray(key, flags);
+        prefs.save();
+    }
+    prefs.setInt(DataGameGlobal::DataCoin, DataGameGlobal::CoinOfPlayer);
+    prefs.save();
+    prefs.setInt(DataGameGlobal::UnlockAchievement, DataGameGlobal::CountUnlockAchievement);
+    prefs.save();
+
+    trace("mission_result")
+        .add("level", DataGameGlobal::IDLevel)
+        .add("slots", std::vector<int>{IDMission1, IDMission2, IDMission3})
+        .add("complete",
+             std::vector<bool>{IsCompleteMission1, IsCompleteMission2, IsCompleteMission3})
+        .add("reward", paid);
+}
+
+void MissionManager::showRewards(const SlotIds& ids) {
+    const Ref<Text>* texts[Slots] = {&rewardText1, &rewardText2, &rewardText3};
+    for (int i = 0; i < Slots; ++i) setText(*texts[i], "+" + std::to_string(RewardOf(ids[i])));
+}
+
+void MissionManager::setComboShown(bool shown) {
+    if (SceneObject* badge = comboBadge.get()) badge->setActive(shown);
+    if (!shown) shownStreak_ = 0;
 }
 
 }  // namespace gunline

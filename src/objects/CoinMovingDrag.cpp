@@ -1,5 +1,7 @@
 #include "objects/CoinMovingDrag.h"
 
+#include "objects/Copper.h"
+#include "objects/LevelLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"
@@ -12,7 +14,14 @@ void CoinMovingDrag::describe(FieldVisitor& f) { f("rigidBody", rigidBody); }
 
 void CoinMovingDrag::Start() {
     rigidBody = object().getComponent<RigidBody>();
-    engine().destroy(object(), kLifetime);
+    invoke([this] { Expire(); }, kLifetime);
+}
+
+void CoinMovingDrag::Expire() {
+    if (object().destroyPending()) return;
+    const Copper* pickup = object().getComponentInChildren<Copper>();
+    if (!(pickup && pickup->collected()) && LevelLinks::coinMissed) LevelLinks::coinMissed();
+    engine().destroy(object());
 }
 
 void CoinMovingDrag::OnCollisionEnter(const Collision&) {

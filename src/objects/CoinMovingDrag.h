@@ -1,6 +1,6 @@
 #pragma once
 // CoinMovingDrag: the body of a dropped copper or silver coin. It brakes while it touches
-// anything and goes 6 s after it is made.
+// anything and goes 6 s after it is made; a coin still there then was missed.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -22,6 +22,10 @@ public:
     void OnCollisionEnter(const Collision& c) override;
     void OnCollisionStay(const Collision& c) override;
     void OnCollisionExit(const Collision& c) override;
+
+    /// The end of the coin's life: a miss unless the hero picked it up (it is flying to the
+    /// counter then), and the coin goes.
+    void Expire();
 };
 
 }  // namespace gunline

@@ -529,7 +529,7 @@ void GameController::GetCountEnemy() {
     enemyList.clear();
     for (SceneObject* o : engine().findAllWithTag("Enemy"))
         if (o->activeInHierarchy()) enemyList.emplace_back(o);
-    MissionManager::NumAllEnemy = static_cast<int>(enemyList.size());
+    MissionManager::CountEnemies(enemyList);
 }
 
 // --- weapons ----------------------------------------------------------------------------------

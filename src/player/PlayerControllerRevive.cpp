@@ -8,6 +8,7 @@
 #include "data/DataGameGlobal.h"
 #include "data/RateTexts.h"
 #include "data/RatingRecord.h"
+#include "menus/MissionManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Engine.h"
@@ -279,6 +280,7 @@ void PlayerController::DoneLevel() {
 
 void PlayerController::CompleteLevel() {
     if (GameController::Instance) GameController::Instance->SpawnPlayer();
+    if (MissionManager::Instance) MissionManager::Instance->AddIDMissionWithLevel();
     if (IndexStageTxt) IndexStageTxt->text = std::to_string(DataGameGlobal::IDStage);
     if (IndexLevelTxt)
         IndexLevelTxt->text = std::to_string(static_cast<int>(GameController::LevelOfStage));
@@ -290,14 +292,17 @@ Routine PlayerController::ActiveMissionPopup(float waitTime) {
     if (playerSkeleton) show(&playerSkeleton->object(), false);
     CheckStatusRate();
     showPopup(missionComplete.get(), true);
+    auto opened = [self = Ref<PlayerController>(this)] {
+        if (!self) return;
+        if (MissionManager::Instance) MissionManager::Instance->ShowLogoComplete();
+        self->AdvanceProgress();
+    };
     if (missionComplete)
         tween::scale(missionComplete->transform(), 1.0f, kPopupGrowTime)
             .setEase(Ease::InOutBack)
-            .onComplete([self = Ref<PlayerController>(this)] {
-                if (self) self->AdvanceProgress();
-            });
+            .onComplete(opened);
     else
-        AdvanceProgress();
+        opened();
 }
 
 void PlayerController::AdvanceProgress() {

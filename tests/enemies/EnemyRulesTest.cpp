@@ -44,7 +44,7 @@ TEST_F(EnemyRulesTest, AWalkingTroopOf80DiesAtExactlyItsScaledHealth) {
     }
     EXPECT_EQ(heroKills, 3);
     EXPECT_EQ(MissionManager::NumKillEnemy, 3);
-    EXPECT_EQ(MissionManager::NumAllEnemy, -3);
+    EXPECT_EQ(MissionManager::NumAllEnemy, 0) << "troops made after the count leave it";
 }
 
 TEST_F(EnemyRulesTest, HitsAfterDeathShowTheNumberAndFlashButCountNoSecondKill) {

@@ -42,9 +42,9 @@ TEST_F(HoppingTroop, KilledByFireItReleasesTwoWalkersButNotByAScreenClear) {
     for (Case k : {Case{200, 2}, Case{10000, 0}}) {
         floor(-30, 30);
         placeHero({-30, 1});
-        MissionManager::NumAllEnemy = 5;
         SceneObject& troop = spawn("Ground03", {0, 3});
         Ref<SceneObject> ref(&troop);
+        MissionManager::CountEnemies({ref});
         seconds(1.5);
         int walkersBefore = liveCount("Ground01");
         heroDamage = k.damage;
@@ -56,7 +56,7 @@ TEST_F(HoppingTroop, KilledByFireItReleasesTwoWalkersButNotByAScreenClear) {
         EXPECT_EQ(liveCount("explosion1"), 1) << "the first puff at once";
         seconds(0.2);
         EXPECT_EQ(liveCount("explosion1"), 4);
-        EXPECT_EQ(MissionManager::NumAllEnemy, 5 - 1 + k.released);
+        EXPECT_EQ(MissionManager::NumAllEnemy, 1 - 1 + k.released) << "the released walkers join the count";
         seconds(1);
         EXPECT_TRUE(gone(ref));
         engine.visitAll([&](SceneObject& o) { engine.destroy(o); });

@@ -125,19 +125,36 @@ TEST_F(Coins, CopperAndSilverPayTheirValueAndTakeTheirBodyAlong) {
         EXPECT_EQ(shown, 7 + c.value) << "the HUD shows the balance";
         seconds(1);
         EXPECT_FALSE(ref) << c.name << " flew off with its body";
-        EXPECT_EQ(missed, 0) << "copper and silver never count as missed";
+        EXPECT_EQ(missed, 0) << "a picked coin is never missed";
         engine.destroy(h);
         step();
     }
 }
 
-TEST_F(Coins, ACopperCoinNobodyPicksGoesAfterSixSeconds) {
+TEST_F(Coins, CopperAndSilverNobodyPicksGoAfterSixSecondsAsAMiss) {
+    ground();
+    int expected = 0;
+    for (const char* name : {"Copper", "Silver"}) {
+        SceneObject& coin = spawn(name, {0, 1, 0});
+        Ref<SceneObject> ref = &coin;
+        seconds(5.8);
+        EXPECT_TRUE(ref) << name;
+        EXPECT_EQ(missed, expected) << name;
+        seconds(0.4);
+        EXPECT_FALSE(ref) << name;
+        EXPECT_EQ(missed, ++expected) << name << " left lying counts as missed";
+    }
+}
+
+TEST_F(Coins, ACopperCoinPickedJustBeforeItsEndIsNoMiss) {
     ground();
     SceneObject& coin = spawn("Copper", {0, 1, 0});
     Ref<SceneObject> ref = &coin;
-    seconds(5.8);
-    EXPECT_TRUE(ref);
-    seconds(0.4);
+    seconds(5.7);
+    ASSERT_TRUE(ref);
+    hero({coin.transform().position().x, 1.2f}, 0);
+    seconds(0.2);  // its six seconds end on the way to the counter
+    seconds(0.5);
     EXPECT_FALSE(ref);
     EXPECT_EQ(missed, 0);
 }

@@ -84,6 +84,30 @@ TraceEvent& TraceEvent::add(std::string_view k, const std::vector<std::string>& 
     return *this;
 }
 
+TraceEvent& TraceEvent::add(std::string_view k, const std::vector<int>& values) {
+    if (!on_) return *this;
+    key(k);
+    line_ += '[';
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) line_ += ',';
+        line_ += std::to_string(values[i]);
+    }
+    line_ += ']';
+    return *this;
+}
+
+TraceEvent& TraceEvent::add(std::string_view k, const std::vector<bool>& values) {
+    if (!on_) return *this;
+    key(k);
+    line_ += '[';
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) line_ += ',';
+        line_ += values[i] ? "true" : "false";
+    }
+    line_ += ']';
+    return *this;
+}
+
 TraceEvent& TraceEvent::add(std::string_view k, double value) {
     if (!on_) return *this;
     key(k);

@@ -31,6 +31,9 @@ public:
     TraceEvent& add(std::string_view key, float value) { return add(key, static_cast<double>(value)); }
     /// A list of strings, written as a JSON array.
     TraceEvent& add(std::string_view key, const std::vector<std::string>& values);
+    /// A list of numbers or of true/false, written as a JSON array.
+    TraceEvent& add(std::string_view key, const std::vector<int>& values);
+    TraceEvent& add(std::string_view key, const std::vector<bool>& values);
 
     explicit operator bool() const { return on_; }
 
