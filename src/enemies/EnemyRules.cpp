@@ -89,7 +89,6 @@ void EnemyRules::TraceHit(const SceneObject& target, int amount, int hp) {
 // --- kills -----------------------------------------------------------------------------------
 
 void EnemyRules::CountKill(const SceneObject& enemy) {
-    MissionManager::CountKill(enemy);
     if (standIn) {
         standIn->countKill();
     } else {
@@ -97,6 +96,7 @@ void EnemyRules::CountKill(const SceneObject& enemy) {
     }
     Vec3 p = enemy.transform().position();
     trace("enemy_died").add("name", enemy.name()).add("x", p.x).add("y", p.y);
+    MissionManager::CountKill(enemy);
 }
 
 void EnemyRules::CountSpawned(const SceneObject& enemy) {
