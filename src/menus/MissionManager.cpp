@@ -107,6 +107,7 @@ void MissionManager::describe(FieldVisitor& f) {
     f("rewardText3", rewardText3);
     f("comboBadge", comboBadge);
     f("comboText", comboText);
+    f("comboShadow", comboShadow);
     f("IDMission1", IDMission1);
     f("IDMission2", IDMission2);
     f("IDMission3", IDMission3);
@@ -130,7 +131,11 @@ void MissionManager::Start() {
     for (const Ref<Transform>* mark : {&LogoStageMission1, &LogoStageMission2, &LogoStageMission3,
                                        &LogoCompleteMission1, &LogoCompleteMission2,
                                        &LogoCompleteMission3})
-        if (Transform* t = mark->get()) t->setLocalScale({0, 0, 1});
+        if (Transform* t = mark->get()) {
+            // Hidden until it grows: a mark of no size would still leave a dot on the screen.
+            t->setLocalScale({0, 0, 1});
+            t->object().setActive(false);
+        }
     if (auto ids = MissionsOfLevel(DataGameGlobal::IDLevel)) showRewards(*ids);
     setComboShown(false);
 }
@@ -144,6 +149,7 @@ void MissionManager::Update() {
     }
     setComboShown(true);
     setText(comboText, "x" + std::to_string(streak));
+    setText(comboShadow, "x" + std::to_string(streak));
     if (SceneObject* badge = comboBadge.get()) {
         // Each new kill of the streak makes the badge jump.
         badge->transform().setLocalScale({1.3f, 1.3f, 1});
@@ -263,8 +269,11 @@ void MissionManager::ShowLogoComplete() {
     for (const Slot& s : slots) {
         if (!s.complete) continue;
         // Real time: the marks grow even when the popup freezes the game behind it.
-        for (Transform* t : {s.stage, s.mark})
-            if (t) tween::scale(*t, 1.0f, Duration).setEase(Ease::InOutBack).setRealtime();
+        for (Transform* t : {s.stage, s.mark}) {
+            if (!t) continue;
+            t->object().setActive(true);
+            tween::scale(*t, 1.0f, Duration).setEase(Ease::InOutBack).setRealtime();
+        }
         DataGameGlobal::CoinOfPlayer += s.reward;
         paid += s.reward;
         DataGameGlobal::CountUnlockAchievement++;

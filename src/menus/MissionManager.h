@@ -52,7 +52,7 @@ public:
     Ref<Transform> LogoCompleteMission1, LogoCompleteMission2, LogoCompleteMission3;
     Ref<Text> rewardText1, rewardText2, rewardText3;  ///< the popup's reward of each slot
     Ref<SceneObject> comboBadge;  ///< the HUD's streak badge, shown while a streak of 2+ lasts
-    Ref<Text> comboText;          ///< its "x3"
+    Ref<Text> comboText, comboShadow;  ///< its "x3", and the same a little below in shadow
 
     // --- results of the check --------------------------------------------------------------
     int IDMission1 = 0, IDMission2 = 0, IDMission3 = 0;  ///< the level's missions; 0 none

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "data/DataGameGlobal.h"
@@ -56,6 +57,34 @@ const json* component(const json& state, const std::string& object, const std::s
     return nullptr;
 }
 
+const json* objectAt(const json& state, const std::string& path) {
+    for (const json& o : state["objects"])
+        if (o.value("path", "") == path) return &o;
+    return nullptr;
+}
+
+const std::string kSlots = "Canvas/MissionComplete/MissionZone1/";
+
+/// Whether slot `n`'s check mark and star have grown in on the completion popup.
+bool marksShown(const json& state, int n) {
+    bool shown = true;
+    for (std::string mark : {kSlots + "Mission" + std::to_string(n) + "/Mark",
+                             kSlots + "Stars/Star" + std::to_string(n)}) {
+        const json* o = objectAt(state, mark);
+        EXPECT_NE(o, nullptr) << mark;
+        shown = shown && o && (*o)["active"] == true && std::abs(double((*o)["scale"][0]) - 1) < 1e-3;
+    }
+    return shown;
+}
+
+std::string textAt(const json& state, const std::string& path) {
+    const json* o = objectAt(state, path);
+    if (!o) return "(no " + path + ")";
+    for (const json& c : (*o)["components"])
+        if (c.value("type", "") == "Text") return c["fields"]["text"];
+    return "(no text)";
+}
+
 /// The one mission_result of a won run.
 json result(const GameRun& run) {
     auto r = run.events("mission_result");
@@ -72,8 +101,9 @@ TEST(MissionsRun, WeaponOneClearsTheThirdMissionOfLevelFiveButNotOfLevelSix) {
         int level;
         std::vector<int> slots;
         bool third;
+        std::string firstReward;
     };
-    for (const Case& c : {Case{5, {2, 6, 7}, true}, Case{6, {5, 2, 8}, false}}) {
+    for (const Case& c : {Case{5, {2, 6, 7}, true, "+500"}, Case{6, {5, 2, 8}, false, "+200"}}) {
         GameRun run = play("gunman.tmx", c.level, 21, input);
         ASSERT_EQ(run.exitCode, 0) << run.stderrText;
         ASSERT_FALSE(run.events("life_lost").empty()) << "the rifleman cost a life";
@@ -82,6 +112,10 @@ TEST(MissionsRun, WeaponOneClearsTheThirdMissionOfLevelFiveButNotOfLevelSix) {
         EXPECT_EQ(r["slots"], json(c.slots)) << "level " << c.level;
         EXPECT_EQ(r["complete"][2], c.third) << "level " << c.level;
         EXPECT_EQ(run.state["DataGameGlobal"]["IDBullet"], 1) << "won with weapon 1";
+        EXPECT_EQ(marksShown(run.state, 3), c.third) << "level " << c.level;
+        EXPECT_FALSE(marksShown(run.state, 1)) << "the rifleman is still alive";
+        EXPECT_EQ(textAt(run.state, kSlots + "Mission1/Reward/Amount"), c.firstReward)
+            << "each slot shows what its mission pays";
     }
 }
 
@@ -98,6 +132,15 @@ TEST(MissionsRun, TenKillsInAStreakClearTheComboMissionAndAPauseStartsANewStreak
     EXPECT_EQ(r["slots"], json({5, 9, 1}));
     EXPECT_EQ(r["complete"], json({true, true, true})) << "the streak, no coin missed, in time";
     EXPECT_EQ(r["reward"], 200 + 200 + 1000);
+
+    // The HUD's badge shows the streak while it can still grow, and goes once the window passed.
+    GameRun during = play("combo_pen.tmx", 3, 8.9, kAutoFire);
+    ASSERT_EQ(during.exitCode, 0) << during.stderrText;
+    const json* badge = objectAt(during.state, "Canvas/ComboBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ((*badge)["active"], true);
+    EXPECT_EQ(textAt(during.state, "Canvas/ComboBadge/Streak"), "x10");
+    EXPECT_EQ(objectAt(streak.state, "Canvas/ComboBadge")->at("active"), false) << "long after";
 
     // Auto-fire off for 4 s after the first kills: the next kill starts a streak of its own.
     GameRun paused = play("combo_pen.tmx", 3, 22,
