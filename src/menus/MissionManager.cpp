@@ -5,6 +5,7 @@
 
 #include "data/DataGameGlobal.h"
 #include "data/PlayerPrefsX.h"
+#include "objects/LevelLinks.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -250,6 +251,9 @@ void MissionManager::CheckMission(int id1, int id2, int id3) {
 }
 
 void MissionManager::ShowLogoComplete() {
+    // The victory animation ends well before the popup opens; should it not have, the check is
+    // made now, so the popup never shows a result that was not filled.
+    if (IDMission1 == 0) AddIDMissionWithLevel();
     Prefs& prefs = Prefs::current();
     DataGameGlobal::CountUnlockAchievement = prefs.getInt(DataGameGlobal::UnlockAchievement, 0);
 
@@ -292,6 +296,7 @@ void MissionManager::ShowLogoComplete() {
     prefs.save();
     prefs.setInt(DataGameGlobal::UnlockAchievement, DataGameGlobal::CountUnlockAchievement);
     prefs.save();
+    if (LevelLinks::showBalance) LevelLinks::showBalance(DataGameGlobal::CoinOfPlayer);
 
     trace("mission_result")
         .add("level", DataGameGlobal::IDLevel)
