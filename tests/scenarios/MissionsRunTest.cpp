@@ -25,7 +25,10 @@ std::string mapFile(const std::string& name) {
     return std::string(GUNLINE_TEST_FIXTURES) + "/missions/" + name;
 }
 
-const std::vector<std::string> kAutoFire = {R"({"t":7.0,"press":"autoFire"})",
+/// The grenade launcher, whatever the level starts with, then auto-fire on.
+const std::vector<std::string> kAutoFire = {R"({"t":6.5,"key":"5","down":true})",
+                                            R"({"t":6.55,"key":"5","down":false})",
+                                            R"({"t":7.0,"press":"autoFire"})",
                                             R"({"t":7.05,"release":"autoFire"})"};
 
 /// Plays `map` as level `level` for `seconds`; the rating prompt was answered long ago, so it
