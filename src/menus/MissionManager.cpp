@@ -74,6 +74,8 @@ constexpr std::array<MissionManager::SlotIds, MissionManager::Levels> kLevelMiss
     {9, 2, 18},  {2, 13, 17}, {9, 2, 8},   {19, 13, 2}, {17, 2, 8},   // 41-45
 }};
 
+constexpr Color kUnearnedReward{0.55f, 0.6f, 0.7f, 0.8f};
+
 MissionState stateNow() {
     const PlayerController* hero = PlayerController::Instance;
     return {MissionManager::TimeClear,    MissionManager::NumAllEnemy,
@@ -263,14 +265,20 @@ void MissionManager::ShowLogoComplete() {
         int reward;
         Transform* stage;
         Transform* mark;
+        Text* rewardText;
     };
     const Slot slots[Slots] = {
-        {IDMission1, IsCompleteMission1, rewardCoin1, LogoStageMission1.get(), LogoCompleteMission1.get()},
-        {IDMission2, IsCompleteMission2, rewardCoin2, LogoStageMission2.get(), LogoCompleteMission2.get()},
-        {IDMission3, IsCompleteMission3, rewardCoin3, LogoStageMission3.get(), LogoCompleteMission3.get()},
+        {IDMission1, IsCompleteMission1, rewardCoin1, LogoStageMission1.get(), LogoCompleteMission1.get(),
+         rewardText1.get()},
+        {IDMission2, IsCompleteMission2, rewardCoin2, LogoStageMission2.get(), LogoCompleteMission2.get(),
+         rewardText2.get()},
+        {IDMission3, IsCompleteMission3, rewardCoin3, LogoStageMission3.get(), LogoCompleteMission3.get(),
+         rewardText3.get()},
     };
     int paid = 0;
     for (const Slot& s : slots) {
+        // A reward not earned stays readable, but dimmed.
+        if (!s.complete && s.rewardText) s.rewardText->color = kUnearnedReward;
         if (!s.complete) continue;
         // Real time: the marks grow even when the popup freezes the game behind it.
         for (Transform* t : {s.stage, s.mark}) {
