@@ -24,6 +24,7 @@ using EnemyRulesTest = EnemyTest;
 
 TEST_F(EnemyRulesTest, AWalkingTroopOf80DiesAtExactlyItsScaledHealth) {
     floor(-10, 10);
+    const int alive = MissionManager::NumAllEnemy;
     for (int level : {0, 1, 2}) {
         DataGameGlobal::DifficultLevel = level;
         SceneObject& troop = spawn("Ground01", {0, 1});
@@ -44,7 +45,7 @@ TEST_F(EnemyRulesTest, AWalkingTroopOf80DiesAtExactlyItsScaledHealth) {
     }
     EXPECT_EQ(heroKills, 3);
     EXPECT_EQ(MissionManager::NumKillEnemy, 3);
-    EXPECT_EQ(MissionManager::NumAllEnemy, 0) << "troops made after the count leave it";
+    EXPECT_EQ(MissionManager::NumAllEnemy, alive) << "troops made after the count leave it";
 }
 
 TEST_F(EnemyRulesTest, HitsAfterDeathShowTheNumberAndFlashButCountNoSecondKill) {
