@@ -144,9 +144,11 @@ TEST_F(Missions, EveryLevelHasItsThreeMissionsAndNoneOutsideTheLevels) {
     EXPECT_EQ(MissionManager::MissionsOfLevel(9), (Ids{4, 11, 8}));
     EXPECT_EQ(MissionManager::MissionsOfLevel(21), (Ids{9, 2, 8}));
     EXPECT_EQ(MissionManager::MissionsOfLevel(45), (Ids{17, 2, 8}));
-    for (int level = 1; level <= 45; ++level)
-        for (int id : *MissionManager::MissionsOfLevel(level))
-            EXPECT_GT(MissionManager::RewardOf(id), 0) << "level " << level;
+    for (int level = 1; level <= 45; ++level) {
+        auto ids = MissionManager::MissionsOfLevel(level);
+        ASSERT_TRUE(ids) << "level " << level;
+        for (int id : *ids) EXPECT_GT(MissionManager::RewardOf(id), 0) << "level " << level;
+    }
     EXPECT_FALSE(MissionManager::MissionsOfLevel(0));
     EXPECT_FALSE(MissionManager::MissionsOfLevel(46));
 
