@@ -78,11 +78,18 @@ constexpr Color kUnearnedReward{0.55f, 0.6f, 0.7f, 0.8f};
 
 MissionState stateNow() {
     const PlayerController* hero = PlayerController::Instance;
-    return {MissionManager::TimeClear,    MissionManager::NumAllEnemy,
-            MissionManager::NumKillEnemy, MissionManager::NumKillCombo,
-            MissionManager::numCoinMiss,  MissionManager::SwitchWeapon,
-            DataGameGlobal::IDLevel,      DataGameGlobal::IDBullet,
-            hero ? hero->CurrentLife : 0};
+    const MissionManager* missions = MissionManager::Instance;
+    MissionState s;
+    s.TimeClear = MissionManager::TimeClear;
+    s.NumAllEnemy = MissionManager::NumAllEnemy;
+    s.NumKillEnemy = MissionManager::NumKillEnemy;
+    s.NumKillCombo = MissionManager::NumKillCombo;
+    s.numCoinMiss = MissionManager::numCoinMiss;
+    s.SwitchWeapon = MissionManager::SwitchWeapon;
+    s.IDLevel = missions ? missions->levelInPlay() : DataGameGlobal::IDLevel;
+    s.IDBullet = DataGameGlobal::IDBullet;
+    s.CurrentLife = hero ? hero->CurrentLife : 0;
+    return s;
 }
 
 void setText(const Ref<Text>& t, const std::string& s) {
@@ -139,7 +146,8 @@ void MissionManager::Start() {
             t->setLocalScale({0, 0, 1});
             t->object().setActive(false);
         }
-    if (auto ids = MissionsOfLevel(DataGameGlobal::IDLevel)) showRewards(*ids);
+    levelInPlay_ = DataGameGlobal::IDLevel;
+    if (auto ids = MissionsOfLevel(levelInPlay_)) showRewards(*ids);
     setComboShown(false);
 }
 
@@ -177,6 +185,7 @@ void MissionManager::ResetCounters() {
 
 void MissionManager::ResetData() {
     ResetCounters();
+    levelInPlay_ = DataGameGlobal::IDLevel;
     IDMission1 = IDMission2 = IDMission3 = 0;
     IsCompleteMission1 = IsCompleteMission2 = IsCompleteMission3 = false;
     rewardCoin1 = rewardCoin2 = rewardCoin3 = 0;
@@ -237,7 +246,7 @@ void MissionManager::ListMission(int IDMission, bool& IsCompleteMission, int& re
 }
 
 void MissionManager::AddIDMissionWithLevel() {
-    auto ids = MissionsOfLevel(DataGameGlobal::IDLevel);
+    auto ids = MissionsOfLevel(levelInPlay());
     if (!ids) return;
     showRewards(*ids);
     CheckMission((*ids)[0], (*ids)[1], (*ids)[2]);
@@ -292,8 +301,9 @@ void MissionManager::ShowLogoComplete() {
     }
 
     // A mark once earned on a level stays, whatever a later replay completes.
-    if (MissionsOfLevel(DataGameGlobal::IDLevel)) {
-        const std::string key = DataGameGlobal::MissionKey(DataGameGlobal::IDLevel);
+    const int level = levelInPlay();
+    if (MissionsOfLevel(level)) {
+        const std::string key = DataGameGlobal::MissionKey(level);
         std::vector<bool> flags = PlayerPrefsX::GetBoolArray(key);
         flags.resize(Slots, false);
         for (int i = 0; i < Slots; ++i) flags[i] = flags[i] || slots[i].complete;
@@ -307,11 +317,15 @@ void MissionManager::ShowLogoComplete() {
     if (LevelLinks::showBalance) LevelLinks::showBalance(DataGameGlobal::CoinOfPlayer);
 
     trace("mission_result")
-        .add("level", DataGameGlobal::IDLevel)
+        .add("level", level)
         .add("slots", std::vector<int>{IDMission1, IDMission2, IDMission3})
         .add("complete",
              std::vector<bool>{IsCompleteMission1, IsCompleteMission2, IsCompleteMission3})
         .add("reward", paid);
+}
+
+int MissionManager::levelInPlay() const {
+    return levelInPlay_ > 0 ? levelInPlay_ : DataGameGlobal::IDLevel;
 }
 
 void MissionManager::showRewards(const SlotIds& ids) {

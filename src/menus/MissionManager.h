@@ -91,7 +91,10 @@ public:
     /// outputs unchanged. An incomplete mission pays 0.
     static void ListMission(int IDMission, bool& IsCompleteMission, int& rewardCoin);
 
-    /// The level's three missions (DataGameGlobal::IDLevel) checked at once; none outside 1…45.
+    /// The level being played: DataGameGlobal::IDLevel as the hero was spawned.
+    int levelInPlay() const;
+    /// The level's three missions checked at once; none outside 1…45. The level is the one
+    /// being played, even if a level-end marker has moved the number on since.
     void AddIDMissionWithLevel();
     /// Fills the three results, all from the counters of the same moment.
     void CheckMission(int id1, int id2, int id3);
@@ -108,6 +111,7 @@ private:
     static inline int streak_ = 0;
     static inline double lastKill_ = 0;  ///< game time of the streak's last kill
     int shownStreak_ = 0;                ///< streak on the badge; 0 hidden
+    int levelInPlay_ = 0;                ///< IDLevel at the spawn; 0 not known yet
 };
 
 }  // namespace gunline

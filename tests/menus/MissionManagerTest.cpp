@@ -230,4 +230,18 @@ TEST_F(Missions, AWinPaysTheCompletedMissionsAndKeepsEveryMarkEverEarned) {
     EXPECT_FLOAT_EQ(mark.transform().localScale().x, 1) << "the third mark grew in";
 }
 
+TEST_F(Missions, TheLevelWonIsTheLevelPlayedEvenIfAMarkerMovedTheNumberOn) {
+    DataGameGlobal::IDLevel = 5;
+    manager->ResetData();         // the hero's spawn
+    DataGameGlobal::IDLevel = 6;  // a level-end marker touched before the win
+    DataGameGlobal::IDBullet = 1;
+    MissionManager::NumAllEnemy = 0;
+    manager->AddIDMissionWithLevel();
+    EXPECT_EQ(manager->IDMission3, 7) << "level 5's missions";
+    EXPECT_TRUE(manager->IsCompleteMission3) << "weapon 1 on a multiple of 5";
+    manager->ShowLogoComplete();
+    EXPECT_EQ(PlayerPrefsX::GetBoolArray(DataGameGlobal::MissionKey(5)).size(), 3u);
+    EXPECT_TRUE(PlayerPrefsX::GetBoolArray(DataGameGlobal::MissionKey(6)).empty());
+}
+
 }  // namespace
