@@ -3,9 +3,9 @@
 
     python3 tools/make_mission_art.py [--out assets/sprites]
 
-  MissionHudPanel    the HUD's panel of the level's three missions (360 x 120)
+  MissionHudPanel    the HUD's panel of the level's three missions (400 x 120)
   MissionHudIcon     the target before each of its rows (20 x 20)
-  MissionSlot        a mission row of the completion popup (560 x 56)
+  MissionSlot        a mission row of the completion popup (600 x 56)
   MissionMarkSocket  the empty ring at the start of a row (40 x 40)
   MissionMarkDone    the check mark that grows into it when the mission is complete (40 x 40)
   MissionStarSocket  a star's empty place below the rows (96 x 96; the middle one 106 x 106)
@@ -156,12 +156,12 @@ def panel(w, h, radius, top, bottom, border, highlight, border_width=2.5):
 
 
 def hud_panel():
-    return panel(360, 120, 12, hex_rgba("#24344f", 0.82), hex_rgba("#142033", 0.86),
+    return panel(400, 120, 12, hex_rgba("#24344f", 0.82), hex_rgba("#142033", 0.86),
                  hex_rgba("#0b1220", 0.95), hex_rgba("#7fa6d9", 0.55))
 
 
 def slot_row():
-    return panel(560, 56, 14, hex_rgba("#2f4263"), hex_rgba("#1d2b44"), hex_rgba("#0c1424"),
+    return panel(600, 56, 14, hex_rgba("#2f4263"), hex_rgba("#1d2b44"), hex_rgba("#0c1424"),
                  hex_rgba("#9cc0ef", 0.5))
 
 
