@@ -10,11 +10,11 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Boomerang);
 
 void Boomerang::describe(FieldVisitor& f) {
-    f("bone", bone);
-    f("throwAnimation", throwAnimation);
-    f("skeleton", skeleton);
-    f("blade", blade);
-    f("isFlying", isFlying);
+    GUNLINE_FIELD(f, bone);
+    GUNLINE_FIELD(f, throwAnimation);
+    GUNLINE_FIELD(f, skeleton);
+    GUNLINE_FIELD(f, blade);
+    GUNLINE_FIELD(f, isFlying);
 }
 
 void Boomerang::Awake() {

@@ -11,9 +11,9 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(BulletEnemy);
 
 void BulletEnemy::describe(FieldVisitor& f) {
-    f("distance", distance);
-    f("maxLife", maxLife);
-    f("pos0", pos0);
+    GUNLINE_FIELD(f, distance);
+    GUNLINE_FIELD(f, maxLife);
+    GUNLINE_FIELD(f, pos0);
 }
 
 void BulletEnemy::Awake() {

@@ -22,42 +22,41 @@ constexpr Vec2 kDown{0, -1};
 }  // namespace
 
 void EnemyController::describe(FieldVisitor& f) {
-    f("animAttack", animAttack);
-    f("NormalSpeed", NormalSpeed);
-    f("WallCheckRadius", WallCheckRadius);
-    f("WhatIsWall", WhatIsWall);
-    f("MaxHealthEnemy", MaxHealthEnemy);
-    f("chaseRange", chaseRange);
-    f("SpeedWhenDetectPlayer", SpeedWhenDetectPlayer);
-    f("IsCreatBullet", IsCreatBullet);
-    f("IsAttack", IsAttack);
-    f("meleeWindUp", meleeWindUp);
-    f("ProbeLength", ProbeLength);
-    f("JumpUp", JumpUp);
-    f("JumpFactor", JumpFactor);
-    f("WallCheck", WallCheck);
-    f("EdgeCheck", EdgeCheck);
-    f("EdgeCheck1", EdgeCheck1);
-    f("currentPatrolPoint", currentPatrolPoint);
-    f("EnemyFirePos", EnemyFirePos);
-    f("bullet", bullet);
-    f("effect", effect);
-    f("skeleton", skeleton);
-    f.enumeration("EnemytAction", EnemytAction,
-                  {{"None", 0},
+    GUNLINE_FIELD(f, animAttack);
+    GUNLINE_FIELD(f, NormalSpeed);
+    GUNLINE_FIELD(f, WallCheckRadius);
+    GUNLINE_FIELD(f, WhatIsWall);
+    GUNLINE_FIELD(f, MaxHealthEnemy);
+    GUNLINE_FIELD(f, chaseRange);
+    GUNLINE_FIELD(f, SpeedWhenDetectPlayer);
+    GUNLINE_FIELD(f, IsCreatBullet);
+    GUNLINE_FIELD(f, IsAttack);
+    GUNLINE_FIELD(f, meleeWindUp);
+    GUNLINE_FIELD(f, ProbeLength);
+    GUNLINE_FIELD(f, JumpUp);
+    GUNLINE_FIELD(f, JumpFactor);
+    GUNLINE_FIELD(f, WallCheck);
+    GUNLINE_FIELD(f, EdgeCheck);
+    GUNLINE_FIELD(f, EdgeCheck1);
+    GUNLINE_FIELD(f, currentPatrolPoint);
+    GUNLINE_FIELD(f, EnemyFirePos);
+    GUNLINE_FIELD(f, bullet);
+    GUNLINE_FIELD(f, effect);
+    GUNLINE_FIELD(f, skeleton);
+    GUNLINE_ENUM_FIELD(f, EnemytAction,                   {{"None", 0},
                    {"TakeDame", 1},
                    {"Attack", 2},
                    {"Move", 3},
                    {"Die", 4},
                    {"DetectPlayer", 5}});
-    f("Speed", Speed);
-    f("moveRight", moveRight);
-    f("hittingWall", hittingWall);
-    f("notAtEdge", notAtEdge);
-    f("notAtEdge0", notAtEdge0);
-    f("notAtEdge1", notAtEdge1);
-    f("CurrentHealthEnemy", CurrentHealthEnemy);
-    f("isDie", isDie);
+    GUNLINE_FIELD(f, Speed);
+    GUNLINE_FIELD(f, moveRight);
+    GUNLINE_FIELD(f, hittingWall);
+    GUNLINE_FIELD(f, notAtEdge);
+    GUNLINE_FIELD(f, notAtEdge0);
+    GUNLINE_FIELD(f, notAtEdge1);
+    GUNLINE_FIELD(f, CurrentHealthEnemy);
+    GUNLINE_FIELD(f, isDie);
 }
 
 void EnemyController::Start() {

@@ -30,29 +30,28 @@ constexpr int kReleased[] = {-2, 0};
 }  // namespace
 
 void Ground03::describe(FieldVisitor& f) {
-    f("MaxHealthEnemy", MaxHealthEnemy);
-    f("jumpRate", jumpRate);
-    f("TimeJump", TimeJump);
-    f("JumpHeight", JumpHeight);
-    f("isIdle", isIdle);
-    f("layerMaskGround", layerMaskGround);
-    f("dir", dir);
-    f("PuffInterval", PuffInterval);
-    f("PuffLife", PuffLife);
-    f("ScreenDrop", ScreenDrop);
-    f("ChaseLead", ChaseLead);
-    f("ground03", ground03);
-    f("effect", effect);
-    f("Ground01", Ground01);
-    f.enumeration("EnemytAction", EnemytAction,
-                  {{"None", 0}, {"Jump", 1}, {"Die", 2}, {"Idle", 3}});
-    f("CurrentHealthEnemy", CurrentHealthEnemy);
-    f("NextJump", NextJump);
-    f("isActive", isActive);
-    f("isStart", isStart);
-    f("isJump", isJump);
-    f("isDie", isDie);
-    f("hitPoint", hitPoint);
+    GUNLINE_FIELD(f, MaxHealthEnemy);
+    GUNLINE_FIELD(f, jumpRate);
+    GUNLINE_FIELD(f, TimeJump);
+    GUNLINE_FIELD(f, JumpHeight);
+    GUNLINE_FIELD(f, isIdle);
+    GUNLINE_FIELD(f, layerMaskGround);
+    GUNLINE_FIELD(f, dir);
+    GUNLINE_FIELD(f, PuffInterval);
+    GUNLINE_FIELD(f, PuffLife);
+    GUNLINE_FIELD(f, ScreenDrop);
+    GUNLINE_FIELD(f, ChaseLead);
+    GUNLINE_FIELD(f, ground03);
+    GUNLINE_FIELD(f, effect);
+    GUNLINE_FIELD(f, Ground01);
+    GUNLINE_ENUM_FIELD(f, EnemytAction,                   {{"None", 0}, {"Jump", 1}, {"Die", 2}, {"Idle", 3}});
+    GUNLINE_FIELD(f, CurrentHealthEnemy);
+    GUNLINE_FIELD(f, NextJump);
+    GUNLINE_FIELD(f, isActive);
+    GUNLINE_FIELD(f, isStart);
+    GUNLINE_FIELD(f, isJump);
+    GUNLINE_FIELD(f, isDie);
+    GUNLINE_FIELD(f, hitPoint);
 }
 
 void Ground03::Awake() {

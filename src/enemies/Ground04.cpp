@@ -16,17 +16,17 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Ground04);
 
 void Ground04::describe(FieldVisitor& f) {
-    f("FireRate", FireRate);
-    f("DistanceBoomerang", DistanceBoomerang);
-    f("MaxHealthEnemy", MaxHealthEnemy);
-    f("remainingHP", remainingHP);
-    f("Duration", Duration);
-    f("GroundProbe", GroundProbe);
-    f("boomerang", boomerang);
-    f("skeleton", skeleton);
-    f("NextFire", NextFire);
-    f("CurrentHealthEnemy", CurrentHealthEnemy);
-    f("isDie", isDie);
+    GUNLINE_FIELD(f, FireRate);
+    GUNLINE_FIELD(f, DistanceBoomerang);
+    GUNLINE_FIELD(f, MaxHealthEnemy);
+    GUNLINE_FIELD(f, remainingHP);
+    GUNLINE_FIELD(f, Duration);
+    GUNLINE_FIELD(f, GroundProbe);
+    GUNLINE_FIELD(f, boomerang);
+    GUNLINE_FIELD(f, skeleton);
+    GUNLINE_FIELD(f, NextFire);
+    GUNLINE_FIELD(f, CurrentHealthEnemy);
+    GUNLINE_FIELD(f, isDie);
 }
 
 void Ground04::Start() {

@@ -10,11 +10,11 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(MelleEnemy);
 
 void MelleEnemy::describe(FieldVisitor& f) {
-    f("isGround01", isGround01);
-    f("IsDetect", IsDetect);
-    f("ground01", ground01);
-    f("melle", melle);
-    f("DameTxt", DameTxt);
+    GUNLINE_FIELD(f, isGround01);
+    GUNLINE_FIELD(f, IsDetect);
+    GUNLINE_FIELD(f, ground01);
+    GUNLINE_FIELD(f, melle);
+    GUNLINE_FIELD(f, DameTxt);
 }
 
 void MelleEnemy::Awake() {

@@ -19,21 +19,21 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Sniper03);
 
 void Sniper03::describe(FieldVisitor& f) {
-    f("Range", Range);
-    f("numFarTileNormal", numFarTileNormal);
-    f("numFarTileJump", numFarTileJump);
-    f("MaxHealthEnemy", MaxHealthEnemy);
-    f("layerMask", layerMask);
-    f("layerPlayer", layerPlayer);
-    f("bullet", bullet);
-    f("effect", effect);
-    f("sniper", sniper);
-    f("skeleton", skeleton);
-    f("attackPoint", attackPoint);
-    f("time", time);
-    f("isAttack2", isAttack2);
-    f("isDie", isDie);
-    f("CurrentHealthEnemy", CurrentHealthEnemy);
+    GUNLINE_FIELD(f, Range);
+    GUNLINE_FIELD(f, numFarTileNormal);
+    GUNLINE_FIELD(f, numFarTileJump);
+    GUNLINE_FIELD(f, MaxHealthEnemy);
+    GUNLINE_FIELD(f, layerMask);
+    GUNLINE_FIELD(f, layerPlayer);
+    GUNLINE_FIELD(f, bullet);
+    GUNLINE_FIELD(f, effect);
+    GUNLINE_FIELD(f, sniper);
+    GUNLINE_FIELD(f, skeleton);
+    GUNLINE_FIELD(f, attackPoint);
+    GUNLINE_FIELD(f, time);
+    GUNLINE_FIELD(f, isAttack2);
+    GUNLINE_FIELD(f, isDie);
+    GUNLINE_FIELD(f, CurrentHealthEnemy);
 }
 
 void Sniper03::Start() {

@@ -9,7 +9,7 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(TriggerGround03);
 
 void TriggerGround03::describe(FieldVisitor& f) {
-    f("ground03SC", ground03SC);
+    GUNLINE_FIELD(f, ground03SC);
 }
 
 void TriggerGround03::Awake() {

@@ -12,17 +12,17 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(WolfFangBullet);
 
 void WolfFangBullet::describe(FieldVisitor& f) {
-    f("Distance", Distance);
-    f("Duration", Duration);
-    f("GrowTime", GrowTime);
-    f("GrowRate", GrowRate);
-    f("TimeDestroy", TimeDestroy);
-    f("minimum", minimum);
-    f("maximum", maximum);
-    f("duration", duration);
-    f("startTime", startTime);
-    f("bullet", bullet);
-    f("sprite", sprite);
+    GUNLINE_FIELD(f, Distance);
+    GUNLINE_FIELD(f, Duration);
+    GUNLINE_FIELD(f, GrowTime);
+    GUNLINE_FIELD(f, GrowRate);
+    GUNLINE_FIELD(f, TimeDestroy);
+    GUNLINE_FIELD(f, minimum);
+    GUNLINE_FIELD(f, maximum);
+    GUNLINE_FIELD(f, duration);
+    GUNLINE_FIELD(f, startTime);
+    GUNLINE_FIELD(f, bullet);
+    GUNLINE_FIELD(f, sprite);
 }
 
 void WolfFangBullet::Start() {

@@ -12,8 +12,8 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Coin);
 
 void Coin::describe(FieldVisitor& f) {
-    f("rigidBody", rigidBody);
-    f("circleCollider", circleCollider);
+    GUNLINE_FIELD(f, rigidBody);
+    GUNLINE_FIELD(f, circleCollider);
 }
 
 void Coin::Start() {

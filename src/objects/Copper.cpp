@@ -10,8 +10,8 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Copper);
 
 void Copper::describe(FieldVisitor& f) {
-    f("value", value);  // coins
-    f("circleCollider", circleCollider);
+    GUNLINE_FIELD(f, value);  // coins
+    GUNLINE_FIELD(f, circleCollider);
 }
 
 void Copper::Start() {

@@ -13,13 +13,13 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Crystal);
 
 void Crystal::describe(FieldVisitor& f) {
-    f("HP", HP);
-    f("boss", boss);
-    f("sprites", sprites);
-    f("currentHP", currentHP);
-    f("index", index);
-    f("posY0", posY0);
-    f("angle", angle);  // radians
+    GUNLINE_FIELD(f, HP);
+    GUNLINE_FIELD(f, boss);
+    GUNLINE_FIELD(f, sprites);
+    GUNLINE_FIELD(f, currentHP);
+    GUNLINE_FIELD(f, index);
+    GUNLINE_FIELD(f, posY0);
+    GUNLINE_FIELD(f, angle);  // radians
 }
 
 void Crystal::Start() {

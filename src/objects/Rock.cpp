@@ -13,8 +13,8 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Rock);
 
 void Rock::describe(FieldVisitor& f) {
-    f("HealthRock", HealthRock);  // damage points
-    f("effectRock", effectRock);
+    GUNLINE_FIELD(f, HealthRock);  // damage points
+    GUNLINE_FIELD(f, effectRock);
 }
 
 void Rock::Start() {

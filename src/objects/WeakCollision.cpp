@@ -10,7 +10,7 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(WeakCollision);
 
 void WeakCollision::describe(FieldVisitor& f) {
-    f("index", index);
+    GUNLINE_FIELD(f, index);
 }
 
 void WeakCollision::Update() {

@@ -15,9 +15,9 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(WeakPlatform);
 
 void WeakPlatform::describe(FieldVisitor& f) {
-    f("effect", effect);
-    f("flag", flag);
-    f("spRender", spRender);
+    GUNLINE_FIELD(f, effect);
+    GUNLINE_FIELD(f, flag);
+    GUNLINE_FIELD(f, spRender);
 }
 
 void WeakPlatform::Awake() { WeakEffect = Templates::get("WeakEffect"); }

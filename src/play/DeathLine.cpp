@@ -9,7 +9,7 @@ namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(DeathLine);
 
-void DeathLine::describe(FieldVisitor& f) { f("maskPoint", maskPoint); }
+void DeathLine::describe(FieldVisitor& f) { GUNLINE_FIELD(f, maskPoint); }
 
 void DeathLine::OnCollisionEnter(const Collision& c) {
     if (c.object) Touched(*c.object);

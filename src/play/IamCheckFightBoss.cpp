@@ -21,9 +21,9 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(IamCheckFightBoss);
 
 void IamCheckFightBoss::describe(FieldVisitor& f) {
-    f("layerMaskGround", layerMaskGround);
-    f("distanceView", distanceView);
-    f("boss", boss);
+    GUNLINE_FIELD(f, layerMaskGround);
+    GUNLINE_FIELD(f, distanceView);
+    GUNLINE_FIELD(f, boss);
 }
 
 void IamCheckFightBoss::Start() {

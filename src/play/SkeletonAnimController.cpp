@@ -12,7 +12,7 @@ namespace {
 const char* const kOnEndTag = "onEnd";
 }  // namespace
 
-void SkeletonAnimController::describe(FieldVisitor& f) { f("animator", animator); }
+void SkeletonAnimController::describe(FieldVisitor& f) { GUNLINE_FIELD(f, animator); }
 
 void SkeletonAnimController::Awake() {
     if (!animator) animator = object().getComponentInChildren<SkeletonAnimation>(true);

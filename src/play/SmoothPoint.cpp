@@ -33,30 +33,30 @@ float smoothStep(float from, float to, float t) {
 }  // namespace
 
 void SmoothPoint::describe(FieldVisitor& f) {
-    f("XLastObject", XLastObject);
-    f("IsLockCamera", IsLockCamera);
-    f("XMin", XMin);
-    f("bgStage", bgStage);
-    f("deathline", deathline);
-    f("YMin", YMin);
-    f("sprite", sprite);
-    f("minimum", minimum);
-    f("maximum", maximum);
-    f("duration", duration);
-    f("shakeAmount", shakeAmount);
-    f("decreaseFactor", decreaseFactor);
-    f("camTransform", camTransform);
-    f("PosCoinMove", PosCoinMove);
-    f("CheckPosX", CheckPosX);
-    f("CheckPosY", CheckPosY);
-    f("offset", offset);
-    f("widthScreenOnWorld", widthScreenOnWorld);
-    f("heightScreenOnWorld", heightScreenOnWorld);
-    f("XLock", XLock);
-    f("XMax", XMax);
-    f("smooth", smooth);
-    f("shakeDuration", shakeDuration);
-    f("isAttackBoss", isAttackBoss);
+    GUNLINE_FIELD(f, XLastObject);
+    GUNLINE_FIELD(f, IsLockCamera);
+    GUNLINE_FIELD(f, XMin);
+    GUNLINE_FIELD(f, bgStage);
+    GUNLINE_FIELD(f, deathline);
+    GUNLINE_FIELD(f, YMin);
+    GUNLINE_FIELD(f, sprite);
+    GUNLINE_FIELD(f, minimum);
+    GUNLINE_FIELD(f, maximum);
+    GUNLINE_FIELD(f, duration);
+    GUNLINE_FIELD(f, shakeAmount);
+    GUNLINE_FIELD(f, decreaseFactor);
+    GUNLINE_FIELD(f, camTransform);
+    GUNLINE_FIELD(f, PosCoinMove);
+    GUNLINE_FIELD(f, CheckPosX);
+    GUNLINE_FIELD(f, CheckPosY);
+    GUNLINE_FIELD(f, offset);
+    GUNLINE_FIELD(f, widthScreenOnWorld);
+    GUNLINE_FIELD(f, heightScreenOnWorld);
+    GUNLINE_FIELD(f, XLock);
+    GUNLINE_FIELD(f, XMax);
+    GUNLINE_FIELD(f, smooth);
+    GUNLINE_FIELD(f, shakeDuration);
+    GUNLINE_FIELD(f, isAttackBoss);
 }
 
 void SmoothPoint::Awake() {

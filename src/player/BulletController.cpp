@@ -12,13 +12,13 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(BulletController);
 
 void BulletController::describe(FieldVisitor& f) {
-    f("BulletDame", BulletDame);
-    f("BulletRange", BulletRange);
-    f("Speed", Speed);
-    f("Angle", Angle);
-    f("IsBulleEnemy", IsBulleEnemy);
-    f("enemyLife", enemyLife);
-    f("effectBulletCollisionEnemy", effectBulletCollisionEnemy);
+    GUNLINE_FIELD(f, BulletDame);
+    GUNLINE_FIELD(f, BulletRange);
+    GUNLINE_FIELD(f, Speed);
+    GUNLINE_FIELD(f, Angle);
+    GUNLINE_FIELD(f, IsBulleEnemy);
+    GUNLINE_FIELD(f, enemyLife);
+    GUNLINE_FIELD(f, effectBulletCollisionEnemy);
 }
 
 void BulletController::Start() {

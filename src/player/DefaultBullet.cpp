@@ -14,10 +14,10 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(DefaultBullet);
 
 void DefaultBullet::describe(FieldVisitor& f) {
-    f("BulletRange", BulletRange);
-    f("Speed", Speed);
-    f("TimeDesTroy", TimeDesTroy);
-    f("bullet", bullet);
+    GUNLINE_FIELD(f, BulletRange);
+    GUNLINE_FIELD(f, Speed);
+    GUNLINE_FIELD(f, TimeDesTroy);
+    GUNLINE_FIELD(f, bullet);
 }
 
 void DefaultBullet::Start() {

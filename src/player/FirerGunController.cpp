@@ -11,9 +11,9 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(FirerGunController);
 
 void FirerGunController::describe(FieldVisitor& f) {
-    f("tickInterval", tickInterval);
-    f("timeCount", timeCount);
-    f("burning", burning);
+    GUNLINE_FIELD(f, tickInterval);
+    GUNLINE_FIELD(f, timeCount);
+    GUNLINE_FIELD(f, burning);
 }
 
 void FirerGunController::Awake() {

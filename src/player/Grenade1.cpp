@@ -10,7 +10,7 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Grenade1);
 
 void Grenade1::describe(FieldVisitor& f) {
-    f("SpendDelay", SpendDelay);
+    GUNLINE_FIELD(f, SpendDelay);
 }
 
 void Grenade1::OnCollisionEnter(const Collision& c) {

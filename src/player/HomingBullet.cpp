@@ -14,11 +14,11 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(HomingBullet);
 
 void HomingBullet::describe(FieldVisitor& f) {
-    f("Acceleration", Acceleration);
-    f("MaxSpeed", MaxSpeed);
-    f("RotatingSpeed", RotatingSpeed);
-    f("TimeLife", TimeLife);
-    f("target", target);
+    GUNLINE_FIELD(f, Acceleration);
+    GUNLINE_FIELD(f, MaxSpeed);
+    GUNLINE_FIELD(f, RotatingSpeed);
+    GUNLINE_FIELD(f, TimeLife);
+    GUNLINE_FIELD(f, target);
 }
 
 void HomingBullet::Start() { engine().destroy(object(), TimeLife); }

@@ -17,14 +17,14 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(MyRocketFull);
 
 void MyRocketFull::describe(FieldVisitor& f) {
-    f("radiusCheckEnemy", radiusCheckEnemy);
-    f("TimeLife", TimeLife);
-    f("launchFactor", launchFactor);
-    f("homingFactor", homingFactor);
-    f("turnRate", turnRate);
-    f("blastRadius", blastRadius);
-    f("target", target);
-    f("lockedTarget", lockedTarget);
+    GUNLINE_FIELD(f, radiusCheckEnemy);
+    GUNLINE_FIELD(f, TimeLife);
+    GUNLINE_FIELD(f, launchFactor);
+    GUNLINE_FIELD(f, homingFactor);
+    GUNLINE_FIELD(f, turnRate);
+    GUNLINE_FIELD(f, blastRadius);
+    GUNLINE_FIELD(f, target);
+    GUNLINE_FIELD(f, lockedTarget);
 }
 
 void MyRocketFull::Awake() {

@@ -26,11 +26,11 @@ constexpr float kProbeLength = 150;  // units
 }  // namespace
 
 void SelectGun::describe(FieldVisitor& f) {
-    f("IDGun", IDGun);
-    f("riseTime", riseTime);
-    f("layerMaskGround", layerMaskGround);
-    f("hitPoint", hitPoint);
-    f("isUnderToUp", isUnderToUp);
+    GUNLINE_FIELD(f, IDGun);
+    GUNLINE_FIELD(f, riseTime);
+    GUNLINE_FIELD(f, layerMaskGround);
+    GUNLINE_FIELD(f, hitPoint);
+    GUNLINE_FIELD(f, isUnderToUp);
 }
 
 void SelectGun::Start() {

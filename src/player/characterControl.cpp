@@ -10,8 +10,8 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(characterControl);
 
 void characterControl::describe(FieldVisitor& f) {
-    f("speed", speed);
-    f("hop", hop);
+    GUNLINE_FIELD(f, speed);
+    GUNLINE_FIELD(f, hop);
 }
 
 void characterControl::FixedUpdate() {
