@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -93,7 +94,7 @@ void EnemyController::OnTriggerEnter(Collider& other) {
 
 void EnemyController::setDirectionToPlayer() {
     moveRight = true;
-    if (SceneObject* hero = EnemyRules::Hero())
+    if (SceneObject* hero = Hero::Object())
         if (hero->transform().position().x > transform().position().x) moveRight = false;
 }
 
@@ -133,7 +134,7 @@ void EnemyController::EnemyHealth() {
 }
 
 void EnemyController::Rotate() {
-    SceneObject* hero = EnemyRules::Hero();
+    SceneObject* hero = Hero::Object();
     if (!hero) return;
     if (transform().position().x >= hero->transform().position().x) {
         transform().setLocalScale({1, 1, 1});

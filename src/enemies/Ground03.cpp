@@ -13,6 +13,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -69,7 +70,7 @@ void Ground03::Start() {
 
 void Ground03::FaceHero() {
     dir = 2;
-    if (SceneObject* hero = EnemyRules::Hero())
+    if (SceneObject* hero = Hero::Object())
         if (hero->transform().position().x < transform().position().x) dir = -2;
     transform().setLocalScale({dir <= 0 ? 1.0f : -1.0f, 1, 1});
 }
@@ -138,7 +139,7 @@ void Ground03::CheckPos() {
     bool gone = (checkPosX_ && p.x < checkPosX_->position().x) ||
                 (checkPosY_ && p.y < checkPosY_->position().y - ScreenDrop);
     if (!gone && dir > 0)
-        if (SceneObject* hero = EnemyRules::Hero())
+        if (SceneObject* hero = Hero::Object())
             gone = p.x - hero->transform().position().x > ChaseLead;
     if (gone) engine().destroy(object());
 }
@@ -147,7 +148,7 @@ void Ground03::playerDamage() {
     if (CurrentHealthEnemy <= 0) return;
     EnemyRules::ChangeColor(*this, ground03.get());
     EnemytAction = AIAction::None;
-    int amount = EnemyRules::HeroDamage();
+    int amount = Hero::Damage();
     CurrentHealthEnemy -= amount;
     EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
     if (CurrentHealthEnemy > 0 || isDie) return;

@@ -10,6 +10,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -50,7 +51,7 @@ void Ground04::CheckLevelHealthEnemy() {
 
 void Ground04::Update() {
     if (CurrentHealthEnemy <= 0) return;
-    SceneObject* hero = EnemyRules::Hero();
+    SceneObject* hero = Hero::Object();
     float dx =
         hero ? std::fabs(hero->transform().position().x - transform().position().x) : INFINITY;
     if (dx > DistanceBoomerang) {
@@ -79,7 +80,7 @@ void Ground04::OnMessage(const Message& m) {
 
 void Ground04::playerDamage() {
     if (CurrentHealthEnemy <= 0) return;
-    int amount = EnemyRules::HeroDamage();
+    int amount = Hero::Damage();
     CurrentHealthEnemy -= amount;
     EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
     CheckDie();

@@ -4,6 +4,7 @@
 #include "enemies/EnemyRules.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/SceneObject.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -32,7 +33,7 @@ void MelleEnemy::playerDamage() {
     addEffectTextDamage(transform().position().xy());
     EnemyRules::ChangeColor(*this, ground01.get());
     if (!melle || melle->CurrentHealthEnemy <= 0) return;
-    int amount = EnemyRules::HeroDamage();
+    int amount = Hero::Damage();
     melle->CurrentHealthEnemy -= amount;
     EnemyRules::TraceHit(object(), amount, melle->CurrentHealthEnemy);
     melle->EnemyHealth();

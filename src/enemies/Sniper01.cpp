@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "play/Hero.h"
 #include "play/SkeletonAnimController.h"
 
 namespace gunline {
@@ -108,7 +109,7 @@ void Sniper01::OnMessage(const Message& m) {
 void Sniper01::playerDamage() {
     // No guard: a dead sniper still flashes when hit.
     EnemyRules::ChangeColor(*this, sniper.get());
-    int amount = EnemyRules::HeroDamage();
+    int amount = Hero::Damage();
     CurrentHealthEnemy -= amount;
     EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
     MiniBossHealth();

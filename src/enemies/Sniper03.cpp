@@ -12,6 +12,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "play/Hero.h"
 #include "play/SkeletonAnimController.h"
 
 namespace gunline {
@@ -123,7 +124,7 @@ void Sniper03::OnMessage(const Message& m) {
 void Sniper03::playerDamage() {
     if (CurrentHealthEnemy <= 0) return;
     EnemyRules::ChangeColor(*this, sniper.get());
-    int amount = EnemyRules::HeroDamage();
+    int amount = Hero::Damage();
     CurrentHealthEnemy -= amount;
     EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
     MiniBossHealth();

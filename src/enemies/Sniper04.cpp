@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "play/Hero.h"
 #include "play/SkeletonAnimController.h"
 
 namespace gunline {
@@ -57,7 +58,7 @@ void Sniper04::Update() {
 }
 
 void Sniper04::RotateSniper() {
-    SceneObject* hero = EnemyRules::Hero();
+    SceneObject* hero = Hero::Object();
     if (!hero) return;
     Vec3 s = transform().localScale();
     float x = std::fabs(s.x);
@@ -91,7 +92,7 @@ void Sniper04::OnMessage(const Message& m) {
 void Sniper04::playerDamage() {
     EnemyRules::ChangeColor(*this, sniper.get());
     if (CurrentHealthEnemy <= 0) return;
-    int amount = EnemyRules::HeroDamage();
+    int amount = Hero::Damage();
     CurrentHealthEnemy -= amount;
     EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
     MiniBossHealth();

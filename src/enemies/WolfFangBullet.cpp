@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -31,7 +32,8 @@ void WolfFangBullet::Start() {
 }
 
 void WolfFangBullet::Fire() {
-    Transform* muzzle = EnemyRules::HeroFirePoint();
+    Hero* hero = Hero::Find();
+    Transform* muzzle = hero ? hero->muzzle() : nullptr;
     if (!bullet || !muzzle) return;
     Transform& shot = *bullet;
     shot.setPosition(muzzle->position());

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -11,7 +12,7 @@ GUNLINE_REGISTER_COMPONENT(CoinManager);
 
 void CoinManager::OnTriggerEnter(Collider& other) {
     if (!other.object().compareTag("Player") || object().destroyPending()) return;
-    if (LevelLinks::heroAddCoin) LevelLinks::heroAddCoin();
+    if (Hero* hero = Hero::Find()) hero->AddCoin();
     engine().destroy(object());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -51,14 +52,14 @@ void Crystal::OnMessage(const Message& m) {
 
 void Crystal::playerDamage() {
     if (currentHP <= 0) return;
-    const int dame = LevelLinks::HeroDamage();
+    const int dame = Hero::Damage();
     currentHP -= dame;
     trace("hit").add("target", object().name()).add("amount", dame).add("hp", currentHP);
     startRoutine(FlashRed());
     if (currentHP > 0) return;
     Vec3 at = transform().position();
     if (LevelLinks::showPooledEffect) LevelLinks::showPooledEffect("EffBulletColEnemy4", at);
-    LevelLinks::ShakeCamera();
+    if (Hero* hero = Hero::Find()) hero->shakeCamera();
     if (boss && LevelLinks::crystalExplode) LevelLinks::crystalExplode(*boss);
     trace("broken").add("name", object().name());
     engine().destroy(object());

@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/RigidBody.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -28,7 +29,7 @@ void Rock::OnMessage(const Message& m) {
 void Rock::playerDamage() {
     if (HealthRock <= 0) return;
     LevelLinks::PlayEffect("fx_rock");
-    int dame = LevelLinks::HeroDamage();
+    int dame = Hero::Damage();
     HealthRock -= dame;
     trace("hit").add("target", object().name()).add("amount", dame).add("hp", HealthRock);
     CheckHealth();

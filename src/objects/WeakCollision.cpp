@@ -1,9 +1,9 @@
 #include "objects/WeakCollision.h"
 
-#include "objects/LevelLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -14,11 +14,12 @@ void WeakCollision::describe(FieldVisitor& f) {
 }
 
 void WeakCollision::Update() {
-    std::optional<Vec3> heroAt = LevelLinks::HeroPosition();
-    if (!heroAt) return;
+    SceneObject* hero = Hero::Object();
+    if (!hero) return;
+    const Vec3 heroAt = hero->transform().position();
     const int passable = layerIndex("NoColision");
     const int solid = layerIndex("JumpBoost");
-    int layer = transform().position().y > heroAt->y - index ? passable : solid;
+    int layer = transform().position().y > heroAt.y - index ? passable : solid;
     if (object().layer() != layer) object().setLayer(layer);
 }
 

@@ -33,7 +33,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "play/HeroLink.h"
+#include "play/Hero.h"
 #include "play/LevelGround.h"
 #include "play/LevelNumbers.h"
 #include "play/SkeletonAnimController.h"
@@ -254,9 +254,8 @@ void GameController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-HeroLink* GameController::hero() const {
-    SceneObject* p = Player.get();
-    return p ? p->getComponent<HeroLink>() : nullptr;
+Hero* GameController::hero() const {
+    return Hero::Of(Player.get());
 }
 
 // --- scene start ----------------------------------------------------------------------------
@@ -538,7 +537,7 @@ void GameController::OnClickSelectGun(int IDGun) {
     SoundController::PlayButtonTap();
     setTimeScale(1);
     setActive(CurrentLevel, true);
-    if (HeroLink* h = hero()) h->SetDefaultWeapon(IDGun + 1);
+    if (Hero* h = hero()) h->SetDefaultWeapon(IDGun + 1);
     if (Image* img = DefaultGun.get();
         img && IDGun >= 0 && IDGun < static_cast<int>(listSprGun.size())) {
         img->setSprite(listSprGun[IDGun].name);
@@ -558,7 +557,7 @@ void GameController::AddImageUpdateGun(int CharacterGun) {
         img->setSprite(listSprGun[CharacterGun - 1].name);
         img->setNativeSize();
     }
-    if (HeroLink* h = hero()) {
+    if (Hero* h = hero()) {
         h->SetGunSkin(IDUpdateGun - 1);
         h->SetUpFiring();
     }
@@ -566,7 +565,7 @@ void GameController::AddImageUpdateGun(int CharacterGun) {
 
 void GameController::AddImageDefaultGun() {
     SoundController::PlayButtonTap();
-    HeroLink* h = hero();
+    Hero* h = hero();
     if (!h) return;
     DataGameGlobal::IDBullet = h->DefaultWeapon();
     h->SetGunSkin(h->DefaultWeapon() - 1);
@@ -668,7 +667,7 @@ Routine GameController::ActivePlayer(float waitTime, bool activePlayer) {
     co_await wait(waitTime);
     setActive(Player, activePlayer);
     setActive(Light, false);
-    HeroLink* h = hero();
+    Hero* h = hero();
     if (h) h->SetAutoFire(true);
     setHeroLayer("NoDie");
     if (h) h->StopFlameThrower();
@@ -693,7 +692,7 @@ Routine GameController::ChangeLayerPlayer(float waitTime) {
 void GameController::setHeroLayer(const char* layer) {
     int index = layerIndex(layer);
     if (SceneObject* p = Player.get()) p->setLayer(index);
-    if (HeroLink* h = hero())
+    if (Hero* h = hero())
         if (SceneObject* finger = h->FingerPoint()) finger->setLayer(index);
 }
 

@@ -15,7 +15,7 @@
 
 namespace gunline {
 
-class HeroLink;
+class Hero;
 
 using TemplateName = AssetField<AssetKind::Template>;
 using SpriteName = AssetField<AssetKind::Sprite>;
@@ -147,8 +147,8 @@ class GameController : public Behaviour {
     void ActiveList(const std::vector<Ref<SceneObject>>& list, bool active);
     void AddAllGameObject();
 
-    /// The hero's controller, or null before there is one.
-    HeroLink* hero() const;
+    /// The hero `Player` carries, or null.
+    Hero* hero() const;
     /// The level map file the run builds (the --level-file one when given).
     std::string levelFile() const;
 

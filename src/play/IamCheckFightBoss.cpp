@@ -14,7 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "play/SmoothPoint.h"
-#include "player/PlayerController.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -36,15 +36,15 @@ void IamCheckFightBoss::Start() {
 
 void IamCheckFightBoss::OnTriggerExit(Collider& other) {
     if (!other.object().compareTag("Player")) return;
-    PlayerController* hero = other.object().getComponentInParent<PlayerController>();
-    if (!hero) hero = PlayerController::Instance;
-    if (!hero) return;
+    Hero* hero = Hero::Find();
+    SceneObject* body = hero ? hero->heroObject() : nullptr;
+    if (!body) return;
     // Backing out to the left starts nothing.
-    if (isChecked || hero->transform().position().x < transform().position().x) return;
+    if (isChecked || body->transform().position().x < transform().position().x) return;
 
     isChecked = true;
     if (boxCollider) boxCollider->setTrigger(false);
-    hero->PosCheckFightBoss = hero->transform().position();
+    hero->markBossArenaEntry();
     trace("arena_entered").add("x", transform().position().x);
     Ref<IamCheckFightBoss> self(this);
     hero->playWarningEffect([self] {
@@ -83,8 +83,7 @@ void IamCheckFightBoss::callBackWarningDone() {
                   " has no boss waiting (layer Miniboss, tag Enemy)");
         return;
     }
-    PlayerController* hero = PlayerController::Instance;
-    if (hero) hero->setAtkBoss();
+    if (Hero* hero = Hero::Find()) hero->setAtkBoss();
 
     const float entryX = transform().position().x;
     SceneObject* end = engine().find("Lock (1)");

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/Hero.h"
 #include "player/PlayerController.h"
 
 namespace gunline {
@@ -73,10 +74,10 @@ void SmoothPoint::Start() {
     startTime = static_cast<float>(gameClock().time());
 
     PlayerController::isRight = true;
-    if (PlayerController* hero = PlayerController::Instance) {
+    if (SceneObject* hero = Hero::Object()) {
         targetPos = hero->transform().position();
         // The spawn sequence switches the hero on.
-        hero->object().setActive(false);
+        hero->setActive(false);
     }
 
     if (camTransform) originalPos = camTransform->localPosition();
@@ -143,13 +144,14 @@ void SmoothPoint::ClampToRail() {
 void SmoothPoint::CheckPosCamera() { smooth = transform().position().x > XMax; }
 
 void SmoothPoint::SmoothCamera() {
-    PlayerController* hero = PlayerController::Instance;
-    if (!hero || !hero->object().activeInHierarchy() || hero->isStopSmooth) return;
+    Hero* hero = Hero::Find();
+    SceneObject* body = hero ? hero->heroObject() : nullptr;
+    if (!body || !body->activeInHierarchy() || !hero->cameraFollows()) return;
 
     const float dt = gameClock().deltaTime();
-    targetPos = hero->transform().position();
+    targetPos = body->transform().position();
     offset.x = PlayerController::isRight ? widthScreenOnWorldDiv3 : -widthScreenOnWorldDiv3;
-    if (hero->isMove || hero->isJump) {
+    if (hero->isMoving()) {
         timeCountIdle = 0;
         offset.y = 0;
     } else if (targetPos.y > kHighGround) {

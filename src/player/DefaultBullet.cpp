@@ -7,7 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"
 #include "player/BulletController.h"
-#include "player/PlayerController.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -23,9 +23,9 @@ void DefaultBullet::describe(FieldVisitor& f) {
 void DefaultBullet::Start() {
     DataGameGlobal::SpeedBullet = Speed;
     const Template* t = Templates::get(bullet);
-    PlayerController* hero = PlayerController::Instance;
-    if (t && hero && hero->firePoint) {
-        Transform& muzzle = *hero->firePoint;
+    Hero* hero = Hero::Find();
+    if (Transform* from = hero ? hero->muzzle() : nullptr; t && from) {
+        Transform& muzzle = *from;
         SceneObject& shot = t->instantiate(muzzle.position(), muzzle.rotationZ());
         if (auto* b = shot.getComponent<BulletController>()) {
             b->Speed = BulletRange;

@@ -10,7 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "player/HeroShot.h"
-#include "player/PlayerController.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -104,7 +104,7 @@ void MyRocketFull::OnTriggerEnter(Collider&) {
     if (!object().activeInHierarchy()) return;
     for (Collider* c : Physics::overlapCircleAll(transform().position().xy(), blastRadius))
         if (c && &c->object() != &object()) heroshot::sendPlayerDamage(c->object());
-    if (PlayerController::Instance) PlayerController::Instance->shakeCamera();
+    if (Hero* hero = Hero::Find()) hero->shakeCamera();
     heroshot::showPooledEffect("EffBulletColEnemy4", transform().position());
     object().setActive(false);
 }

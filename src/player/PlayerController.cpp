@@ -32,6 +32,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/GameSfxController.h"
+#include "play/Hero.h"
 #include "play/ObjectPooler.h"
 #include "play/SkeletonAnimController.h"
 #include "play/SoundController.h"
@@ -169,7 +170,7 @@ void PlayerController::describe(FieldVisitor& f) {
 
 void PlayerController::Awake() {
     Instance = this;
-    HeroLink::Instance = this;
+    if ((heroScene_ = object().scene())) Hero::PutIn(*heroScene_, *this);
     FitOverlay(warningBoss.get());
     FitOverlay(gameOver.get());
     if (screenshotPreview)
@@ -188,7 +189,8 @@ PlayerController::~PlayerController() {
 }
 
 void PlayerController::ForgetInstance() {
-    if (HeroLink::Instance == this) HeroLink::Instance = nullptr;
+    if (heroScene_) Hero::TakeOut(*heroScene_, *this);
+    heroScene_ = nullptr;
     if (Instance == this) Instance = nullptr;
 }
 
@@ -516,6 +518,16 @@ void PlayerController::LockCamera(float waitTime) {
 void PlayerController::AddCoin() {
     ++numScore;
     if (scoreOfPLayer) scoreOfPLayer->text = std::to_string(numScore);
+}
+
+void PlayerController::coinFlash() {
+    if (!CharacterGold) return;
+    CharacterGold->object().setActive(true);
+    CharacterGold->play("CharacterGold", 0);
+}
+
+void PlayerController::markBossArenaEntry() {
+    PosCheckFightBoss = transform().position();
 }
 
 // --- weapons

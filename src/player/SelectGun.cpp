@@ -14,7 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "play/GameController.h"
-#include "player/PlayerController.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -63,15 +63,15 @@ void SelectGun::Update() {
 
 void SelectGun::OnCollisionEnter(const Collision& c) {
     if (!c.object || !c.object->compareTag("Player")) return;
-    PlayerController* hero = PlayerController::Instance;
+    Hero* hero = Hero::Find();
     GameController* game = GameController::Instance;
     if (hero) hero->stopAllGun();
     GameController::IDUpdateGun = IDGun;
     if (game) game->AddImageUpdateGun(GameController::IDUpdateGun);
     else DataGameGlobal::IDBullet = IDGun;
     if (hero) {
-        hero->SetBulletForCharacter();
-        hero->SetSkin(DataGameGlobal::IDGun);
+        hero->SetUpFiring();
+        hero->SetGunSkin(DataGameGlobal::IDGun);
     }
     if (game && game->UpdateGun) {
         Image& icon = *game->UpdateGun;

@@ -138,14 +138,15 @@ void Engine::frame(double unscaledDelta) {
 
 // --- objects -----------------------------------------------------------------------------
 
+Scene& Engine::activeScene() {
+    if (Scene* s = scenes_.activeScene()) return *s;
+    scenes_.registerScene("Untitled", -1, [](Scene&) {});
+    return scenes_.loadNow("Untitled");
+}
+
 SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
     if (parent) return parent->scene()->createObject(std::move(name), parent);
-    Scene* s = scenes_.activeScene();
-    if (!s) {
-        scenes_.registerScene("Untitled", -1, [](Scene&) {});
-        s = &scenes_.loadNow("Untitled");
-    }
-    return s->createObject(std::move(name), nullptr);
+    return activeScene().createObject(std::move(name), nullptr);
 }
 
 SceneObject& Engine::instantiate(const Builder& build, Vec3 position, float rotationZ,

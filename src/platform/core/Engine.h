@@ -80,6 +80,8 @@ class Engine {
     /// Builds an object with `build` (name, components, children), places it and wakes it.
     SceneObject& instantiate(const Builder& build, Vec3 position = {}, float rotationZ = 0,
                              SceneObject* parent = nullptr);
+    /// The active scene; an empty one is made when there is none (tests build on it).
+    Scene& activeScene();
     /// Creates an empty live object in the active scene.
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
     /// Destroys at the end of this frame, or after `delay` game seconds.
