@@ -4,6 +4,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -47,7 +48,7 @@ bool Boomerang::ThrowPlaying() {
 }
 
 void Boomerang::OnTriggerEnter(Collider& other) {
-    if (isFlying && other.object().compareTag("Player")) EnemyRules::KillHero();
+    if (isFlying && other.object().compareTag(tag::Player)) EnemyRules::KillHero();
 }
 
 }  // namespace gunline

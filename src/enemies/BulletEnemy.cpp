@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -33,7 +34,7 @@ void BulletEnemy::Update() {
 
 void BulletEnemy::OnTriggerEnter(Collider& other) {
     if (object().destroyPending()) return;
-    bool hero = other.object().compareTag("Player");
+    bool hero = other.object().compareTag(tag::Player);
     Spend();
     if (hero) EnemyRules::KillHero();
 }

@@ -12,6 +12,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -84,7 +85,7 @@ void EnemyController::OnDestroy() {
 
 void EnemyController::OnTriggerEnter(Collider& other) {
     SceneObject& hero = other.object();
-    if (!hero.compareTag("Player") || EnemytAction == AIAction::Die) return;
+    if (!hero.compareTag(tag::Player) || EnemytAction == AIAction::Die) return;
     if (melleEnemy && melleEnemy->isGround01) {
         startRoutine(Attack(meleeWindUp));
     } else if (EnemyRules::OnPlayerLayer(hero)) {
@@ -203,7 +204,7 @@ Routine EnemyController::Attack(float waitTime) {
     // against the hero while it can be hurt. It strikes even if the troop died meanwhile.
     if (BoxCollider* box = object().getComponent<BoxCollider>()) {
         Vec2 centre = transform().position().xy() + box->offset();
-        if (Physics::overlapBox(centre, box->size(), 0, Layers::get().mask({"Player"})))
+        if (Physics::overlapBox(centre, box->size(), 0, LayerMask::of({layer::Player})))
             EnemyRules::KillHero();
     }
 }

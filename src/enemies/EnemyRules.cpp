@@ -15,6 +15,7 @@
 #include "platform/render/TextMesh.h"
 #include "play/Hero.h"
 #include "play/SkeletonAnimController.h"
+#include "play/TagsAndLayers.h"
 #include "player/HeroShot.h"
 
 namespace gunline {
@@ -98,7 +99,7 @@ void EnemyRules::KillHero() {
 }
 
 bool EnemyRules::OnPlayerLayer(const SceneObject& object) {
-    return object.layer() == layerIndex("Player");
+    return object.layer() == layer::Player;
 }
 
 // --- shared helpers --------------------------------------------------------------------------

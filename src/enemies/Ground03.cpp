@@ -14,6 +14,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -90,9 +91,9 @@ void Ground03::Update() {
 }
 
 void Ground03::OnCollisionEnter(const Collision& c) {
-    if (c.object && c.object->compareTag("Player") && EnemyRules::OnPlayerLayer(*c.object))
+    if (c.object && c.object->compareTag(tag::Player) && EnemyRules::OnPlayerLayer(*c.object))
         EnemyRules::KillHero();
-    if (isActive || !c.object || !c.object->compareTag("Ground")) return;
+    if (isActive || !c.object || !c.object->compareTag(tag::Ground)) return;
     // Landed: from here on the troop moves only by its hops.
     isActive = true;
     if (rigidBody) {
@@ -155,7 +156,7 @@ void Ground03::playerDamage() {
 
     isStart = false;
     EnemyRules::CountKill(object());
-    object().setLayer(layerIndex("Coin"));
+    object().setLayer(layer::Coin);
     startRoutine(Explosion());
     tween::kill(&transform());
     hopping_ = false;

@@ -11,6 +11,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -36,7 +37,7 @@ void Ground04::Start() {
     CheckLevelHealthEnemy();
     // Stand on whatever floor is under the placement point.
     Vec3 p = transform().position();
-    LayerMask floors = Layers::get().mask({"Ground", "NoColision", "Box", "Rock"});
+    LayerMask floors = LayerMask::of({layer::Ground, layer::NoColision, layer::Box, layer::Rock});
     if (RaycastHit hit = Physics::raycast(p.xy(), {0, -1}, GroundProbe, floors)) {
         CircleCollider* circle = object().getComponent<CircleCollider>();
         float lift = circle ? circle->radius() - circle->offset().y : 0;
@@ -71,7 +72,7 @@ void Ground04::Attack() {
 }
 
 void Ground04::OnCollisionEnter(const Collision& c) {
-    if (c.object && c.object->compareTag("Player")) EnemyRules::KillHero();
+    if (c.object && c.object->compareTag(tag::Player)) EnemyRules::KillHero();
 }
 
 void Ground04::OnMessage(const Message& m) {
@@ -88,7 +89,7 @@ void Ground04::playerDamage() {
 
 void Ground04::CheckDie() {
     if (CurrentHealthEnemy > 0 || isDie) return;
-    object().setLayer(layerIndex("NoColision"));
+    object().setLayer(layer::NoColision);
     if (!EnemyRules::PlayAnim(skeleton.get(), "die", false, [this] { engine().destroy(object()); }))
         engine().destroy(object());
     EnemyRules::CountKill(object());

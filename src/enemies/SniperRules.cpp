@@ -12,6 +12,7 @@
 #include "platform/core/Trace.h"
 #include "platform/physics/Collider.h"
 #include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -39,7 +40,7 @@ float SniperRules::HeroDistanceX(const Transform& sniper) {
 }
 
 bool SniperRules::IsHero(const Collider& other) {
-    return other.object().compareTag("Player");
+    return other.object().compareTag(tag::Player);
 }
 
 SceneObject* SniperRules::FireStraightShot(const SceneObject& shooter, const AssetName& bullet,

@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -24,7 +25,7 @@ void Coin::Start() {
 void Coin::OnTriggerEnter(Collider& other) {
     if (rigidBody) rigidBody->setDrag(kBrakeDrag);
     if (collected_) return;
-    if (other.object().compareTag("Player")) {
+    if (other.object().compareTag(tag::Player)) {
         Collect();
         return;
     }

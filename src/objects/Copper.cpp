@@ -4,6 +4,7 @@
 #include "objects/LevelLinks.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CircleCollider.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -19,7 +20,7 @@ void Copper::Start() {
 }
 
 void Copper::OnTriggerEnter(Collider& other) {
-    if (collected_ || !other.object().compareTag("Player")) return;
+    if (collected_ || !other.object().compareTag(tag::Player)) return;
     collected_ = true;
     int balance = AddToBalance(value);
     if (circleCollider) circleCollider->setEnabled(false);

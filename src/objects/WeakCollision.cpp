@@ -4,6 +4,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
 #include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -17,8 +18,8 @@ void WeakCollision::Update() {
     SceneObject* hero = Hero::Object();
     if (!hero) return;
     const Vec3 heroAt = hero->transform().position();
-    const int passable = layerIndex("NoColision");
-    const int solid = layerIndex("JumpBoost");
+    const int passable = layer::NoColision;
+    const int solid = layer::JumpBoost;
     int layer = transform().position().y > heroAt.y - index ? passable : solid;
     if (object().layer() != layer) object().setLayer(layer);
 }

@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -33,7 +34,7 @@ void WeakPlatform::Start() {
 }
 
 void WeakPlatform::OnCollisionEnter(const Collision& c) {
-    if (flag || !c.compareTag("Player")) return;
+    if (flag || !c.compareTag(tag::Player)) return;
     flag = true;
     if (ps) {
         ps->setEmission(true);

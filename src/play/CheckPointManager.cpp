@@ -4,13 +4,14 @@
 #include "platform/core/Trace.h"
 #include "platform/physics/BoxCollider.h"
 #include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(CheckPointManager);
 
 void CheckPointManager::OnTriggerEnter(Collider& other) {
-    if (!other.object().compareTag("Player")) return;
+    if (!other.object().compareTag(tag::Player)) return;
     Hero* hero = Hero::Find();
     if (!hero) return;
     Vec3 point = other.object().transform().position() + Vec3{0, kDropHeight, 0};

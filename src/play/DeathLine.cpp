@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -18,11 +19,11 @@ void DeathLine::OnCollisionEnter(const Collision& c) {
 void DeathLine::OnTriggerEnter(Collider& other) { Touched(other.object()); }
 
 void DeathLine::Touched(SceneObject& other) {
-    if (other.compareTag("Bullet")) {
+    if (other.compareTag(tag::Bullet)) {
         engine().destroy(other);
         return;
     }
-    if (!other.compareTag("Player")) return;
+    if (!other.compareTag(tag::Player)) return;
     if (maskPoint) other.transform().setPosition(maskPoint->position());
     Ref<BoxCollider> box(other.getComponent<BoxCollider>());
     if (!box) return;

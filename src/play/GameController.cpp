@@ -29,6 +29,7 @@
 #include "play/SkeletonAnimController.h"
 #include "play/SmoothPoint.h"
 #include "play/SoundController.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -61,7 +62,7 @@ std::string levelName(int n) {
 
 GameController::GameController() {
     for (int n = 1; n <= LevelManager::LevelCount; ++n) ListLevel.emplace_back(levelName(n));
-    layerMaskGround = Layers::get().mask({"Ground", "Box", "Rock", "JumpBoost"});
+    layerMaskGround = LayerMask::of({layer::Ground, layer::Box, layer::Rock, layer::JumpBoost});
 }
 
 void GameController::describe(FieldVisitor& f) {
@@ -184,7 +185,7 @@ void GameController::Start() {
 
     int enemies = 0;
     CurrentLevel->visit([&](SceneObject& o) {
-        enemies += o.compareTag("Enemy") && !o.destroyPending();
+        enemies += o.compareTag(tag::Enemy) && !o.destroyPending();
         return true;
     });
     trace("level_built")
@@ -315,7 +316,7 @@ void GameController::CheckBGStage() {
 
 void GameController::GetCountEnemy() {
     enemyList.clear();
-    for (SceneObject* o : engine().findAllWithTag("Enemy"))
+    for (SceneObject* o : engine().findAllWithTag(tag::Enemy))
         if (o->activeInHierarchy()) enemyList.emplace_back(o);
     MissionManager::NumAllEnemy = static_cast<int>(enemyList.size());
 }
@@ -458,7 +459,7 @@ Routine GameController::ActivePlayer(float waitTime, bool activePlayer) {
     setActive(Light, false);
     Hero* h = hero();
     if (h) h->SetAutoFire(true);
-    setHeroLayer("NoDie");
+    setHeroLayer(layer::NoDie);
     if (h) h->StopFlameThrower();
     if (SceneObject* marker = spawn.get()) marker->transform().setPosition(posSpawnDefault);
     if (MissionManager::Instance)
@@ -475,11 +476,10 @@ Routine GameController::ActivePlayer(float waitTime, bool activePlayer) {
 
 Routine GameController::ChangeLayerPlayer(float waitTime) {
     co_await wait(waitTime);
-    setHeroLayer("Player");
+    setHeroLayer(layer::Player);
 }
 
-void GameController::setHeroLayer(const char* layer) {
-    int index = layerIndex(layer);
+void GameController::setHeroLayer(int index) {
     if (SceneObject* p = Player.get()) p->setLayer(index);
     if (Hero* h = hero())
         if (SceneObject* finger = h->FingerPoint()) finger->setLayer(index);
@@ -487,7 +487,7 @@ void GameController::setHeroLayer(const char* layer) {
 
 Routine GameController::CheckMaskEnemy(float waitTime) {
     co_await wait(waitTime);
-    const int miniboss = layerIndex("Miniboss");
+    const int miniboss = layer::Miniboss;
     for (;;) {
         Transform* lo = posXMinMaskCamera.get();
         Transform* hi = posXMaxMaskCamera.get();

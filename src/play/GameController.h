@@ -152,7 +152,7 @@ class GameController : public Behaviour {
     void PlaceHero();
     /// The marker moved straight down onto the ground, if there is ground below it.
     void dropMarkerToGround();
-    void setHeroLayer(const char* layer);
+    void setHeroLayer(int layer);
     float screenCentreY() const;
     void showPopup(SceneObject* popup);
     void playSpawn();

@@ -15,6 +15,7 @@
 #include "platform/render/Screen.h"
 #include "play/SmoothPoint.h"
 #include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -30,12 +31,12 @@ void IamCheckFightBoss::Start() {
     boxCollider = object().getComponent<BoxCollider>();
     mCamera = Camera::main();
     boss = nullptr;
-    layerMaskGround = Layers::get().mask({"Ground", "NoColision"});
+    layerMaskGround = LayerMask::of({layer::Ground, layer::NoColision});
     isChecked = false;
 }
 
 void IamCheckFightBoss::OnTriggerExit(Collider& other) {
-    if (!other.object().compareTag("Player")) return;
+    if (!other.object().compareTag(tag::Player)) return;
     Hero* hero = Hero::Find();
     SceneObject* body = hero ? hero->heroObject() : nullptr;
     if (!body) return;
@@ -73,7 +74,7 @@ std::vector<SceneObject*> IamCheckFightBoss::FindInActiveObjectsByLayer(std::str
 void IamCheckFightBoss::callBackWarningDone() {
     if (!boss) {
         for (SceneObject* o : FindInActiveObjectsByLayer("Miniboss"))
-            if (o->compareTag("Enemy")) {
+            if (o->compareTag(tag::Enemy)) {
                 boss = o;
                 break;
             }

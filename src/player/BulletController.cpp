@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
+#include "play/TagsAndLayers.h"
 #include "player/HeroShot.h"
 
 namespace gunline {
@@ -39,7 +40,7 @@ void BulletController::OnDestroy() {
 }
 
 void BulletController::OnCollisionEnter(const Collision& c) {
-    if (c.object && !c.object->compareTag("Ground")) {
+    if (c.object && !c.object->compareTag(tag::Ground)) {
         heroshot::showPooledEffect(DataGameGlobal::IDBullet == 1 ? "EffBulletColEnemy" : "EffBulletColEnemy2",
                                    c.object->transform().position());
         heroshot::sendPlayerDamage(*c.object);

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "play/TagsAndLayers.h"
 #include "player/HeroShot.h"
 
 namespace gunline {
@@ -48,7 +49,7 @@ void FirerGunController::stopFirer() {
 }
 
 bool FirerGunController::Burns(const SceneObject& other) {
-    return other.compareTag("Enemy") || other.compareTag("Rock") || other.compareTag("Ground");
+    return other.compareTag(tag::Enemy) || other.compareTag(tag::Rock) || other.compareTag(tag::Ground);
 }
 
 void FirerGunController::OnTriggerEnter(Collider& other) {

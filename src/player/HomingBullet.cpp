@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -44,7 +45,7 @@ void HomingBullet::FixedUpdate() {
 }
 
 void HomingBullet::OnTriggerEnter(Collider& other) {
-    if (other.object().compareTag("Enemy")) target = &other.object().transform();
+    if (other.object().compareTag(tag::Enemy)) target = &other.object().transform();
 }
 
 }  // namespace gunline

@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "play/TagsAndLayers.h"
 #include "player/HeroShot.h"
 
 namespace gunline {
@@ -95,7 +96,7 @@ void LaserController::Update() {
 
 void LaserController::OnTriggerEnter(Collider& other) {
     const SceneObject& o = other.object();
-    if (o.compareTag("Enemy") || o.compareTag("Box") || o.compareTag("Rock") || o.compareTag("Ground"))
+    if (o.compareTag(tag::Enemy) || o.compareTag(tag::Box) || o.compareTag(tag::Rock) || o.compareTag(tag::Ground))
         heroshot::sendPlayerDamage(other.object());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "play/TagsAndLayers.h"
 #include "player/HeroShot.h"
 #include "play/Hero.h"
 
@@ -66,7 +67,7 @@ void MyRocketFull::findTarget() {
     Vec2 here = transform().position().xy();
     SceneObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (SceneObject* enemy : engine().findAllWithTag("Enemy")) {
+    for (SceneObject* enemy : engine().findAllWithTag(tag::Enemy)) {
         if (!enemy->activeInHierarchy()) continue;
         float d = Vec2::distance(here, enemy->transform().position().xy());
         if (d < radiusCheckEnemy && d < bestDistance) {

@@ -31,11 +31,13 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "play/Controls.h"
 #include "play/GameSfxController.h"
 #include "play/Hero.h"
 #include "play/ObjectPooler.h"
 #include "play/SkeletonAnimController.h"
 #include "play/SoundController.h"
+#include "play/TagsAndLayers.h"
 #include "player/Bullet5.h"
 #include "player/FirerGunController.h"
 #include "player/IDGun.h"
@@ -327,18 +329,18 @@ void PlayerController::CharacterJump() {
 // Keys, the gamepad and the on-screen buttons all hold the same named controls.
 void PlayerController::UpdateKeyButton() {
     Input& in = Input::get();
-    if (in.controlUp("right")) ChangeImage(2);
-    if (in.controlUp("left")) ChangeImage(1);
-    if (in.controlDown("jump")) CharacterJump();
-    if (in.controlUp("jump")) ChangeImage(3);
-    if (in.controlDown("shoot") && GameSfxController::Instance) {
+    if (in.controlUp(Control::Right)) ChangeImage(2);
+    if (in.controlUp(Control::Left)) ChangeImage(1);
+    if (in.controlDown(Control::Jump)) CharacterJump();
+    if (in.controlUp(Control::Jump)) ChangeImage(3);
+    if (in.controlDown(Control::Shoot) && GameSfxController::Instance) {
         auto& clips = GameSfxController::Instance->SfxGun;
         size_t k = static_cast<size_t>(
             std::clamp(DataGameGlobal::IDBullet - 1, 0, static_cast<int>(clips.size()) - 1));
         CharacterShoot(clips.empty() ? std::string_view{} : std::string_view(clips[k].name));
     }
-    if (in.controlUp("shoot")) ChangeImage(4);
-    if (in.controlDown("autoFire")) OnClickAutoFire();
+    if (in.controlUp(Control::Shoot)) ChangeImage(4);
+    if (in.controlDown(Control::AutoFire)) OnClickAutoFire();
 }
 
 void PlayerController::SetButtonImage(Button* button,
@@ -390,23 +392,23 @@ void PlayerController::UnActiveButton() {
 void PlayerController::OnCollisionEnter(const Collision& c) {
     if (!c.object) return;
     SceneObject& other = *c.object;
-    if (other.compareTag("Ground") || other.compareTag("Box") || other.compareTag("Rock")) {
+    if (other.compareTag(tag::Ground) || other.compareTag(tag::Box) || other.compareTag(tag::Rock)) {
         if (isJump && !isNextLevel && playerSkeleton)
             playerSkeleton->PlayAnim("landing", false, false, 0,
                                      AnimCallback(this, &PlayerController::landingCallback));
         isGrounded = true;
         isJump = false;
     }
-    if (other.compareTag("BulletEnemy")) {
-        if (object().layer() == layerIndex("Player")) {
+    if (other.compareTag(tag::BulletEnemy)) {
+        if (object().layer() == layer::Player) {
             engine().destroy(other);
             CharacterDie();
         }
-    } else if (other.compareTag("DeadLine")) {
+    } else if (other.compareTag(tag::DeadLine)) {
         // Falling out of the map kills even through the shield.
-        setHeroLayer("Player");
+        setHeroLayer(layer::Player);
         CharacterDie();
-    } else if (other.compareTag("NextLevel")) {
+    } else if (other.compareTag(tag::NextLevel)) {
         DoneLevel();
     }
 }
@@ -419,18 +421,17 @@ void PlayerController::landingCallback(TrackEntry&) {
 // -------------------------------------------------------------------------------
 
 bool PlayerController::onNoDieLayer() const {
-    return object().layer() == layerIndex("NoDie");
+    return object().layer() == layer::NoDie;
 }
 
-void PlayerController::setHeroLayer(std::string_view layer) {
-    int l = layerIndex(layer);
+void PlayerController::setHeroLayer(int l) {
     object().setLayer(l);
     if (fingerPoint) fingerPoint->setLayer(l);
 }
 
 void PlayerController::CharacterDie() {
     if (IsDie || onNoDieLayer()) return;
-    setHeroLayer("NoDie");
+    setHeroLayer(layer::NoDie);
     isMove = isShoot = isJump = false;
     if (rigidBody) {
         rigidBody->setVelocity({0, 0});
@@ -495,7 +496,7 @@ void PlayerController::shakeCamera() {
 
 // The camera rail listens for "shakeCamera" with the shake time; 0 stops a shake.
 void PlayerController::shakeCamera(float seconds) {
-    if (SceneObject* camera = engine().findWithTag("MainCamera"))
+    if (SceneObject* camera = engine().findWithTag(tag::MainCamera))
         camera->sendMessage("shakeCamera", seconds);
 }
 

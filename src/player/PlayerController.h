@@ -18,6 +18,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "play/Hero.h"
@@ -128,8 +129,9 @@ class PlayerController : public Behaviour, public Hero {
     /// Removes lives (hides their icons) without starting a death; stores the result.
     void TakeDame(int amount) override;
     bool onNoDieLayer() const;
-    /// Puts the hero and its finger point on a layer ("Player", "NoDie").
-    void setHeroLayer(std::string_view layer);
+    /// Puts the hero and its finger point on a layer (layer::Player, layer::NoDie).
+    void setHeroLayer(int layer);
+    void setHeroLayer(std::string_view layerName) { setHeroLayer(layerIndex(layerName)); }
 
     // --- boss fight and camera ---------------------------------------------------------------
     void setAtkBoss() override { isAtkBoss = true; }

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "play/GameController.h"
 #include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -62,7 +63,7 @@ void SelectGun::Update() {
 }
 
 void SelectGun::OnCollisionEnter(const Collision& c) {
-    if (!c.object || !c.object->compareTag("Player")) return;
+    if (!c.object || !c.object->compareTag(tag::Player)) return;
     Hero* hero = Hero::Find();
     GameController* game = GameController::Instance;
     if (hero) hero->stopAllGun();

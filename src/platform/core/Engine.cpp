@@ -288,6 +288,7 @@ SceneObject* Engine::findIncludingInactive(std::string_view nameOrPath) const {
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
+    GUNLINE_CHECK_TAG(tag);
     std::vector<SceneObject*> all;
     for (auto& s : scenes_.loaded()) {
         s->findAllWithTag(tag, all);
@@ -297,6 +298,7 @@ SceneObject* Engine::findWithTag(std::string_view tag) const {
 }
 
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
+    GUNLINE_CHECK_TAG(tag);
     std::vector<SceneObject*> all;
     for (auto& s : scenes_.loaded()) s->findAllWithTag(tag, all);
     return all;

@@ -28,6 +28,13 @@ namespace gunline {
 /// A bit per layer (bit i = layer i). Stored in data as a list of layer names.
 struct LayerMask {
     uint32_t bits = 0;
+    /// The mask of these layer numbers.
+    static constexpr LayerMask of(std::initializer_list<int> layers) {
+        LayerMask m;
+        for (int l : layers)
+            if (l >= 0 && l < 32) m.bits |= 1u << l;
+        return m;
+    }
     constexpr bool contains(int layer) const {
         return layer >= 0 && layer < 32 && (bits >> layer) & 1u;
     }
