@@ -1,8 +1,11 @@
 #include "play/TagsAndLayers.h"
 
+#include "platform/anim/ParticleSystem.h"
 #include "platform/assets/LevelBuilder.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Tags.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/TileRenderer.h"
 
 namespace gunline {
 
@@ -33,6 +36,12 @@ void RegisterTagsAndLayers() {
 
     LevelBuilder::groundTag = tag::Ground;
     LevelBuilder::groundLayer = "Ground";
+
+    // Drawing order, back to front.
+    SortingLayers::define({"Background", "Default", "Ground", "Object", "Enemy", "Player", "Bullet",
+                           "Effect", "Foreground", "UI"});
+    TileRenderer::defaultSortingLayer = "Ground";
+    ParticleSystem::defaultSortingLayer = "Effect";
 }
 
 }  // namespace gunline

@@ -43,8 +43,9 @@ inline constexpr int Background = 22;
 inline constexpr int FingerPoint = 23;
 }  // namespace layer
 
-/// Enters the game's tags (the table above and the object pool's) and layer names in the
-/// engine's tables, and makes "Ground" the tag and layer of a map's tile ground.
+/// Enters the game's tags (the table above and the object pool's), layer names and sorting
+/// layers in the engine's tables, and makes "Ground" the tag, layer and sorting layer of a
+/// map's tile ground and "Effect" the sorting layer of particles.
 void RegisterTagsAndLayers();
 
 }  // namespace gunline

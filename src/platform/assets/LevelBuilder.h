@@ -41,8 +41,8 @@ class LevelBuilder {
     static std::vector<Rect> mergeCells(int columns, int rows, std::span<const uint32_t> cells);
 
     /// Tag and layer of a tile layer's ground (the game names its own at start-up).
-    static inline std::string groundTag = "Untagged";
-    static inline std::string groundLayer = "Default";
+    static inline const char* groundTag = "Untagged";
+    static inline const char* groundLayer = "Default";
 
     /// The map given with --level-file (checked at start-up), or empty.
     static const std::string& levelFileOption();
