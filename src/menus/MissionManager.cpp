@@ -12,7 +12,7 @@
 #include "platform/core/Trace.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
-#include "player/PlayerController.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -77,7 +77,7 @@ constexpr std::array<MissionManager::SlotIds, MissionManager::Levels> kLevelMiss
 constexpr Color kUnearnedReward{0.55f, 0.6f, 0.7f, 0.8f};
 
 MissionState stateNow() {
-    const PlayerController* hero = PlayerController::Instance;
+    const Hero* hero = Hero::Find();
     const MissionManager* missions = MissionManager::Instance;
     MissionState s;
     s.TimeClear = MissionManager::TimeClear;
@@ -88,7 +88,7 @@ MissionState stateNow() {
     s.SwitchWeapon = MissionManager::SwitchWeapon;
     s.IDLevel = missions ? missions->levelInPlay() : DataGameGlobal::IDLevel;
     s.IDBullet = DataGameGlobal::IDBullet;
-    s.CurrentLife = hero ? hero->CurrentLife : 0;
+    s.CurrentLife = hero ? hero->livesLeft() : 0;
     return s;
 }
 
@@ -99,34 +99,34 @@ void setText(const Ref<Text>& t, const std::string& s) {
 }  // namespace
 
 void MissionManager::describe(FieldVisitor& f) {
-    f("TimeClear", TimeClear);
-    f("NumAllEnemy", NumAllEnemy);
-    f("NumKillEnemy", NumKillEnemy);
-    f("NumKillCombo", NumKillCombo);
-    f("numCoinMiss", numCoinMiss);
-    f("SwitchWeapon", SwitchWeapon);
-    f("Duration", Duration);  // s
-    f("LogoStageMission1", LogoStageMission1);
-    f("LogoStageMission2", LogoStageMission2);
-    f("LogoStageMission3", LogoStageMission3);
-    f("LogoCompleteMission1", LogoCompleteMission1);
-    f("LogoCompleteMission2", LogoCompleteMission2);
-    f("LogoCompleteMission3", LogoCompleteMission3);
-    f("rewardText1", rewardText1);
-    f("rewardText2", rewardText2);
-    f("rewardText3", rewardText3);
-    f("comboBadge", comboBadge);
-    f("comboText", comboText);
-    f("comboShadow", comboShadow);
-    f("IDMission1", IDMission1);
-    f("IDMission2", IDMission2);
-    f("IDMission3", IDMission3);
-    f("IsCompleteMission1", IsCompleteMission1);
-    f("IsCompleteMission2", IsCompleteMission2);
-    f("IsCompleteMission3", IsCompleteMission3);
-    f("rewardCoin1", rewardCoin1);
-    f("rewardCoin2", rewardCoin2);
-    f("rewardCoin3", rewardCoin3);
+    GUNLINE_FIELD(f, TimeClear);
+    GUNLINE_FIELD(f, NumAllEnemy);
+    GUNLINE_FIELD(f, NumKillEnemy);
+    GUNLINE_FIELD(f, NumKillCombo);
+    GUNLINE_FIELD(f, numCoinMiss);
+    GUNLINE_FIELD(f, SwitchWeapon);
+    GUNLINE_FIELD(f, Duration);  // s
+    GUNLINE_FIELD(f, LogoStageMission1);
+    GUNLINE_FIELD(f, LogoStageMission2);
+    GUNLINE_FIELD(f, LogoStageMission3);
+    GUNLINE_FIELD(f, LogoCompleteMission1);
+    GUNLINE_FIELD(f, LogoCompleteMission2);
+    GUNLINE_FIELD(f, LogoCompleteMission3);
+    GUNLINE_FIELD(f, rewardText1);
+    GUNLINE_FIELD(f, rewardText2);
+    GUNLINE_FIELD(f, rewardText3);
+    GUNLINE_FIELD(f, comboBadge);
+    GUNLINE_FIELD(f, comboText);
+    GUNLINE_FIELD(f, comboShadow);
+    GUNLINE_FIELD(f, IDMission1);
+    GUNLINE_FIELD(f, IDMission2);
+    GUNLINE_FIELD(f, IDMission3);
+    GUNLINE_FIELD(f, IsCompleteMission1);
+    GUNLINE_FIELD(f, IsCompleteMission2);
+    GUNLINE_FIELD(f, IsCompleteMission3);
+    GUNLINE_FIELD(f, rewardCoin1);
+    GUNLINE_FIELD(f, rewardCoin2);
+    GUNLINE_FIELD(f, rewardCoin3);
 }
 
 void MissionManager::Awake() {
@@ -138,9 +138,9 @@ void MissionManager::Awake() {
 }
 
 void MissionManager::Start() {
-    for (const Ref<Transform>* mark : {&LogoStageMission1, &LogoStageMission2, &LogoStageMission3,
-                                       &LogoCompleteMission1, &LogoCompleteMission2,
-                                       &LogoCompleteMission3})
+    for (const Ref<Transform>* mark :
+         {&LogoStageMission1, &LogoStageMission2, &LogoStageMission3, &LogoCompleteMission1,
+          &LogoCompleteMission2, &LogoCompleteMission3})
         if (Transform* t = mark->get()) {
             // Hidden until it grows: a mark of no size would still leave a dot on the screen.
             t->setLocalScale({0, 0, 1});
@@ -277,12 +277,12 @@ void MissionManager::ShowLogoComplete() {
         Text* rewardText;
     };
     const Slot slots[Slots] = {
-        {IDMission1, IsCompleteMission1, rewardCoin1, LogoStageMission1.get(), LogoCompleteMission1.get(),
-         rewardText1.get()},
-        {IDMission2, IsCompleteMission2, rewardCoin2, LogoStageMission2.get(), LogoCompleteMission2.get(),
-         rewardText2.get()},
-        {IDMission3, IsCompleteMission3, rewardCoin3, LogoStageMission3.get(), LogoCompleteMission3.get(),
-         rewardText3.get()},
+        {IDMission1, IsCompleteMission1, rewardCoin1, LogoStageMission1.get(),
+         LogoCompleteMission1.get(), rewardText1.get()},
+        {IDMission2, IsCompleteMission2, rewardCoin2, LogoStageMission2.get(),
+         LogoCompleteMission2.get(), rewardText2.get()},
+        {IDMission3, IsCompleteMission3, rewardCoin3, LogoStageMission3.get(),
+         LogoCompleteMission3.get(), rewardText3.get()},
     };
     int paid = 0;
     for (const Slot& s : slots) {

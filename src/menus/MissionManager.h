@@ -29,21 +29,22 @@ namespace gunline {
 
 class MissionManager : public Behaviour {
     GUNLINE_COMPONENT(MissionManager)
-public:
+  public:
     static constexpr int MissionCount = 20;  ///< mission ids run 1…MissionCount
     static constexpr int Slots = 3;          ///< missions per level
     static constexpr int Levels = 45;        ///< levels with missions, 1…Levels
-    static constexpr float kComboWindow = 3.0f;  ///< s from a kill within which the next extends the streak
+    static constexpr float kComboWindow =
+        3.0f;  ///< s from a kill within which the next extends the streak
     using SlotIds = std::array<int, Slots>;
 
     static inline MissionManager* Instance = nullptr;
 
     // --- counters of the level being played ----------------------------------------------
-    static inline float TimeClear = 0;      ///< seconds played with the hero alive
-    static inline int NumAllEnemy = 0;      ///< counted enemies still alive
-    static inline int NumKillEnemy = 0;     ///< enemies killed
-    static inline int NumKillCombo = 0;     ///< best kill streak of the level
-    static inline int numCoinMiss = 0;      ///< coins gone uncollected, of any kind
+    static inline float TimeClear = 0;        ///< seconds played with the hero alive
+    static inline int NumAllEnemy = 0;        ///< counted enemies still alive
+    static inline int NumKillEnemy = 0;       ///< enemies killed
+    static inline int NumKillCombo = 0;       ///< best kill streak of the level
+    static inline int numCoinMiss = 0;        ///< coins gone uncollected, of any kind
     static inline bool SwitchWeapon = false;  ///< the hero fired another weapon than its default
 
     // --- tuning and references set in the scene ----------------------------------------------
@@ -51,7 +52,7 @@ public:
     Ref<Transform> LogoStageMission1, LogoStageMission2, LogoStageMission3;
     Ref<Transform> LogoCompleteMission1, LogoCompleteMission2, LogoCompleteMission3;
     Ref<Text> rewardText1, rewardText2, rewardText3;  ///< the popup's reward of each slot
-    Ref<SceneObject> comboBadge;  ///< the HUD's streak badge, shown while a streak of 2+ lasts
+    Ref<SceneObject> comboBadge;       ///< the HUD's streak badge, shown while a streak of 2+ lasts
     Ref<Text> comboText, comboShadow;  ///< its "x3", and the same a little below in shadow
 
     // --- results of the check --------------------------------------------------------------
@@ -103,7 +104,7 @@ public:
     /// "UnlockAchievement", flushing after each. Traces "mission_result".
     void ShowLogoComplete();
 
-private:
+  private:
     void showRewards(const SlotIds& ids);
     void setComboShown(bool shown);
 

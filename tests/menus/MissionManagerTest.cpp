@@ -20,7 +20,7 @@ using namespace gunline;
 namespace {
 
 class Missions : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         prefs = std::make_unique<Prefs>();
         prefs->makeCurrent();
@@ -95,16 +95,41 @@ TEST_F(Missions, EachKindCompletesOnItsOwnCondition) {
         {5, [] { MissionManager::NumKillCombo = 10; }, true, 200},
         {5, [] { MissionManager::NumKillCombo = 9; }, false, 0},
         {6, [] { MissionManager::SwitchWeapon = true; }, true, 500},
-        {7, [] { DataGameGlobal::IDLevel = 5; DataGameGlobal::IDBullet = 1; }, true, 1000},
-        {7, [] { DataGameGlobal::IDLevel = 6; DataGameGlobal::IDBullet = 1; }, false, 0},
-        {7, [] { DataGameGlobal::IDLevel = 10; DataGameGlobal::IDBullet = 2; }, false, 0},
+        {7,
+         [] {
+             DataGameGlobal::IDLevel = 5;
+             DataGameGlobal::IDBullet = 1;
+         },
+         true, 1000},
+        {7,
+         [] {
+             DataGameGlobal::IDLevel = 6;
+             DataGameGlobal::IDBullet = 1;
+         },
+         false, 0},
+        {7,
+         [] {
+             DataGameGlobal::IDLevel = 10;
+             DataGameGlobal::IDBullet = 2;
+         },
+         false, 0},
         {8, [] {}, false, 0},  // no hero: no lives left to keep
         {9, [] { MissionManager::numCoinMiss = 0; }, true, 200},
         {9, [] { MissionManager::numCoinMiss = 1; }, false, 0},
         {10, weapon(2, false), true, 1000},
         {10, weapon(2, true), false, 0},
-        {11, [] { MissionManager::NumKillCombo = 10; DataGameGlobal::IDBullet = 3; }, true, 500},
-        {11, [] { MissionManager::NumKillCombo = 10; DataGameGlobal::IDBullet = 1; }, false, 0},
+        {11,
+         [] {
+             MissionManager::NumKillCombo = 10;
+             DataGameGlobal::IDBullet = 3;
+         },
+         true, 500},
+        {11,
+         [] {
+             MissionManager::NumKillCombo = 10;
+             DataGameGlobal::IDBullet = 1;
+         },
+         false, 0},
         {12, weapon(3, false), true, 1000},
         {13, [] { MissionManager::TimeClear = 180.0f; }, true, 1000},
         {14, weapon(5, false), true, 1000},
@@ -114,7 +139,12 @@ TEST_F(Missions, EachKindCompletesOnItsOwnCondition) {
         {17, weapon(3, false), false, 0},
         {18, weapon(6, false), true, 1000},
         {19, [] { MissionManager::NumKillCombo = 15; }, true, 200},
-        {20, [] { MissionManager::NumKillCombo = 12; DataGameGlobal::IDBullet = 4; }, true, 500},
+        {20,
+         [] {
+             MissionManager::NumKillCombo = 12;
+             DataGameGlobal::IDBullet = 4;
+         },
+         true, 500},
     };
     for (const Case& c : cases) {
         MissionManager::ResetCounters();

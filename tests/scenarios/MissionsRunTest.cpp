@@ -26,23 +26,23 @@ std::string mapFile(const std::string& name) {
 }
 
 /// The grenade launcher, whatever the level starts with, then auto-fire on.
-const std::vector<std::string> kAutoFire = {R"({"t":6.5,"key":"5","down":true})",
-                                            R"({"t":6.55,"key":"5","down":false})",
-                                            R"({"t":7.0,"press":"autoFire"})",
-                                            R"({"t":7.05,"release":"autoFire"})"};
+const std::vector<std::string> kAutoFire = {
+    R"({"t":6.5,"key":"5","down":true})", R"({"t":6.55,"key":"5","down":false})",
+    R"({"t":7.0,"press":"autoFire"})", R"({"t":7.05,"release":"autoFire"})"};
 
 /// Plays `map` as level `level` for `seconds`; the rating prompt was answered long ago, so it
 /// never covers the completion popup.
-GameRun play(const std::string& map, int level, double seconds, const std::vector<std::string>& input,
-             const std::string& saveDir = {}) {
+GameRun play(const std::string& map, int level, double seconds,
+             const std::vector<std::string>& input, const std::string& saveDir = {}) {
     std::string dir = tempDir("missions-input");
     std::ofstream file(dir + "/input.jsonl");
     for (const std::string& line : input) file << line << "\n";
     file.close();
     std::ofstream(dir + "/prefs.json") << R"({"Rated": 1})";
-    std::vector<std::string> args = {"--level",  std::to_string(level), "--level-file", mapFile(map),
-                                     "--prefs",  dir + "/prefs.json",   "--input",      dir + "/input.jsonl",
-                                     "--seconds", std::to_string(seconds)};
+    std::vector<std::string> args = {
+        "--level",   std::to_string(level),  "--level-file", mapFile(map),
+        "--prefs",   dir + "/prefs.json",    "--input",      dir + "/input.jsonl",
+        "--seconds", std::to_string(seconds)};
     if (!saveDir.empty()) args.insert(args.end(), {"--save-dir", saveDir});
     return runGame(args, true);
 }
@@ -75,7 +75,8 @@ bool marksShown(const json& state, int n) {
                              kSlots + "Stars/Star" + std::to_string(n)}) {
         const json* o = objectAt(state, mark);
         EXPECT_NE(o, nullptr) << mark;
-        shown = shown && o && (*o)["active"] == true && std::abs(double((*o)["scale"][0]) - 1) < 1e-3;
+        shown =
+            shown && o && (*o)["active"] == true && std::abs(double((*o)["scale"][0]) - 1) < 1e-3;
     }
     return shown;
 }
@@ -124,7 +125,8 @@ TEST(MissionsRun, WeaponOneClearsTheThirdMissionOfLevelFiveButNotOfLevelSix) {
 
 TEST(MissionsRun, TenKillsInAStreakClearTheComboMissionAndAPauseStartsANewStreak) {
     // Level 3: 5 (a 10-kill streak), 9, 1.
-    GameRun streak = play("combo_pen.tmx", 3, 18, with(kAutoFire, {R"({"t":12.0,"press":"left"})"}));
+    GameRun streak =
+        play("combo_pen.tmx", 3, 18, with(kAutoFire, {R"({"t":12.0,"press":"left"})"}));
     ASSERT_EQ(streak.exitCode, 0) << streak.stderrText;
     auto combos = streak.events("combo");
     ASSERT_FALSE(combos.empty());
@@ -146,10 +148,11 @@ TEST(MissionsRun, TenKillsInAStreakClearTheComboMissionAndAPauseStartsANewStreak
     EXPECT_EQ(objectAt(streak.state, "Canvas/ComboBadge")->at("active"), false) << "long after";
 
     // Auto-fire off for 4 s after the first kills: the next kill starts a streak of its own.
-    GameRun paused = play("combo_pen.tmx", 3, 22,
-                          with(kAutoFire, {R"({"t":7.5,"press":"autoFire"})", R"({"t":7.55,"release":"autoFire"})",
-                                           R"({"t":11.5,"press":"autoFire"})", R"({"t":11.55,"release":"autoFire"})",
-                                           R"({"t":16.0,"press":"left"})"}));
+    GameRun paused = play(
+        "combo_pen.tmx", 3, 22,
+        with(kAutoFire, {R"({"t":7.5,"press":"autoFire"})", R"({"t":7.55,"release":"autoFire"})",
+                         R"({"t":11.5,"press":"autoFire"})", R"({"t":11.55,"release":"autoFire"})",
+                         R"({"t":16.0,"press":"left"})"}));
     ASSERT_EQ(paused.exitCode, 0) << paused.stderrText;
     auto died = paused.events("enemy_died");
     ASSERT_EQ(died.size(), 10u);
@@ -171,7 +174,8 @@ TEST(MissionsRun, TenKillsInAStreakClearTheComboMissionAndAPauseStartsANewStreak
 
 TEST(MissionsRun, KillAllEnemiesNeedsEveryEnemyCountedAtTheStartDead) {
     // Level 5: 2 (kill all enemies), 6, 7.
-    GameRun oneLeft = play("far_troop.tmx", 5, 18, with(kAutoFire, {R"({"t":12.0,"press":"left"})"}));
+    GameRun oneLeft =
+        play("far_troop.tmx", 5, 18, with(kAutoFire, {R"({"t":12.0,"press":"left"})"}));
     ASSERT_EQ(oneLeft.exitCode, 0) << oneLeft.stderrText;
     EXPECT_EQ(oneLeft.events("enemy_died").size(), 1u);
     EXPECT_EQ(result(oneLeft)["complete"][0], false) << "the far troop is still alive";
@@ -179,7 +183,8 @@ TEST(MissionsRun, KillAllEnemiesNeedsEveryEnemyCountedAtTheStartDead) {
     ASSERT_NE(mm, nullptr);
     EXPECT_EQ((*mm)["NumAllEnemy"], 1) << "the spawn's reset kept the count of the intro";
 
-    GameRun allDead = play("combo_pen.tmx", 5, 18, with(kAutoFire, {R"({"t":12.0,"press":"left"})"}));
+    GameRun allDead =
+        play("combo_pen.tmx", 5, 18, with(kAutoFire, {R"({"t":12.0,"press":"left"})"}));
     ASSERT_EQ(allDead.exitCode, 0) << allDead.stderrText;
     EXPECT_EQ(result(allDead)["complete"][0], true);
 }
@@ -205,11 +210,13 @@ TEST(MissionsRun, AWinIsStoredAndAReplayWithFewerMissionsKeepsTheEarlierMarks) {
     };
 
     // Every enemy dead, weapon 2 tried, weapon 1 at the end: all three of level 5.
-    GameRun first = play("combo_pen.tmx", 5, 18,
-                         with(kAutoFire, {R"({"t":10.0,"key":"2","down":true})", R"({"t":10.05,"key":"2","down":false})",
-                                          R"({"t":10.5,"key":"1","down":true})", R"({"t":10.55,"key":"1","down":false})",
-                                          R"({"t":12.0,"press":"left"})"}),
-                         saveDir);
+    GameRun first =
+        play("combo_pen.tmx", 5, 18,
+             with(kAutoFire,
+                  {R"({"t":10.0,"key":"2","down":true})", R"({"t":10.05,"key":"2","down":false})",
+                   R"({"t":10.5,"key":"1","down":true})", R"({"t":10.55,"key":"1","down":false})",
+                   R"({"t":12.0,"press":"left"})"}),
+             saveDir);
     ASSERT_EQ(first.exitCode, 0) << first.stderrText;
     json r1 = result(first);
     ASSERT_EQ(r1["complete"], json({true, true, true}));
