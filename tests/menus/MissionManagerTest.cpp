@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/Prefs.h"
+#include "play/Hero.h"
 
 using namespace gunline;
 
@@ -165,6 +166,25 @@ TEST_F(Missions, EachKindCompletesOnItsOwnCondition) {
         EXPECT_TRUE(complete) << id << " leaves the outputs alone";
         EXPECT_EQ(reward, 77) << id;
     }
+}
+
+TEST_F(Missions, KeepingEveryLifeNeedsAHeroWithAllFive) {
+    struct Lives : Hero {
+        int left = 5;
+        SceneObject* heroObject() override { return nullptr; }
+        int livesLeft() const override { return left; }
+    } hero;
+    engine.frame(0);
+    Hero::PutIn(engine.activeScene(), hero);
+    for (int left : {5, 4, 1}) {
+        hero.left = left;
+        bool complete = false;
+        int reward = 0;
+        MissionManager::ListMission(8, complete, reward);
+        EXPECT_EQ(complete, left == 5) << left << " lives";
+        EXPECT_EQ(reward, left == 5 ? 1000 : 0) << left << " lives";
+    }
+    Hero::TakeOut(engine.activeScene(), hero);
 }
 
 TEST_F(Missions, EveryLevelHasItsThreeMissionsAndNoneOutsideTheLevels) {
