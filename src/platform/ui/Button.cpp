@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/FieldJson.h"
-
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
@@ -17,6 +17,12 @@ void Button::describe(FieldVisitor& f) {
     f.field("onClick", onClickEvents);
     f.field("onPointerDown", onPointerDownEvents);
     f.field("onPointerUp", onPointerUpEvents);
+}
+
+void Button::Awake() {
+    if (control.empty() || Input::controlIndex(control) >= 0) return;
+    Log::error(objectPath(object()), ": Button: \"", control, "\" is no control");
+    control.clear();
 }
 
 void Button::call(std::vector<Handler>& hs) {
