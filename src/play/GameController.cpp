@@ -519,8 +519,7 @@ void GameController::SpawnPlayer() {
 // --------------------------------------------------------------------------------------
 
 void GameController::OnMessage(const Message& m) {
-    using Handler = void (GameController::*)();
-    static const std::pair<const char*, Handler> kButtons[] = {
+    static constexpr MessageRow<GameController> kButtons[] = {
         {"OnClickPauseBtn", &GameController::OnClickPauseBtn},
         {"OnClickContinueBtn", &GameController::OnClickContinueBtn},
         {"OnClickShopPopupBtn", &GameController::OnClickShopPopupBtn},
@@ -533,11 +532,10 @@ void GameController::OnMessage(const Message& m) {
         {"OnClickVolumeOnBtn", &GameController::OnClickVolumeOnBtn},
         {"OnClickVolumeOffBtn", &GameController::OnClickVolumeOffBtn},
         {"AddImageDefaultGun", &GameController::AddImageDefaultGun},
+        {"OnClickBackBtn", &GameController::OnClickBackBtn},
+        {"OnClickSelectGun", &GameController::OnClickSelectGun},
     };
-    for (auto& [name, handler] : kButtons)
-        if (m.is(name)) return (this->*handler)();
-    if (m.is("OnClickBackBtn")) return OnClickBackBtn(m.asFloat());
-    if (m.is("OnClickSelectGun")) return OnClickSelectGun(m.asInt());
+    answerMessage(*this, m, kButtons);
 }
 
 void GameController::showPopup(SceneObject* popup) {

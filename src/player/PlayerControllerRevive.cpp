@@ -54,16 +54,14 @@ void showPopup(SceneObject* o, bool on) {
 }  // namespace
 
 void PlayerController::OnMessage(const Message& m) {
-    using Handler = void (PlayerController::*)();
-    static const std::pair<const char*, Handler> kButtons[] = {
+    static constexpr MessageRow<PlayerController> kButtons[] = {
         {"OnClickBuyCurrentLife", &PlayerController::OnClickBuyCurrentLife},
         {"OnClickYesBtn", &PlayerController::OnClickYesBtn},
         {"OnRateMeButton", &PlayerController::OnRateMeButton},
         {"OnDislikeButton", &PlayerController::OnDislikeButton},
         {"OnNoThanks", &PlayerController::OnNoThanks},
     };
-    for (auto& [name, handler] : kButtons)
-        if (m.is(name)) return (this->*handler)();
+    answerMessage(*this, m, kButtons);
 }
 
 // --- decisions ------------------------------------------------------------------------------
