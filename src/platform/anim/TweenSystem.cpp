@@ -72,8 +72,8 @@ size_t TweenSystem::activeCount(const void* target) const {
     return n;
 }
 
-namespace {
-const StartupHook kTweenHook(20, [](AppContext& app) { app.own(std::make_unique<TweenSystem>()); });
-}  // namespace
+void startTweens(AppContext& app) {
+    app.own(std::make_unique<TweenSystem>());
+}
 
 }  // namespace gunline

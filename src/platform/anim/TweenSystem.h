@@ -3,7 +3,7 @@
 // time (frozen at time scale 0) or, for tweens that ask, on real time. Tweens made while the
 // step runs (from callbacks) start with the next frame.
 //
-// The app registers one from a start-up hook; a test makes its own and adds it to its engine:
+// The app makes one in its start-up step; a test makes its own and adds it to its engine:
 //
 //     Engine engine;
 //     TweenSystem tweens;

@@ -134,12 +134,10 @@ std::vector<std::string> SceneFile::registerAll(SceneManager& scenes) {
     return problems;
 }
 
-namespace {
 // Engine part: the scene files replace the app's bare title scene before anything loads.
-const StartupHook registerSceneFiles(20, [](AppContext& app) {
+void registerSceneFiles(AppContext& app) {
     for (const std::string& p : SceneFile::registerAll(app.engine.scenes()))
         if (!app.options.checkAssets) Log::error(p);
-});
-}  // namespace
+}
 
 }  // namespace gunline

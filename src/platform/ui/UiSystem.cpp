@@ -20,7 +20,6 @@ UiSystem::~UiSystem() {
 }
 
 namespace {
-const StartupHook uiSetup(22, [](AppContext& app) { app.own(std::make_unique<UiSystem>()); });
 
 /// The control a graphic belongs to: the first one on its object or above it.
 Selectable* ownerControl(Graphic& g) {
@@ -31,6 +30,10 @@ Selectable* ownerControl(Graphic& g) {
 
 enum Phase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 }  // namespace
+
+void startUi(AppContext& app) {
+    app.own(std::make_unique<UiSystem>());
+}
 
 Selectable* UiSystem::live(const Press& p) const {
     if (p.keep.expired() || !p.control) return nullptr;
