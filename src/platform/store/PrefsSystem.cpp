@@ -28,6 +28,13 @@ void openStore(AppContext& app) {
     app.claim("--save-dir");
     app.claim("--prefs");
     auto& system = app.own(std::make_unique<PrefsSystem>(app.engine, Prefs::defaultPath(app.options.saveDir)));
+    if (system.prefs().refusedNewer()) {
+        // Playing on would earn what cannot be kept; the newer game's file stays as it is.
+        app.fatalError = "the preference store " + system.prefs().path() +
+                         " belongs to a newer version of the game; update the game, or play with "
+                         "another store (--save-dir)";
+        return;
+    }
     if (app.options.prefs.empty()) return;
     try {
         system.prefs().importJsonFile(app.options.prefs);
