@@ -125,7 +125,7 @@ class HeroTest : public ::testing::Test {
     SceneObject& makeGround(Vec2 at, Vec2 size, const char* tag = "Ground") {
         SceneObject& o = engine.createObject(tag);
         o.setTag(tag);
-        int layer = layerIndex(tag);
+        int layer = Layers::get().index(tag);  // a tag that names no layer ("Untagged") is on "Default"
         o.setLayer(layer >= 0 ? layer : layerIndex("Default"));
         o.transform().setPosition({at.x, at.y, 0});
         o.addComponent<BoxCollider>().setSize(size);
