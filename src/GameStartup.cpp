@@ -21,12 +21,12 @@ namespace {
 
 const StartupStep kGameStartup[] = {
     {"game data in --state", addGameDataToState},
-    {"first start and saved records", prepareRecords},  // the store is open by now
+    {"first start and saved records", prepareRecords},    // the store is open by now
     {"--level, --difficulty, --hero", readLevelOptions},  // and the start scene
 };
 
 const StartupStep kToolsStartup[] = {
-    {"bot", startBot},             // --bot
+    {"bot", startBot},  // --bot
     {"demo scene", registerDemoScene},
     {"asset check", runAssetCheck},  // --check-assets: last, once everything has registered
 };

@@ -26,19 +26,19 @@ void checkLevelFile(AppContext& app);
 namespace {
 
 const StartupStep kEngineStartup[] = {
-    {"device", startDevice},             // language, headless flag
-    {"physics", startPhysics},           // the world and the assets' collision matrix
+    {"device", startDevice},    // language, headless flag
+    {"physics", startPhysics},  // the world and the assets' collision matrix
     {"tweens", startTweens},
-    {"scene files", registerSceneFiles}, // every scenes/*.json by its build index
-    {"input", startInput, stopInput},    // --input script, --record, pads and keys
+    {"scene files", registerSceneFiles},        // every scenes/*.json by its build index
+    {"input", startInput, stopInput},           // --input script, --record, pads and keys
     {"renderer", startRenderer, stopRenderer},  // --screenshot
-    {"store", openStore, saveStore},     // before the game's parts, which read it as they set up
+    {"store", openStore, saveStore},  // before the game's parts, which read it as they set up
     {"skeletons", startSkeletons},
-    {"window", openWindow, closeWindow}, // after the renderer it draws with
+    {"window", openWindow, closeWindow},  // after the renderer it draws with
     {"skeleton checks", addSkeletonChecks},
     {"ui", startUi},
     {"audio", startAudio},
-    {"level file", checkLevelFile},      // --level-file must read cleanly before anything runs
+    {"level file", checkLevelFile},  // --level-file must read cleanly before anything runs
 };
 
 }  // namespace
