@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Textures.h"
@@ -276,6 +277,35 @@ TEST_F(Ui, NativeSizeTakesTheSpritePixels) {
     EXPECT_EQ(size.x, 64);
     EXPECT_EQ(size.y, 32);
     Textures::get().clear();
+}
+
+}  // namespace
+
+namespace {
+
+// A button's control comes from scene data: a name that is no control is reported where the
+// button is made, and the button then holds nothing (a debug build would stop at a press).
+TEST_F(Ui, AButtonNamingNoControlIsReportedAtLoadAndHoldsNone) {
+    int clicks = 0;
+    Button& known = button("Jump", {300, 300}, clicks);
+    SceneObject& o = ui::fixed(*canvas, "Typo", {0, 0}, {800, 300}, {200, 100});
+    o.setActive(false);
+    o.addComponent<Image>();
+    auto& typo = o.addComponent<Button>();
+    typo.control = "jmup";
+    known.object().setActive(false);
+    known.control = "jump";
+    o.setActive(true);
+    known.object().setActive(true);
+    EXPECT_EQ(typo.control, "") << "refused when it woke";
+    EXPECT_EQ(known.control, "jump");
+    ui.pointer(1, {800, 300}, Began);
+    ui.pointer(2, {300, 300}, Began);
+    Input::get().beginFrame();
+    EXPECT_TRUE(Input::get().control("jump"));
+    ui.pointer(1, {800, 300}, Ended);
+    ui.pointer(2, {300, 300}, Ended);
+    Input::get().reset();
 }
 
 }  // namespace
