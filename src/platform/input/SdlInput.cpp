@@ -25,6 +25,15 @@ constexpr PadButton kPadButtons[] = {
     {SDL_CONTROLLER_BUTTON_B, "shoot"},        {SDL_CONTROLLER_BUTTON_Y, "autoFire"},
     {SDL_CONTROLLER_BUTTON_START, "pause"},
 };
+struct PadKey {
+    SDL_GameControllerButton button;
+    const char* name;
+};
+constexpr PadKey kPadKeys[] = {
+    {SDL_CONTROLLER_BUTTON_A, "Pad A"}, {SDL_CONTROLLER_BUTTON_B, "Pad B"},
+    {SDL_CONTROLLER_BUTTON_X, "Pad X"}, {SDL_CONTROLLER_BUTTON_Y, "Pad Y"},
+    {SDL_CONTROLLER_BUTTON_START, "Pad Start"},
+};
 
 struct SdlInputState {
     float offsetX = 0, offsetY = 0, scale = 1;
@@ -81,6 +90,12 @@ void refreshPads() {
     }
     for (int i = 0; i < Input::kControlCount; ++i) in.setPadControl(i, held[i]);
     in.setPadAxis(stick);
+    // The buttons as keys, for screens that ask for a button rather than a control (the title).
+    for (const PadKey& k : kPadKeys) {
+        bool down = false;
+        for (auto& [id, pad] : state().pads) down = down || SDL_GameControllerGetButton(pad, k.button);
+        in.setKey(k.name, down);
+    }
 }
 
 std::string dataFolder(const Options& o) {
