@@ -539,16 +539,20 @@ void GameController::OnClickSelectGun(int IDGun) {
     setTimeScale(1);
     setActive(CurrentLevel, true);
     if (HeroLink* h = hero()) h->SetDefaultWeapon(IDGun + 1);
-    if (Image* img = DefaultGun.get();
-        img && IDGun >= 0 && IDGun < static_cast<int>(listSprGun.size())) {
-        img->setSprite(listSprGun[IDGun].name);
-        img->setNativeSize();
-    }
+    ShowDefaultGun(IDGun);
     DataGameGlobal::IDGun = IDGun;
     Prefs::current().setInt(DataGameGlobal::CurrentGun, IDGun);
     Prefs::current().save();
     DataGameGlobal::IDBullet = IDGun + 1;
     setActive(ListGunPopup, false);
+}
+
+void GameController::ShowDefaultGun(int IDGun) {
+    if (Image* img = DefaultGun.get();
+        img && IDGun >= 0 && IDGun < static_cast<int>(listSprGun.size())) {
+        img->setSprite(listSprGun[IDGun].name);
+        img->setNativeSize();
+    }
 }
 
 void GameController::AddImageUpdateGun(int CharacterGun) {
@@ -677,10 +681,7 @@ Routine GameController::ActivePlayer(float waitTime, bool activePlayer) {
         MissionManager::Instance->ResetData();
     else
         MissionManager::ResetCounters();
-    if (h) {
-        h->SetGunSkin(DataGameGlobal::IDGun);
-        h->SetUpFiring();
-    }
+    if (h) h->TakeOwnWeapon();
     trace("control_given").add("IDBullet", DataGameGlobal::IDBullet);
     startRoutine(ChangeLayerPlayer(invulnerableTime));
 }

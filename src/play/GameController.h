@@ -115,6 +115,8 @@ class GameController : public Behaviour {
 
     // --- weapons ----------------------------------------------------------------------------
     void OnClickSelectGun(int IDGun);
+    /// The default-weapon button shows the icon of weapon index IDGun.
+    void ShowDefaultGun(int IDGun);
     void AddImageUpdateGun(int CharacterGun);
     void AddImageDefaultGun();
 

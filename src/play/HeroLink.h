@@ -26,6 +26,8 @@ public:
     virtual void SetGunSkin(int idGun) = 0;
     /// Makes the firing set-up of the current weapon number (DataGameGlobal::IDBullet).
     virtual void SetUpFiring() = 0;
+    /// Arms the hero with its own weapon (number, set-up, skin and default weapon).
+    virtual void TakeOwnWeapon() = 0;
     virtual void StopFlameThrower() = 0;
     /// The point that touches trigger zones for the hero; it follows the hero's layer. May be null.
     virtual SceneObject* FingerPoint() const = 0;

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "data/DataGameGlobal.h"
+#include "data/GameSettings.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Message.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -94,6 +96,13 @@ void SmoothPoint::Start() {
     lastPosX = transform().position().x;
 }
 
+void SmoothPoint::OnMessage(const Message& m) {
+    if (!m.is("shakeCamera")) return;
+    float time = m.asFloat();
+    if (time > 0 && !GameSettings::ScreenShake()) return;
+    Shake(time);
+}
+
 void SmoothPoint::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
@@ -114,6 +123,7 @@ void SmoothPoint::Update() {
             CheckPosCamera();
             if (smooth) SmoothCamera();
         }
+        KeepHeroInPicture();
         ClampToRail();
     }
 
@@ -140,7 +150,28 @@ void SmoothPoint::ClampToRail() {
     transform().setPosition(p);
 }
 
-void SmoothPoint::CheckPosCamera() { smooth = transform().position().x > XMax; }
+void SmoothPoint::CheckPosCamera() {
+    float x = transform().position().x;
+    PlayerController* hero = PlayerController::Instance;
+    bool heroAhead = hero && hero->object().activeInHierarchy() && hero->transform().position().x > x;
+    smooth = x > XMax || heroAhead;
+}
+
+void SmoothPoint::KeepHeroInPicture() {
+    PlayerController* hero = PlayerController::Instance;
+    if (!hero || !hero->object().activeInHierarchy() || hero->isStopSmooth) return;
+    float half = std::fabs(widthScreenOnWorld / 2) - kInPictureMargin;
+    if (half <= 0) return;
+    Vec3 p = transform().position();
+    float heroX = hero->transform().position().x;
+    if (heroX > p.x + half)
+        p.x = heroX - half;
+    else if (heroX < p.x - half)
+        p.x = heroX + half;
+    else
+        return;
+    transform().setPosition(p);
+}
 
 void SmoothPoint::SmoothCamera() {
     PlayerController* hero = PlayerController::Instance;

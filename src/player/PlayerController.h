@@ -157,6 +157,8 @@ class PlayerController : public Behaviour, public PlayerHeroLink {
     void SetAutoFire(bool on) override { DoAutoFire = on; }
     void SetGunSkin(int idGun) override { SetSkin(idGun); }
     void SetUpFiring() override { SetBulletForCharacter(); }
+    /// Each hero starts with its own weapon, whatever the level armed before it woke.
+    void TakeOwnWeapon() override;
     void StopFlameThrower() override;
     SceneObject* FingerPoint() const override { return fingerPoint.get(); }
 

@@ -1,0 +1,35 @@
+// The camera in the running game: it keeps the hero in the picture whatever pushes it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "scenarios/Scenario.h"
+
+using namespace gunline::scenario;
+using nlohmann::json;
+
+namespace {
+
+const json* objectNamed(const json& state, const std::string& name) {
+    for (const json& o : state["objects"])
+        if (o.value("name", "") == name) return &o;
+    return nullptr;
+}
+
+TEST(CameraRun, AfterARevivePushedByTroopsTheHeroStaysInThePicture) {
+    // Level 1 on Easy with no input: the troops of the start kill the hero once, then push the
+    // revived hero to the right while it still faces the way it last looked.
+    GameRun run = runGame({"--level", "1", "--difficulty", "0", "--seconds", "30"}, true);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_TRUE(run.has("revive"));
+    const json* hero = objectNamed(run.state, "Player");
+    ASSERT_NE(hero, nullptr);
+    double heroX = (*hero)["position"][0];
+    double cameraX = run.state["camera"]["position"][0];
+    double halfWidth = run.state["camera"]["halfWidth"];
+    EXPECT_GT(heroX, 5) << "pushed well right of the start";
+    EXPECT_LT(std::fabs(heroX - cameraX), halfWidth) << "hero at " << heroX << ", camera at " << cameraX;
+}
+
+}  // namespace
