@@ -214,6 +214,7 @@ void PlayerController::Start() {
     setEnabled(true);
     numEnemyKill = 0;
     isNextLevel = isAtkBossDone = isAtkBoss = false;
+    levelInPlay_ = DataGameGlobal::IDLevel;
     moveSpeed = 1.8f;
     ActiveButton();
     CheckIDCharacter();

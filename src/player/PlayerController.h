@@ -271,6 +271,7 @@ class PlayerController : public Behaviour, public PlayerHeroLink {
     void AdvanceProgress();
 
     int lastTracedWeapon_ = 0;
+    int levelInPlay_ = 0;  ///< the level number as the hero found it; the win moves on from it
     bool controlsLocked_ = false;  ///< revived but the controls are not back yet
 };
 

@@ -303,7 +303,8 @@ Routine PlayerController::ActiveMissionPopup(float waitTime) {
 void PlayerController::AdvanceProgress() {
     Prefs& prefs = Prefs::current();
     const std::string key = DataGameGlobal::ProgressKey(DataGameGlobal::DifficultLevel);
-    const int finished = DataGameGlobal::IDLevel;
+    // The level that was won, even if a level-end marker moved the number on already.
+    const int finished = levelInPlay_ > 0 ? levelInPlay_ : DataGameGlobal::IDLevel;
     LevelAdvance next =
         AdvanceLevel(finished, DataGameGlobal::IsUserSelectLevel, prefs.getInt(key));
     DataGameGlobal::IDLevel = next.IDLevel;

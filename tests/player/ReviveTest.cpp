@@ -347,6 +347,19 @@ INSTANTIATE_TEST_SUITE_P(HeroEnd, LevelWin,
                                            WinCase{45, false, 45, 45, 45, false},
                                            WinCase{45, true, 45, 45, 45, false}));
 
+TEST_F(HeroEnd, ALevelEndMarkerAndTheWinTogetherMoveTheLevelOnOnce) {
+    DataGameGlobal::IDLevel = 7;
+    DataGameGlobal::IsUserSelectLevel = true;
+    layOut({0, 0});
+    // The marker moves the number on as the hero touches it, then the exit wins the level.
+    DataGameGlobal::IDLevel += 1;
+    hero->DoneLevel();
+    die();
+    at(4.1);
+    EXPECT_EQ(DataGameGlobal::IDLevel, 8);
+    EXPECT_EQ(prefs.getInt(DataGameGlobal::ProgressKey(0)), 8);
+}
+
 class HeroVictory : public HeroEnd {
   protected:
     HeroVictory() { engine.addSystem(skeletons); }
