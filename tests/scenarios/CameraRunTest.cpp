@@ -32,4 +32,22 @@ TEST(CameraRun, AfterARevivePushedByTroopsTheHeroStaysInThePicture) {
     EXPECT_LT(std::fabs(heroX - cameraX), halfWidth) << "hero at " << heroX << ", camera at " << cameraX;
 }
 
+TEST(CameraRun, TheRailCarriesTheMarkersTheHoppingTroopsLeaveTheScreenBy) {
+    // A hopping troop that falls behind is gone once it is left of "CheckPosX", or more than
+    // 3 below "CheckPosY": both ride with the camera, just outside the picture.
+    GameRun run = runGame({"--level", "1", "--frames", "10"}, true);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const json& camera = run.state["camera"];
+    double left = double(camera["position"][0]) - double(camera["halfWidth"]);
+    double bottom = double(camera["position"][1]) - double(camera["halfHeight"]);
+    const json* x = objectNamed(run.state, "CheckPosX");
+    const json* y = objectNamed(run.state, "CheckPosY");
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(y, nullptr);
+    EXPECT_EQ((*x)["path"], "Camera Rig/Main Camera/CheckPosX");
+    EXPECT_LT(double((*x)["position"][0]), left - 0.5) << "a troop's width off the left edge";
+    EXPECT_GT(double((*x)["position"][0]), left - 2);
+    EXPECT_NEAR(double((*y)["position"][1]), bottom, 1e-3) << "the bottom edge";
+}
+
 }  // namespace
