@@ -688,6 +688,8 @@ Routine GameController::ActivePlayer(float waitTime, bool activePlayer) {
 
 Routine GameController::ChangeLayerPlayer(float waitTime) {
     co_await wait(waitTime);
+    // A hero that died during the intro's grace and revived keeps its revive's shield.
+    if (HeroLink* h = hero(); h && h->Shielded()) co_return;
     setHeroLayer("Player");
 }
 

@@ -161,6 +161,7 @@ class PlayerController : public Behaviour, public PlayerHeroLink {
     void TakeOwnWeapon() override;
     void StopFlameThrower() override;
     SceneObject* FingerPoint() const override { return fingerPoint.get(); }
+    bool Shielded() const override { return shielded_; }
 
     // --- look
     // -------------------------------------------------------------------------------------
@@ -271,7 +272,9 @@ class PlayerController : public Behaviour, public PlayerHeroLink {
     void AdvanceProgress();
 
     int lastTracedWeapon_ = 0;
-    int levelInPlay_ = 0;  ///< the level number as the hero found it; the win moves on from it
+    int levelInPlay_ = 0;
+    InvokeId neverDieCall_{};  ///< the pending end of the revive's shield
+    bool shielded_ = false;    ///< a revive's shield is up  ///< the level number as the hero found it; the win moves on from it
     bool controlsLocked_ = false;  ///< revived but the controls are not back yet
 };
 

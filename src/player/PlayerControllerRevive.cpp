@@ -124,7 +124,11 @@ Routine PlayerController::WaitRevive() {
 
     controlsLocked_ = true;
     startRoutine(ActiveRigid(kPlaceDelay));
-    invoke([this] { NeverDie(); }, neverDie);
+    // Each revive's shield lasts its full time: an earlier revive's end of shield still
+    // pending would cut this one short.
+    cancelInvoke(neverDieCall_);
+    shielded_ = true;
+    neverDieCall_ = invoke([this] { NeverDie(); }, neverDie);
     IsDie = false;
     co_return;
 }
@@ -159,6 +163,8 @@ Routine PlayerController::ActiveBtn(float waitTime) {
 }
 
 void PlayerController::NeverDie() {
+    shielded_ = false;
+    neverDieCall_ = {};
     if (shieldSkeleton) show(&shieldSkeleton->object(), false);
     setHeroLayer("Player");
 }
