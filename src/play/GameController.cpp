@@ -829,6 +829,8 @@ void GameController::OnClickWatchVideo() {
     SoundController::PlayButtonTap();
     setTimeScale(1);
     DataGameGlobal::IsMainScene = false;
+    // No video plays: the reward, a life without charge, comes at once.
+    if (HeroLink* h = hero()) h->BuyLifeComplete();
 }
 
 void GameController::BackToMain() {

@@ -29,6 +29,8 @@ public:
     /// Arms the hero with its own weapon (number, set-up, skin and default weapon).
     virtual void TakeOwnWeapon() = 0;
     virtual void StopFlameThrower() = 0;
+    /// One life granted without charge at game over: the hero revives at once.
+    virtual void BuyLifeComplete() = 0;
     /// A revive's shield is up: the hero stays invulnerable until it ends by itself.
     virtual bool Shielded() const = 0;
     /// The point that touches trigger zones for the hero; it follows the hero's layer. May be null.

@@ -244,7 +244,7 @@ class PlayerController : public Behaviour, public PlayerHeroLink {
     void OnClickBuyCurrentLife();
     void OnClickYesBtn();
     Routine ZoomingScreenShot();
-    void BuyLifeComplete();
+    void BuyLifeComplete() override;
     void StartZooming();
     void ReloadScene();
     /// The level is won (the "NextLevel" exit or a beaten boss).

@@ -8,6 +8,7 @@
 #include "data/DataGameGlobal.h"
 #include "data/RateTexts.h"
 #include "data/RatingRecord.h"
+#include "objects/CoinPickup.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Engine.h"
@@ -26,6 +27,7 @@
 #include "play/GameController.h"
 #include "play/SkeletonAnimController.h"
 #include "play/SmoothPoint.h"
+#include "play/SoundController.h"
 #include "player/PlayerController.h"
 
 namespace gunline {
@@ -190,21 +192,31 @@ Routine PlayerController::SlowMotion() {
 Routine PlayerController::TakeScreenshot() {
     co_await endOfFrame();
     if (gameOver) show(&gameOver->object(), false);
-    showPopup(gameOverPopup.get(), true);
     if (GameController::Instance) show(GameController::Instance->pausePopup.get(), false);
-    if (Renderer* renderer = Renderer::current())
-        if (screenshotPreview) screenshotPreview->setSprite(renderer->captureScreen());
+    // The picture is of the level as it was: taken before the popup (and its preview) show.
+    if (Renderer* renderer = Renderer::current(); renderer && screenshotPreview) {
+        SceneObject& preview = screenshotPreview->object();
+        bool shown = preview.activeSelf();
+        preview.setActive(false);
+        screenshotPreview->setSprite(renderer->captureScreen());
+        preview.setActive(shown);
+    }
+    if (coinText) coinText->text = std::to_string(DataGameGlobal::CoinOfPlayer);
+    if (GameController::Instance)
+        if (Text* t = GameController::Instance->scoreGameOver.get()) t->text = std::to_string(numScore);
+    showPopup(gameOverPopup.get(), true);
     gameClock().setTimeScale(0);
 }
 
 void PlayerController::OnClickBuyCurrentLife() {
+    SoundController::PlayButtonTap();
     if (DataGameGlobal::CoinOfPlayer < kLifePrice) {
         showPopup(addNotipopup.get(), true);
         return;
     }
     gameClock().setTimeScale(1);
     if (isBuy) return;
-    DataGameGlobal::CoinOfPlayer -= kLifePrice;
+    SetBalance(DataGameGlobal::CoinOfPlayer - kLifePrice);
     if (coinText) coinText->text = std::to_string(DataGameGlobal::CoinOfPlayer);
     CurrentLife = 1;
     if (!LifePLayer.empty()) show(LifePLayer[0].get(), true);
@@ -213,6 +225,7 @@ void PlayerController::OnClickBuyCurrentLife() {
 }
 
 void PlayerController::OnClickYesBtn() {
+    SoundController::PlayButtonTap();
     show(addNotipopup.get(), false);
 }
 
@@ -348,17 +361,20 @@ void PlayerController::ShowRateGame() {
 }
 
 void PlayerController::OnRateMeButton() {
+    SoundController::PlayButtonTap();
     show(ratePopup.get(), false);
     RatingRecord::StoreRate();
     Device::openUrl(rateUrl);
 }
 
 void PlayerController::OnDislikeButton() {
+    SoundController::PlayButtonTap();
     show(ratePopup.get(), false);
     RatingRecord::StoreDislike();
 }
 
 void PlayerController::OnNoThanks() {
+    SoundController::PlayButtonTap();
     show(ratePopup.get(), false);
     RatingRecord::StoreNoThanks();
 }
