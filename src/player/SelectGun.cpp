@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "play/GameController.h"
+#include "play/SoundController.h"
 #include "player/PlayerController.h"
 
 namespace gunline {
@@ -84,6 +85,7 @@ void SelectGun::OnCollisionEnter(const Collision& c) {
         if (Button* button = icon.object().getComponent<Button>()) {
             button->removeAllOnClick();
             button->addOnClick([] {
+                SoundController::PlayButtonTap();
                 if (GameController::Instance) GameController::Instance->AddImageUpdateGun(GameController::IDUpdateGun);
             });
         }

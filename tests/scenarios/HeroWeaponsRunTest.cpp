@@ -119,4 +119,24 @@ TEST(HeroWeapons, TheFlameBurnsARockInsideItAtOnceAndThenOnItsInterval) {
     EXPECT_LT(hits.back(), 3.1) << "the flame goes out with the key";
 }
 
+TEST(HeroWeapons, AfterAReviveThePickedUpWeaponsButtonSwitchesBackToIt) {
+    // Running right, the hero picks up the shotgun (4), crosses a checkpoint and falls into a
+    // pit; the revive re-equips its own weapon, and the pickup's button on the screen brings
+    // the shotgun back.
+    std::string map = std::string(GUNLINE_TEST_FIXTURES) + "/scenarios/pickup_pit.tmx";
+    GameRun run = runGame({"--level", "5", "--level-file", map, "--difficulty", "0", "--input",
+                           writeInput({R"({"t":7.0,"press":"right"})", R"({"t":9.5,"release":"right"})",
+                                       R"({"t":14.0,"click":"Canvas/UpdateGun"})"}),
+                           "--frames", "900"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::vector<int> weapons;
+    for (const json& w : run.events("weapon")) weapons.push_back(w["IDBullet"]);
+    EXPECT_EQ(weapons, (std::vector<int>{1, 4, 1, 4})) << "start, pickup, revive, the button";
+    ASSERT_EQ(run.events("revive").size(), 1u);
+    EXPECT_EQ(run.events("weapon").back()["frame"], 14 * 60);
+    bool tap = false;
+    for (const json& e : run.events("sound")) tap |= e["clip"] == "fx_button_tap" && e["frame"] == 14 * 60;
+    EXPECT_TRUE(tap) << "the button's click cue";
+}
+
 }  // namespace
