@@ -552,6 +552,7 @@ void GameController::ShowDefaultGun(int IDGun) {
         img && IDGun >= 0 && IDGun < static_cast<int>(listSprGun.size())) {
         img->setSprite(listSprGun[IDGun].name);
         img->setNativeSize();
+        img->color = Color::white();  // the icon in its own colours, not the empty slot's
     }
 }
 
@@ -561,6 +562,7 @@ void GameController::AddImageUpdateGun(int CharacterGun) {
         img && CharacterGun >= 1 && CharacterGun <= static_cast<int>(listSprGun.size())) {
         img->setSprite(listSprGun[CharacterGun - 1].name);
         img->setNativeSize();
+        img->color = Color::white();
     }
     if (HeroLink* h = hero()) {
         h->SetGunSkin(IDUpdateGun - 1);

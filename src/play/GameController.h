@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/FieldNeeds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
@@ -20,7 +21,7 @@ class HeroLink;
 using TemplateName = AssetField<AssetKind::Template>;
 using SpriteName = AssetField<AssetKind::Sprite>;
 
-class GameController : public Behaviour {
+class GameController : public Behaviour, public FieldUser {
     GUNLINE_COMPONENT(GameController)
   public:
     static inline GameController* Instance = nullptr;
@@ -85,6 +86,8 @@ class GameController : public Behaviour {
 
     GameController();
     void describe(FieldVisitor& f) override;
+    /// The weapon buttons show their icons from listSprGun.
+    std::vector<std::string_view> requiredFields() const override { return {"listSprGun"}; }
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/FieldNeeds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
@@ -45,7 +46,7 @@ class PlayerHeroLink : public HeroLink {
     virtual bool heroIsDead() const = 0;
 };
 
-class PlayerController : public Behaviour, public PlayerHeroLink {
+class PlayerController : public Behaviour, public PlayerHeroLink, public FieldUser {
     GUNLINE_COMPONENT(PlayerController)
   public:
     // --- game-wide -------------------------------------------------------------------------
@@ -116,6 +117,10 @@ class PlayerController : public Behaviour, public PlayerHeroLink {
 
     ~PlayerController() override;
     void describe(FieldVisitor& f) override;
+    /// The coin flash, the control buttons' looks and the camera lock.
+    std::vector<std::string_view> requiredFields() const override {
+        return {"CharacterGold", "ImageActive", "ImageNotActive", "lockCamera"};
+    }
 
     // --- engine calls ------------------------------------------------------------------------
     void Awake() override;

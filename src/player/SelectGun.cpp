@@ -81,6 +81,7 @@ void SelectGun::OnCollisionEnter(const Collision& c) {
         if (index < game->listSprGun.size()) {
             icon.setSprite(game->listSprGun[index].name);
             icon.setNativeSize();
+            icon.color = Color::white();
         }
         if (Button* button = icon.object().getComponent<Button>()) {
             button->removeAllOnClick();
