@@ -5,6 +5,7 @@
 #include "platform/core/FieldJson.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
+#include "play/Controls.h"
 #include "play/GameController.h"
 
 namespace gunline {
@@ -26,7 +27,7 @@ bool PauseControl::InPlay() {
 }
 
 void PauseControl::Update() {
-    if (!Input::get().controlDown("pause")) return;
+    if (!Input::get().controlDown(Control::Pause)) return;
     GameController* gc = GameController::Instance;
     if (!gc) return;
     if (PausePopupOpen())

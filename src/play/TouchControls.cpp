@@ -13,9 +13,9 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(TouchControls);
 
 void TouchControls::describe(FieldVisitor& f) {
-    f("hideAfter", hideAfter);
-    f("fadeTime", fadeTime);
-    f("moreControls", moreControls);
+    GUNLINE_FIELD(f, hideAfter);
+    GUNLINE_FIELD(f, fadeTime);
+    GUNLINE_FIELD(f, moreControls);
 }
 
 void TouchControls::Start() {

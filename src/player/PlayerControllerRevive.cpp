@@ -25,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/GameController.h"
+#include "play/TagsAndLayers.h"
 #include "play/SkeletonAnimController.h"
 #include "play/SmoothPoint.h"
 #include "play/SoundController.h"
@@ -168,7 +169,7 @@ void PlayerController::NeverDie() {
     shielded_ = false;
     neverDieCall_ = {};
     if (shieldSkeleton) show(&shieldSkeleton->object(), false);
-    setHeroLayer("Player");
+    setHeroLayer(layer::Player);
 }
 
 // --- game over --------------------------------------------------------------------------------
@@ -290,7 +291,7 @@ void PlayerController::DoneLevel() {
                          CallbackKey{this, "CompleteLevel"}));
     }
     if (!victory) CompleteLevel();  // no victory to wait for
-    setHeroLayer("NoDie");
+    setHeroLayer(layer::NoDie);
     stopAllGun();
     startRoutine(ActiveMissionPopup(kPopupDelay));
     setEnabled(false);
