@@ -75,6 +75,12 @@ TEST(HeroWeapons, EachHeroFiresItsOwnWeaponFromTheFirstShot) {
             for (const json& c : o["components"])
                 if (c["type"] == "MissionManager") switched = c["fields"]["SwitchWeapon"];
         EXPECT_FALSE(switched) << "no change made yet";
+        std::string icon;
+        for (const json& o : run.state["objects"])
+            if (o.value("path", "") == "Canvas/DefaultGun")
+                for (const json& c : o["components"])
+                    if (c["type"] == "Image") icon = c["fields"]["sprite"];
+        EXPECT_EQ(icon, "UI/Gun0" + std::to_string(hero + 1)) << "the default-weapon button";
     }
 }
 
