@@ -37,7 +37,8 @@ void PauseControl::Update() {
 }
 
 void PauseControl::OnApplicationFocus(bool focus) {
-    if (!focus && InPlay() && GameSettings::PauseOnFocusLoss()) GameController::Instance->OnClickPauseBtn();
+    if (!focus && InPlay() && GameSettings::PauseOnFocusLoss())
+        GameController::Instance->OnClickPauseBtn();
 }
 
 }  // namespace gunline

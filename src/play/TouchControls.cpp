@@ -46,8 +46,10 @@ void TouchControls::Update() {
     if (touched) {
         alpha_ = 1;  // at once: the player is reaching for them
     } else if (alpha_ != target) {
-        float step = fadeTime > 0 ? static_cast<float>(gameClock().unscaledDeltaTime()) / fadeTime : 1;
-        alpha_ = target > alpha_ ? std::min(target, alpha_ + step) : std::max(target, alpha_ - step);
+        float step =
+            fadeTime > 0 ? static_cast<float>(gameClock().unscaledDeltaTime()) / fadeTime : 1;
+        alpha_ =
+            target > alpha_ ? std::min(target, alpha_ + step) : std::max(target, alpha_ - step);
     }
     apply();
 }

@@ -17,7 +17,7 @@ class CanvasGroup;
 class TouchControls : public Behaviour {
     GUNLINE_COMPONENT(TouchControls)
   public:
-    float hideAfter = 3;   ///< s of keyboard or pad play before the controls fade out
+    float hideAfter = 3;    ///< s of keyboard or pad play before the controls fade out
     float fadeTime = 0.3f;  ///< s of the fade either way
 
     std::vector<Ref<SceneObject>> moreControls;  ///< controls outside this object

@@ -29,7 +29,8 @@ TEST(CameraRun, AfterARevivePushedByTroopsTheHeroStaysInThePicture) {
     double cameraX = run.state["camera"]["position"][0];
     double halfWidth = run.state["camera"]["halfWidth"];
     EXPECT_GT(heroX, 5) << "pushed well right of the start";
-    EXPECT_LT(std::fabs(heroX - cameraX), halfWidth) << "hero at " << heroX << ", camera at " << cameraX;
+    EXPECT_LT(std::fabs(heroX - cameraX), halfWidth)
+        << "hero at " << heroX << ", camera at " << cameraX;
 }
 
 TEST(CameraRun, TheRailCarriesTheMarkersTheHoppingTroopsLeaveTheScreenBy) {

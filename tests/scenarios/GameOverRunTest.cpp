@@ -95,9 +95,9 @@ TEST(GameOverRun, WatchingTheVideoRevivesTheHeroWithoutCharge) {
 
 TEST(GameOverRun, EachRatingAnswerAndTheCoinNoticesYesPlayTheClickCue) {
     // Level 5 won on the exit map: the rating prompt comes with the completion popup.
-    for (std::string button : {"Canvas/RatePopup/Window/DislikeButton",
-                               "Canvas/RatePopup/Window/NoThanksButton",
-                               "Canvas/RatePopup/Window/RateButton"}) {
+    for (std::string button :
+         {"Canvas/RatePopup/Window/DislikeButton", "Canvas/RatePopup/Window/NoThanksButton",
+          "Canvas/RatePopup/Window/RateButton"}) {
         SCOPED_TRACE(button);
         GameRun run = runGame({"--level", "5", "--level-file", fixture("exit.tmx"), "--difficulty",
                                "0", "--input",
@@ -107,12 +107,12 @@ TEST(GameOverRun, EachRatingAnswerAndTheCoinNoticesYesPlayTheClickCue) {
         ASSERT_EQ(run.exitCode, 0) << run.stderrText;
         EXPECT_TRUE(tapAt(run, 13 * 60));
     }
-    GameRun poor = runGame({"--level", "5", "--level-file", fixture("pit.tmx"), "--difficulty", "0",
-                            "--input",
-                            writeFile("input", {R"({"t":7.0,"press":"right"})",
-                                                R"({"t":34.0,"click":"Canvas/GameOver/BuyLifeButton"})",
-                                                R"({"t":35.0,"click":"Canvas/AddNotiPopup/Window/YesButton"})"}),
-                            "--frames", "2130"});
+    GameRun poor = runGame(
+        {"--level", "5", "--level-file", fixture("pit.tmx"), "--difficulty", "0", "--input",
+         writeFile("input", {R"({"t":7.0,"press":"right"})",
+                             R"({"t":34.0,"click":"Canvas/GameOver/BuyLifeButton"})",
+                             R"({"t":35.0,"click":"Canvas/AddNotiPopup/Window/YesButton"})"}),
+         "--frames", "2130"});
     ASSERT_EQ(poor.exitCode, 0) << poor.stderrText;
     EXPECT_TRUE(tapAt(poor, 34 * 60)) << "too few coins: the notice, with the cue";
     EXPECT_TRUE(tapAt(poor, 35 * 60)) << "the notice's yes";

@@ -46,7 +46,8 @@ std::vector<double> rockHitTimes(const GameRun& run) {
 TEST(HeroWeapons, EachHeroFiresItsOwnWeaponFromTheFirstShot) {
     for (int hero = 0; hero < 6; ++hero) {
         SCOPED_TRACE("hero " + std::to_string(hero));
-        std::string input = writeInput({R"({"t":7.0,"press":"shoot"})", R"({"t":7.05,"release":"shoot"})"});
+        std::string input =
+            writeInput({R"({"t":7.0,"press":"shoot"})", R"({"t":7.05,"release":"shoot"})"});
         GameRun run = runGame({"--level", "1", "--difficulty", "0", "--hero", std::to_string(hero),
                                "--input", input, "--seconds", "7.3"},
                               true);
@@ -86,9 +87,8 @@ TEST(HeroWeapons, EachHeroFiresItsOwnWeaponFromTheFirstShot) {
 
 TEST(HeroWeapons, AHeldFireKeyFiresAtTheWeaponsCooldown) {
     // The machine gun's cooldown is 0.15 s: 1.5 s held is a shot at once and one per cooldown.
-    GameRun run = onRange({R"({"t":1.0,"key":"Space","down":true})",
-                           R"({"t":2.5,"key":"Space","down":false})"},
-                          3.5);
+    GameRun run = onRange(
+        {R"({"t":1.0,"key":"Space","down":true})", R"({"t":2.5,"key":"Space","down":false})"}, 3.5);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     auto shots = run.events("shot");
     ASSERT_GE(shots.size(), 9u);
@@ -100,10 +100,10 @@ TEST(HeroWeapons, AHeldFireKeyFiresAtTheWeaponsCooldown) {
 
 TEST(HeroWeapons, TheBeamHitsARockAtEveryReactivationWhileTheHeroStandsStill) {
     // The laser lights for 0.5 s a shot; held, each new shot lights it again.
-    GameRun run = onRange({R"({"t":0.05,"key":"6","down":true})", R"({"t":0.08,"key":"6","down":false})",
-                           R"({"t":1.0,"key":"Space","down":true})",
-                           R"({"t":3.0,"key":"Space","down":false})"},
-                          3.5);
+    GameRun run = onRange(
+        {R"({"t":0.05,"key":"6","down":true})", R"({"t":0.08,"key":"6","down":false})",
+         R"({"t":1.0,"key":"Space","down":true})", R"({"t":3.0,"key":"Space","down":false})"},
+        3.5);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     auto hits = rockHitTimes(run);
     ASSERT_GE(hits.size(), 3u) << "a still hero's beam meets the rock";
@@ -113,10 +113,10 @@ TEST(HeroWeapons, TheBeamHitsARockAtEveryReactivationWhileTheHeroStandsStill) {
 
 TEST(HeroWeapons, TheFlameBurnsARockInsideItAtOnceAndThenOnItsInterval) {
     // The flame is switched on 2 s after the hero's last move, its body long asleep.
-    GameRun run = onRange({R"({"t":0.05,"key":"2","down":true})", R"({"t":0.08,"key":"2","down":false})",
-                           R"({"t":2.0,"key":"Space","down":true})",
-                           R"({"t":3.0,"key":"Space","down":false})"},
-                          3.5);
+    GameRun run = onRange(
+        {R"({"t":0.05,"key":"2","down":true})", R"({"t":0.08,"key":"2","down":false})",
+         R"({"t":2.0,"key":"Space","down":true})", R"({"t":3.0,"key":"Space","down":false})"},
+        3.5);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     auto hits = rockHitTimes(run);
     ASSERT_GE(hits.size(), 8u);
@@ -130,10 +130,11 @@ TEST(HeroWeapons, AfterAReviveThePickedUpWeaponsButtonSwitchesBackToIt) {
     // pit; the revive re-equips its own weapon, and the pickup's button on the screen brings
     // the shotgun back.
     std::string map = std::string(GUNLINE_TEST_FIXTURES) + "/scenarios/pickup_pit.tmx";
-    GameRun run = runGame({"--level", "5", "--level-file", map, "--difficulty", "0", "--input",
-                           writeInput({R"({"t":7.0,"press":"right"})", R"({"t":9.5,"release":"right"})",
-                                       R"({"t":14.0,"click":"Canvas/UpdateGun"})"}),
-                           "--frames", "900"});
+    GameRun run =
+        runGame({"--level", "5", "--level-file", map, "--difficulty", "0", "--input",
+                 writeInput({R"({"t":7.0,"press":"right"})", R"({"t":9.5,"release":"right"})",
+                             R"({"t":14.0,"click":"Canvas/UpdateGun"})"}),
+                 "--frames", "900"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     std::vector<int> weapons;
     for (const json& w : run.events("weapon")) weapons.push_back(w["IDBullet"]);
@@ -141,7 +142,8 @@ TEST(HeroWeapons, AfterAReviveThePickedUpWeaponsButtonSwitchesBackToIt) {
     ASSERT_EQ(run.events("revive").size(), 1u);
     EXPECT_EQ(run.events("weapon").back()["frame"], 14 * 60);
     bool tap = false;
-    for (const json& e : run.events("sound")) tap |= e["clip"] == "fx_button_tap" && e["frame"] == 14 * 60;
+    for (const json& e : run.events("sound"))
+        tap |= e["clip"] == "fx_button_tap" && e["frame"] == 14 * 60;
     EXPECT_TRUE(tap) << "the button's click cue";
 }
 

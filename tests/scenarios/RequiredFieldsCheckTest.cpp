@@ -44,7 +44,8 @@ TEST(RequiredFieldsCheck, AnEmptiedSceneFieldAndALoneTemplatesAreReported) {
     GameRun run = runGame({"--check-assets", "--assets", assets.string()});
     EXPECT_EQ(run.exitCode, 1);
     for (const char* line :
-         {"scenes/GamePlay.json: GameController: GameController.listSprGun is empty (the game needs it)",
+         {"scenes/GamePlay.json: GameController: GameController.listSprGun is empty (the game "
+          "needs it)",
           "scenes/GamePlay.json: Player: PlayerController.lockCamera is empty (the game needs it)",
           "templates/Lone Controller.json: Lone Controller: GameController.listSprGun is empty"})
         EXPECT_NE(run.stderrText.find(line), std::string::npos) << line << "\n" << run.stderrText;

@@ -28,12 +28,15 @@ class EmptyFieldFinder final : public FieldSkipper {
 
     void visit(const char* name, std::string& v) override { note(name, v.empty()); }
     void visit(const char* name, AssetName& v) override { note(name, v.empty()); }
-    void visitRef(const char* name, RefBase& v) override { note(name, v.targetObject() == nullptr); }
+    void visitRef(const char* name, RefBase& v) override {
+        note(name, v.targetObject() == nullptr);
+    }
     void visitList(const char* name, ListAccess& list) override { note(name, list.size() == 0); }
 
   private:
     void note(const char* name, bool isEmpty) {
-        if (isEmpty && std::find(wanted_.begin(), wanted_.end(), std::string_view(name)) != wanted_.end())
+        if (isEmpty &&
+            std::find(wanted_.begin(), wanted_.end(), std::string_view(name)) != wanted_.end())
             empty.emplace_back(name);
     }
     const std::vector<std::string_view>& wanted_;
@@ -42,7 +45,8 @@ class EmptyFieldFinder final : public FieldSkipper {
 /// The template names a scene file instantiates, at any depth.
 void templatesIn(const nlohmann::json& node, std::set<std::string>& out) {
     if (node.is_object()) {
-        if (auto t = node.find("template"); t != node.end() && t->is_string()) out.insert(t->get<std::string>());
+        if (auto t = node.find("template"); t != node.end() && t->is_string())
+            out.insert(t->get<std::string>());
         for (auto& [key, value] : node.items()) templatesIn(value, out);
     } else if (node.is_array()) {
         for (auto& value : node) templatesIn(value, out);
@@ -54,7 +58,8 @@ std::vector<std::string> checkAllRequiredFields() {
     auto take = [&problems](std::vector<std::string> found) {
         problems.insert(problems.end(), found.begin(), found.end());
     };
-    // Scenes: built as the game builds them (templates and the scene's values together), never woken.
+    // Scenes: built as the game builds them (templates and the scene's values together), never
+    // woken.
     std::set<std::string> usedByScenes;
     for (const std::string& path : SceneFile::paths()) {
         std::unique_ptr<SceneFile> file = SceneFile::load(path);
@@ -105,8 +110,8 @@ std::vector<std::string> checkRequiredFields(SceneObject& root, std::string_view
             EmptyFieldFinder finder(wanted);
             c->describe(finder);
             for (const std::string& field : finder.empty)
-                problems.push_back(std::string(where) + ": " + objectPath(o) + ": " + c->typeName() + "." + field +
-                                   " is empty (the game needs it)");
+                problems.push_back(std::string(where) + ": " + objectPath(o) + ": " +
+                                   c->typeName() + "." + field + " is empty (the game needs it)");
         }
         return true;
     });

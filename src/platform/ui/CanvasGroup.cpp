@@ -7,7 +7,9 @@ namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(CanvasGroup);
 
-void CanvasGroup::describe(FieldVisitor& f) { GUNLINE_FIELD(f, alpha); }
+void CanvasGroup::describe(FieldVisitor& f) {
+    GUNLINE_FIELD(f, alpha);
+}
 
 float CanvasGroup::alphaFor(const SceneObject& object) {
     float a = 1;
