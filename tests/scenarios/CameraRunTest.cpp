@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "scenarios/Scenario.h"
 
@@ -49,6 +50,31 @@ TEST(CameraRun, TheRailCarriesTheMarkersTheHoppingTroopsLeaveTheScreenBy) {
     EXPECT_LT(double((*x)["position"][0]), left - 0.5) << "a troop's width off the left edge";
     EXPECT_GT(double((*x)["position"][0]), left - 2);
     EXPECT_NEAR(double((*y)["position"][1]), bottom, 1e-3) << "the bottom edge";
+}
+
+TEST(CameraRun, AHoppingTroopLeftBehindOffTheScreenIsGoneWithoutAKill) {
+    // The hero runs past a hopping troop; the troop falls behind and leaves the screen on the
+    // left (camera x − 10) between frames 520 and 560.
+    std::string map = std::string(GUNLINE_TEST_FIXTURES) + "/scenarios/troop_behind.tmx";
+    std::string input = tempDir("troop-behind") + "/input.jsonl";
+    std::ofstream(input) << R"({"t":7.0,"press":"right"})" "\n"
+                         << R"({"t":7.2,"press":"jump"})" "\n"
+                         << R"({"t":7.4,"release":"jump"})" "\n";
+    auto troop = [](const GameRun& run) { return objectNamed(run.state, "Ground03(Clone)"); };
+    auto play = [&](int frames) {
+        return runGame({"--level", "5", "--level-file", map, "--difficulty", "0", "--input", input,
+                        "--frames", std::to_string(frames)},
+                       true);
+    };
+    GameRun before = play(520);
+    ASSERT_EQ(before.exitCode, 0) << before.stderrText;
+    ASSERT_NE(troop(before), nullptr);
+    EXPECT_LT(double((*troop(before))["position"][0]), double(before.state["camera"]["position"][0]))
+        << "behind the hero, on the screen's left half";
+    GameRun after = play(560);
+    ASSERT_EQ(after.exitCode, 0) << after.stderrText;
+    EXPECT_EQ(troop(after), nullptr) << "gone";
+    EXPECT_FALSE(after.has("enemy_died")) << "no kill counted";
 }
 
 }  // namespace
