@@ -106,6 +106,13 @@ void SceneFile::build(Scene& scene) const {
     if (!problems.empty()) problems.raise();
 }
 
+void SceneFile::buildUnwoken(Scene& scene) const {
+    AssetProblems ignored(file());
+    FieldJsonReader::Options options;
+    options.refScope = "the scene";
+    buildObjects(scene, ignored, options);
+}
+
 std::vector<std::string> SceneFile::paths() {
     std::vector<std::string> out;
     for (const std::string& name : Resources::list("scenes", ".json")) out.push_back(assetPath("scenes/" + name + ".json"));

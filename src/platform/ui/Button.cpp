@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiSystem.h"
 
 namespace gunline {
 
@@ -53,8 +54,8 @@ void Button::release() {
 void Button::pointerUp(Vec2 p, bool inside) {
     Selectable::pointerUp(p, inside);
     release();
-    // A pointer click is kept for --record (scripted clicks come through UiSystem::clickPath).
-    if (inside && click()) Input::get().noteClick(objectPath(object()));
+    // A pointer click is kept for --record; a scripted one is there already.
+    if (inside && click() && !UiSystem::inScriptedClick()) Input::get().noteClick(objectPath(object()));
 }
 
 void Button::cancelPress() {

@@ -155,6 +155,7 @@ TEST_F(Ui, ScriptedClicksFindButtonsAndDropdownOptionsByPath) {
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(ui.clickPath("Canvas/Nothing"));
     SceneObject& d = ui::fixed(*canvas, "Difficulty", {0, 0}, {600, 600}, {300, 40});
+    d.addComponent<Image>();
     auto& dd = d.addComponent<Dropdown>();
     dd.options = {"Easy", "Normal", "Hard"};
     int seen = -1;
@@ -162,6 +163,27 @@ TEST_F(Ui, ScriptedClicksFindButtonsAndDropdownOptionsByPath) {
     EXPECT_TRUE(ui.clickPath("Canvas/Difficulty#2"));
     EXPECT_EQ(dd.value(), 2);
     EXPECT_EQ(seen, 2);
+    EXPECT_FALSE(dd.isOpen());
+}
+
+TEST_F(Ui, ScriptedClicksAreHitTestedLikeAMouse) {
+    int clicks = 0, other = 0;
+    Button& b = button("Play", {300, 300}, clicks);
+    // A button whose only picture takes no touches cannot be clicked by a mouse, nor by a script.
+    b.object().getComponent<Image>()->raycastTarget = false;
+    EXPECT_FALSE(ui.clickPath("Canvas/Play"));
+    EXPECT_EQ(clicks, 0);
+    b.object().getComponent<Image>()->raycastTarget = true;
+    EXPECT_TRUE(ui.clickPath("Canvas/Play"));
+    EXPECT_EQ(clicks, 1);
+    // Whatever covers the button's centre takes the click, as it would take a mouse's.
+    button("Cover", {300, 300}, other);
+    EXPECT_FALSE(ui.clickPath("Canvas/Play"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(other, 1);
+    // A hidden button is not on the screen.
+    b.object().setActive(false);
+    EXPECT_FALSE(ui.clickPath("Canvas/Play"));
 }
 
 TEST_F(Ui, DropdownOpensAndAnOptionPressChoosesIt) {
