@@ -1,8 +1,8 @@
 #include "platform/assets/Template.h"
 
-#include <fstream>
 
 #include "platform/core/Engine.h"
+#include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -19,15 +19,11 @@ SceneObject* findInsideTree(SceneObject& root, std::string_view path) {
 
 std::unique_ptr<Template> Template::load(const std::string& path, std::string name) {
     std::unique_ptr<Template> t(new Template(std::move(name), displayPath(path)));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        t->problems_.add("", "cannot be read");
-        return t;
-    }
     try {
-        t->document_ = json::parse(in);
-    } catch (const json::parse_error& e) {
-        t->problems_.add("", std::string("is not valid JSON: ") + e.what());
+        t->document_ = parseJson(readContentFile(path, t->file()), t->file());
+    } catch (const ContentError& e) {
+        // The message names the file and the place already.
+        t->problems_.messages.push_back(e.what());
         return t;
     }
     t->parse();

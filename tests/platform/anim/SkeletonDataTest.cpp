@@ -41,8 +41,10 @@ TEST(SkeletonFile, DamagedFileIsOneErrorNamingFileAndPlace) {
         std::string text;
         std::string expected;
     } rows[] = {
-        {"{\"bones\": [", "bad.json: line 1: not valid JSON"},
-        {"{\n\"bones\": [{\"name\": \"root\"},\n]}", "bad.json: line 3: not valid JSON"},
+        {"{\"bones\": [", "bad.json: line 1, column 12: at /bones/0: not valid JSON"},
+        {"{\n\"bones\": [{\"name\": \"root\"},\n]}", "bad.json: line 3, column 2: at /bones/1: not valid JSON"},
+        {"{\"bones\": [{\"name\": \"root\", \"x\": 1e400}]}", "bad.json: line 1, column 39: at /bones/0/x: number overflow"},
+        {R"({"bones": [{"name": "root", "x": 1e39}]})", "bad.json: /bones/0/x: expected a finite number within"},
         {"[]", "bad.json: /: expected an object"},
         {"{}", "bad.json: /bones: missing"},
         {R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "hand"}]})",

@@ -353,7 +353,7 @@ TEST_F(FixtureAssets, FileProblemsOfTheWholeTemplate) {
     };
     const Case cases[] = {
         {"Probe Loop", "/children/0/template", "template \"Probe Loop\" contains itself"},
-        {"Probe Bad Json", "", "is not valid JSON"},
+        {"Probe Bad Json", "line 2, column 26: at /components/0/type: ", "not valid JSON"},
     };
     for (const Case& c : cases) {
         const Template* t = Templates::get(c.name);
