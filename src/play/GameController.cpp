@@ -351,6 +351,13 @@ bool GameController::CheckLevel() {
         failLevel(file + ": the level needs " + missing);
         return false;
     }
+    // A template that cannot be built would fail in the middle of play; refuse the level now.
+    if (std::vector<std::string> bad = LevelTemplateProblems(*level); !bad.empty()) {
+        engine().destroyImmediate(*level);
+        failLevel(displayPath(file) + ": the level cannot start, a template it uses cannot be built: " + bad.front() +
+                  (bad.size() > 1 ? " (and " + std::to_string(bad.size() - 1) + " more problems)" : ""));
+        return false;
+    }
     AddLevelGround(*level);
 
     missingTemplates().clear();
@@ -416,6 +423,21 @@ void GameController::ChangePrefab(Transform& group) {
         live->setName(live->name() + "(Clone)");
         engine().destroy(*child);
     }
+}
+
+std::vector<std::string> GameController::LevelTemplateProblems(SceneObject& level) {
+    std::vector<std::string> names = templateNamesIn(object());
+    for (int i = 0; i < level.transform().childCount(); ++i) {
+        Transform& group = *level.transform().child(i);
+        for (int k = 0; k < group.childCount(); ++k) {
+            SceneObject& child = group.child(k)->object();
+            if (const Substitution* row = substitutionFor(child.name()))
+                names.push_back((this->*(row->templ)).name);
+            else if (const TiledObject* tiled = child.getComponent<TiledObject>(); tiled && Templates::exists(tiled->type))
+                names.push_back(tiled->type);
+        }
+    }
+    return Templates::problemsReachable(names);
 }
 
 SceneObject* GameController::BuildFromClass(SceneObject& mapObject, Transform& group) {

@@ -97,6 +97,9 @@ class GameController : public Behaviour {
     bool CheckLevel();
     /// Puts live templates in place of the placeholders among the group's direct children.
     void ChangePrefab(Transform& group);
+    /// The problems of every template this level would build (its placeholders' and classes',
+    /// the controller's own, and what those name in turn); empty when all can be built.
+    std::vector<std::string> LevelTemplateProblems(SceneObject& level);
     /// A map object that no placeholder row replaces is built from the template its Tiled
     /// class names, when there is one ("CoinManager", "CheckPointManager", "DeathLine",
     /// "SelectGun"): its custom properties set the template's fields of the same name, and a

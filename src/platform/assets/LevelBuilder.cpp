@@ -113,7 +113,7 @@ const StartupHook levelFileHook(40, [](AppContext& app) {
     }
     try {
         TmxReader::readFile(path);
-    } catch (const TmxError& e) {
+    } catch (const std::exception& e) {
         app.fatalError = std::string("--level-file: ") + e.what();
     }
 });
@@ -134,7 +134,7 @@ std::vector<std::string> checkLevels() {
     for (const std::string& path : maps) {
         try {
             TmxReader::readFile(path);
-        } catch (const TmxError& e) {
+        } catch (const std::exception& e) {
             // The message starts with the file at fault (the map, or a tileset or template it
             // names).
             std::string msg = e.what();
@@ -151,7 +151,12 @@ const bool levelCheckAdded = (AssetCheck::add("levels", checkLevels), true);
 }  // namespace
 
 SceneObject& LevelBuilder::loadFile(const std::string& path, SceneObject* parent) {
-    return build(TmxReader::readFile(path), parent);
+    TiledMap map = TmxReader::readFile(path);
+    try {
+        return build(map, parent);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(displayPath(path) + ": the level cannot be built: " + e.what());
+    }
 }
 
 SceneObject& LevelBuilder::build(const TiledMap& map, SceneObject* parent) {

@@ -1,6 +1,9 @@
 #include "platform/assets/Template.h"
 
+#include <algorithm>
 
+
+#include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
@@ -47,6 +50,39 @@ void Template::parse() {
     FieldJsonReader::Options options;
     options.checkAssetNames = true;
     buildInto(root, problems_, options);
+    templateNames_ = templateNamesIn(root);
+}
+
+namespace {
+
+class TemplateNameCollector final : public FieldSkipper {
+public:
+    explicit TemplateNameCollector(std::vector<std::string>& out) : out_(out) {}
+    using FieldSkipper::visit;
+    void visit(const char*, AssetName& v) override {
+        if (v.kind == AssetKind::Template && !v.name.empty() &&
+            std::find(out_.begin(), out_.end(), v.name) == out_.end())
+            out_.push_back(v.name);
+    }
+    void visitList(const char*, ListAccess& list) override {
+        for (size_t i = 0; i < list.size(); ++i) list.visitElement(i, *this);
+    }
+    void visitRecord(const char*, Record& r) override { r.describe(*this); }
+
+private:
+    std::vector<std::string>& out_;
+};
+
+}  // namespace
+
+std::vector<std::string> templateNamesIn(SceneObject& root) {
+    std::vector<std::string> names;
+    TemplateNameCollector collect(names);
+    root.visit([&](SceneObject& o) {
+        for (auto& c : o.components()) c->describe(collect);
+        return true;
+    });
+    return names;
 }
 
 void Template::buildInto(SceneObject& root, AssetProblems& problems, const FieldJsonReader::Options& options) const {

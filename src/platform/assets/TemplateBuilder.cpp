@@ -167,7 +167,7 @@ TemplateNode parseNode(const json& entry, const std::string& pointer, AssetProbl
     if (auto name = readString(entry, "template", pointer, problems)) {
         if (Templates::loading(*name)) {
             problems.add(pointer + "/template", "template \"" + *name + "\" contains itself");
-        } else if (const Template* t = Templates::get(*name); !t) {
+        } else if (const Template* t = Templates::read(*name); !t) {
             problems.add(pointer + "/template", "no template named \"" + *name + "\"");
         } else if (!t->ok()) {
             problems.add(pointer + "/template", "template \"" + *name + "\" has problems (" + t->file() + ")");

@@ -799,7 +799,14 @@ TiledMap TmxReader::readFile(const std::string& path) {
 
 TiledMap TmxReader::readString(const std::string& xml, const std::string& path) {
     Reader reader;
-    return reader.read(xml, path);
+    try {
+        return reader.read(xml, path);
+    } catch (const TmxError&) {
+        throw;
+    } catch (const std::exception& e) {
+        // Whatever else stops the reader (memory, a library's own error) still names the map.
+        throw TmxError(path + ": cannot be read (" + e.what() + ")");
+    }
 }
 
 }  // namespace gunline

@@ -323,7 +323,7 @@ TEST_F(FixtureAssets, TemplateInstancesTakeOverridesAndResolveTheirOwnReferences
 }
 
 TEST_F(FixtureAssets, CollectsEveryProblemOfAFileAndRefusesToInstantiateIt) {
-    const Template* t = Templates::get("Probe Broken");
+    const Template* t = Templates::read("Probe Broken");
     ASSERT_NE(t, nullptr);
     const auto& p = t->problems();
     EXPECT_EQ(p.size(), 6u) << joined(p);
@@ -356,7 +356,7 @@ TEST_F(FixtureAssets, FileProblemsOfTheWholeTemplate) {
         {"Probe Bad Json", "line 2, column 26: at /components/0/type: ", "not valid JSON"},
     };
     for (const Case& c : cases) {
-        const Template* t = Templates::get(c.name);
+        const Template* t = Templates::read(c.name);
         ASSERT_NE(t, nullptr) << c.name;
         ASSERT_FALSE(t->problems().empty()) << c.name;
         const std::string& line = t->problems()[0];
