@@ -136,7 +136,7 @@ void FieldJsonReader::visit(const char* name, Vec2& v) {
     const json* j = value(name);
     if (!j) return;
     float n[2];
-    if (!readNumbers(*j, 2, 2, n)) return wrongType(name, *j, std::string("[x, y] of ") + kBoundedNumber + "s");
+    if (!readNumbers(*j, 2, 2, n)) return wrongType(name, *j, "[x, y] of finite numbers within ±1000000");
     v = {n[0], n[1]};
 }
 
@@ -145,7 +145,7 @@ void FieldJsonReader::visit(const char* name, Vec3& v) {
     if (!j) return;
     float n[3] = {0, 0, 0};
     if (!readNumbers(*j, 2, 3, n))
-        return wrongType(name, *j, std::string("[x, y] or [x, y, z] of ") + kBoundedNumber + "s");
+        return wrongType(name, *j, "[x, y] or [x, y, z] of finite numbers within ±1000000");
     v = {n[0], n[1], n[2]};
 }
 

@@ -29,9 +29,11 @@ Prefs* gCurrent = nullptr;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
-// Every store names itself, and every save rewrites that name in the same transaction, so a
-// journal always carries the name of the database that wrote it.
-constexpr const char* kOwnerSchema = "CREATE TABLE IF NOT EXISTS store_owner (id TEXT NOT NULL)";
+// Every store names itself, and every save counts itself on the same row in the same
+// transaction (SQLite skips writing a row that does not change), so a journal always carries
+// the name of the database that wrote it.
+constexpr const char* kOwnerSchema =
+    "CREATE TABLE IF NOT EXISTS store_owner (id TEXT NOT NULL, saves INTEGER NOT NULL DEFAULT 0)";
 
 struct IntRange {
     int lo, hi;
@@ -498,7 +500,7 @@ bool Prefs::save() {
         try {
             exec(db_, "BEGIN IMMEDIATE");
             try {
-                exec(db_, "UPDATE store_owner SET id = id");
+                exec(db_, "UPDATE store_owner SET saves = saves + 1");
                 Statement put(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
                 Statement del(db_, "DELETE FROM prefs WHERE key = ?1");
                 for (const std::string& key : dirtyOrder_) {
