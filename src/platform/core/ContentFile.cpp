@@ -164,6 +164,8 @@ json parseJson(std::string_view text, const std::string& shown, int maxDepth) {
                                                             : " line " + std::to_string(lineOf(text, at)) + ", column " +
                                                                   std::to_string(at - lineStart + 1) + ":";
     std::string what = sax.error();
+    // The reader quotes what it last read, which may be the very bytes that are not UTF-8.
+    for (size_t bad; (bad = firstInvalidUtf8(what)) != std::string::npos;) what[bad] = '?';
     // The reader's syntax errors repeat the place; what follows it is the news.
     if (what.rfind("parse error", 0) == 0) {
         size_t colon = what.find(": ");
