@@ -108,7 +108,8 @@ const StartupHook levelFileHook(40, [](AppContext& app) {
     if (path.empty()) return;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        app.fatalError = "--level-file " + path + ": no such file";
+        app.fatalError = "--level-file " + path +
+                         (std::filesystem::exists(path, ec) ? ": not a regular file" : ": no such file");
         return;
     }
     try {
