@@ -45,6 +45,18 @@ std::unique_ptr<SceneFile> SceneFile::load(const std::string& path) {
     return f;
 }
 
+std::unique_ptr<SceneFile> SceneFile::fromText(std::string_view text, const std::string& file) {
+    std::unique_ptr<SceneFile> f(new SceneFile(file));
+    try {
+        f->document_ = parseJson(text, file);
+    } catch (const ContentError& e) {
+        f->problems_.messages.push_back(e.what());
+        return f;
+    }
+    f->parse(std::filesystem::path(file).stem().string());
+    return f;
+}
+
 void SceneFile::parse(const std::string& fallbackName) {
     if (!document_.is_object())
         return problems_.add("", "expected {\"name\": ..., \"index\": ..., \"objects\": [...]}");
