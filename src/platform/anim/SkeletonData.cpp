@@ -469,6 +469,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::loadFile(const std::string& pa
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& name) {
     auto& c = cache();
     if (auto it = c.find(name); it != c.end()) return it->second;
+    if (name.find("..") != std::string::npos || name.starts_with('/'))
+        throw SkeletonError("\"" + name + "\" is not a skeleton name (it leaves the skeletons folder)");
     auto d = loadFile(assetPath("skeletons/" + name + ".json"), name);
     c.emplace(name, d);
     return d;

@@ -41,8 +41,17 @@ std::unique_ptr<SceneFile> SceneFile::load(const std::string& path) {
         f->problems_.messages.push_back(e.what());
         return f;
     }
-    f->parse(std::filesystem::path(path).stem().string());
+    f->parseSafely(std::filesystem::path(path).stem().string());
     return f;
+}
+
+void SceneFile::parseSafely(const std::string& fallbackName) {
+    try {
+        parse(fallbackName);
+    } catch (const std::exception& e) {
+        // The checks name every fault they know; anything else still names the file.
+        problems_.add("", std::string("cannot be read: ") + jsonWhat(e));
+    }
 }
 
 std::unique_ptr<SceneFile> SceneFile::fromText(std::string_view text, const std::string& file) {
@@ -53,7 +62,7 @@ std::unique_ptr<SceneFile> SceneFile::fromText(std::string_view text, const std:
         f->problems_.messages.push_back(e.what());
         return f;
     }
-    f->parse(std::filesystem::path(file).stem().string());
+    f->parseSafely(std::filesystem::path(file).stem().string());
     return f;
 }
 

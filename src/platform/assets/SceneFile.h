@@ -47,6 +47,7 @@ public:
 private:
     explicit SceneFile(std::string file) : problems_(std::move(file)) {}
     void parse(const std::string& fallbackName);
+    void parseSafely(const std::string& fallbackName);
     void buildObjects(Scene& scene, AssetProblems& problems, const FieldJsonReader::Options& options) const;
 
     std::string name_;

@@ -41,6 +41,15 @@ std::unique_ptr<Template> Template::fromJson(json document, std::string file, st
 }
 
 void Template::parse() {
+    try {
+        parseAndCheck();
+    } catch (const std::exception& e) {
+        // The checks above name every fault they know; anything else still names the file.
+        problems_.add("", std::string("cannot be read: ") + jsonWhat(e));
+    }
+}
+
+void Template::parseAndCheck() {
     root_ = parseTemplateNode(document_, "", problems_);
     // One trial build, never woken, finds what only a built tree shows: field types,
     // reference paths, overrides of missing components.

@@ -51,6 +51,7 @@ public:
 private:
     Template(std::string name, std::string file) : name_(std::move(name)), problems_(std::move(file)) {}
     void parse();
+    void parseAndCheck();
 
     std::string name_;
     AssetProblems problems_;

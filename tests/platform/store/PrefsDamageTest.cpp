@@ -49,8 +49,6 @@ class PrefsDamage : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::setConsoleLevel(static_cast<LogLevel>(static_cast<int>(LogLevel::Error) + 1));
-        Prefs::setIntRange("TestCoins", 0, INT_MAX);
-        Prefs::setIntRange("TestProgress", 0, 45);
     }
     void TearDown() override {
         Log::setConsoleLevel(LogLevel::Info);
@@ -66,14 +64,16 @@ TEST_F(PrefsDamage, ValuesOfAnotherTypeConvertWhenExactAndAreOtherwiseLeftAlone)
     { Prefs created(path); }
     sql(path, R"(INSERT INTO prefs VALUES ('text', '150'), ('real', 150.0), ('words', 'abc'),
                  ('fraction', 1.5), ('blob', x'00ff'), ('big', 99999999999), ('small', -99999999999),
-                 ('TestCoins', -5), ('TestProgress', 99), ('floatText', '0.25'))");
+                 ('DataCoin', -5), ('1', 99), ('2', -3), ('floatText', '0.25'))");
     Prefs p(path);
     EXPECT_FALSE(p.wasReset());
     struct Case {
         const char* key;
         int expected;
     } ints[] = {{"text", 150}, {"real", 150}, {"words", -1}, {"fraction", -1}, {"blob", -1},
-                {"big", INT_MAX}, {"small", INT_MIN}, {"TestCoins", 0}, {"TestProgress", 45}};
+                {"big", INT_MAX}, {"small", INT_MIN},
+                // The game's own ranges: coins are never negative, progress is 0 to 45.
+                {"DataCoin", 0}, {"1", 45}, {"2", 0}};
     for (const Case& c : ints) EXPECT_EQ(p.getInt(c.key, -1), c.expected) << c.key;
     EXPECT_EQ(p.getFloat("floatText"), 0.25f);
     EXPECT_TRUE(p.hasKey("blob")) << "a key the game cannot read still counts as there";
