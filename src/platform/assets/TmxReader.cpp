@@ -15,7 +15,9 @@
 #include <sstream>
 
 #include "platform/core/ContentFile.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Tags.h"
 
 namespace gunline {
 
@@ -797,16 +799,37 @@ TiledMap TmxReader::readFile(const std::string& path) {
     return readString(text, path);
 }
 
+namespace {
+
+/// A tile layer's "tag" and "layer" properties name the ground's tag and layer: both must be
+/// names the game knows.
+void checkLayerNames(const std::vector<TiledLayer>& layers, const std::string& path) {
+    for (const TiledLayer& l : layers) {
+        if (const TiledProperty* tag = l.properties.find("tag"); tag && !Tags::known(tag->value))
+            throw TmxError(path + ": layer \"" + l.name + "\": unknown tag \"" + tag->value + "\"");
+        if (const TiledProperty* layer = l.properties.find("layer");
+            layer && !Layers::get().known(layer->value))
+            throw TmxError(path + ": layer \"" + l.name + "\": unknown layer \"" + layer->value +
+                           "\"");
+        checkLayerNames(l.layers, path);
+    }
+}
+
+}  // namespace
+
 TiledMap TmxReader::readString(const std::string& xml, const std::string& path) {
     Reader reader;
+    TiledMap map;
     try {
-        return reader.read(xml, path);
+        map = reader.read(xml, path);
     } catch (const TmxError&) {
         throw;
     } catch (const std::exception& e) {
         // Whatever else stops the reader (memory, a library's own error) still names the map.
         throw TmxError(path + ": cannot be read (" + e.what() + ")");
     }
+    checkLayerNames(map.layers, path);
+    return map;
 }
 
 }  // namespace gunline
