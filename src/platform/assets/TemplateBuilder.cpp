@@ -111,10 +111,22 @@ Behaviour* componentOfType(SceneObject& o, std::string_view type) {
 
 TemplateNode parseNode(const json& entry, const std::string& pointer, AssetProblems& problems, int depth);
 
+size_t countNodes(const TemplateNode& node) {
+    size_t n = 1;
+    for (const TemplateNode& c : node.children) n += countNodes(c);
+    return n;
+}
+
 }  // namespace
 
 TemplateNode parseTemplateNode(const json& entry, const std::string& pointer, AssetProblems& problems) {
-    return parseNode(entry, pointer, problems, 0);
+    TemplateNode node = parseNode(entry, pointer, problems, 0);
+    if (size_t n = countNodes(node); n > kMaxTemplateObjects) {
+        problems.add(pointer.empty() ? "/" : pointer, "holds " + std::to_string(n) + " objects, more than the " +
+                                                          std::to_string(kMaxTemplateObjects) + " one entry may have");
+        node.children.clear();
+    }
+    return node;
 }
 
 namespace {

@@ -43,6 +43,11 @@ protected:
         for (int i = 0; i < depth; ++i) s += "]}";
         return s;
     }
+    static std::string crowd(int count) {
+        std::string s = R"({"children": [)";
+        for (int i = 0; i < count; ++i) s += i ? ",{}" : "{}";
+        return s + "]}";
+    }
     fs::path dir_ = scenario::tempDir("template-faults");
     std::string saved_;
 };
@@ -62,6 +67,7 @@ TEST_F(TemplateFaults, EveryDamageIsOneProblemWithTheFileAndThePlace) {
          "templates/Far.json: /components/0/size: expected [x, y] of finite numbers within"},
         {"Deep Json", nested(20000), "templates/Deep Json.json: at /children/0/children/0/"},
         {"Deep Objects", nested(100), "nested deeper than 64 levels"},
+        {"Crowd", crowd(20001), "templates/Crowd.json: /: holds 20002 objects, more than the 20000 one entry may have"},
     };
     for (const Case& c : cases) write(c.name, c.text);
     for (const Case& c : cases) {
