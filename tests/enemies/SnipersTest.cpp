@@ -84,7 +84,7 @@ class SniperTest : public EnemyTest {
     std::vector<double>& starts(SceneObject& o, const std::string& name) {
         auto& list = starts_[name];
         o.getComponent<SkeletonAnimation>()->state().onStart.add(
-            [this, &list, name](TrackEntry& e) {
+            [&list, name](TrackEntry& e) {
                 if (e.name() == name) list.push_back(gameClock().time());
             });
         return list;

@@ -22,7 +22,7 @@ std::vector<std::string> checkTemplateUsers() {
     // An engine of its own: the trees are built switched off (no Awake) and go with it.
     Engine engine;
     for (const std::string& name : Templates::names()) {
-        const Template* t = Templates::get(name);
+        const Template* t = Templates::read(name);
         if (!t || !t->ok()) continue;  // the template check lists those
         SceneObject& root = engine.instantiate([&](SceneObject& o) {
             AssetProblems ignored(t->file());

@@ -60,7 +60,8 @@ std::vector<std::string> givenFlags(const Options& o) {
 bool writeState(const Engine& engine, const std::string& path) {
     std::ofstream out(path, std::ios::trunc);
     if (!out) return false;
-    out << engine.dumpState().dump(1) << "\n";
+    // Text that is not UTF-8 (a damaged store) is written with replacement characters.
+    out << engine.dumpState().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     return static_cast<bool>(out);
 }
 

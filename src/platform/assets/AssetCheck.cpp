@@ -82,7 +82,7 @@ AssetCheck::Report AssetCheck::run() {
     Report r;
     for (const std::string& name : Templates::names()) {
         ++r.templates;
-        const Template* t = Templates::get(name);
+        const Template* t = Templates::read(name);
         if (t) r.problems.insert(r.problems.end(), t->problems().begin(), t->problems().end());
     }
 

@@ -116,7 +116,7 @@ std::vector<std::string> checkLevels() {
     for (const std::string& path : maps) {
         try {
             TmxReader::readFile(path);
-        } catch (const TmxError& e) {
+        } catch (const std::exception& e) {
             // The message starts with the file at fault (the map, or a tileset or template it
             // names).
             std::string msg = e.what();
@@ -141,18 +141,24 @@ void checkLevelFile(AppContext& app) {
     if (path.empty()) return;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        app.fatalError = "--level-file " + path + ": no such file";
+        app.fatalError = "--level-file " + path +
+                         (std::filesystem::exists(path, ec) ? ": not a regular file" : ": no such file");
         return;
     }
     try {
         TmxReader::readFile(path);
-    } catch (const TmxError& e) {
+    } catch (const std::exception& e) {
         app.fatalError = std::string("--level-file: ") + e.what();
     }
 }
 
 SceneObject& LevelBuilder::loadFile(const std::string& path, SceneObject* parent) {
-    return build(TmxReader::readFile(path), parent);
+    TiledMap map = TmxReader::readFile(path);
+    try {
+        return build(map, parent);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(displayPath(path) + ": the level cannot be built: " + e.what());
+    }
 }
 
 SceneObject& LevelBuilder::build(const TiledMap& map, SceneObject* parent) {

@@ -1,5 +1,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/core/ContentFile.h"
+#include "platform/core/Log.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -327,14 +330,17 @@ size_t PhysicsWorld::touchingCount() const {
 }
 
 void PhysicsWorld::loadSettings(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(path + ": not valid JSON (" + e.what() + ")");
+        doc = parseJson(readContentFile(path, path), path);
+    } catch (const ContentError& e) {
+        throw std::runtime_error(e.what());
     }
+    if (doc.is_object())
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (it.key() != "collisions" && it.key() != "gravity" && it.key() != "queriesHitTriggers")
+                Log::warn(path, ": /", it.key(),
+                          ": unknown key (expected one of: collisions, gravity, queriesHitTriggers)");
     // Everything is checked before anything changes, so a bad file leaves the world as it was.
     CollisionMatrix matrix;
     matrix.load(doc, path);
@@ -346,8 +352,9 @@ void PhysicsWorld::loadSettings(const std::string& path) {
     }
     Vec2 g = gravity();
     if (auto it = doc.find("gravity"); it != doc.end()) {
-        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
-            throw std::runtime_error(path + ": /gravity: expected [x, y] in units/s²");
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+            !withinContentBound((*it)[0].get<double>()) || !withinContentBound((*it)[1].get<double>()))
+            throw std::runtime_error(path + ": /gravity: expected [x, y] in units/s², " + kBoundedNumber + " each");
         g = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     }
     matrix_ = matrix;

@@ -334,7 +334,7 @@ TEST(TemplateNames, AnUnknownTagIsAProblemOfTheFileAndAKnownOneIsTaken) {
 }
 
 TEST_F(FixtureAssets, CollectsEveryProblemOfAFileAndRefusesToInstantiateIt) {
-    const Template* t = Templates::get("Probe Broken");
+    const Template* t = Templates::read("Probe Broken");
     ASSERT_NE(t, nullptr);
     const auto& p = t->problems();
     EXPECT_EQ(p.size(), 6u) << joined(p);
@@ -364,10 +364,10 @@ TEST_F(FixtureAssets, FileProblemsOfTheWholeTemplate) {
     };
     const Case cases[] = {
         {"Probe Loop", "/children/0/template", "template \"Probe Loop\" contains itself"},
-        {"Probe Bad Json", "", "is not valid JSON"},
+        {"Probe Bad Json", "line 2, column 26: at /components/0/type: ", "not valid JSON"},
     };
     for (const Case& c : cases) {
-        const Template* t = Templates::get(c.name);
+        const Template* t = Templates::read(c.name);
         ASSERT_NE(t, nullptr) << c.name;
         ASSERT_FALSE(t->problems().empty()) << c.name;
         const std::string& line = t->problems()[0];

@@ -249,6 +249,6 @@ TEST(TiledMapRead, AMissingFileIsNamed) {
         TmxReader::readFile(kDir + "/absent.tmx");
         FAIL() << "no error";
     } catch (const TmxError& e) {
-        EXPECT_EQ(std::string(e.what()), kDir + "/absent.tmx: cannot open the map file");
+        EXPECT_EQ(std::string(e.what()), kDir + "/absent.tmx: cannot open the map file (no such file)");
     }
 }

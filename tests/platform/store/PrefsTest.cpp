@@ -75,10 +75,11 @@ TEST(Prefs, AbsentKeysAndOtherTypesReadAsTheFallback) {
     EXPECT_EQ(p.getInt("i", 9), -3);
     EXPECT_EQ(p.getFloat("f"), 0.1f);
     EXPECT_EQ(p.getString("s"), "hello");
-    // A key answers only the type it holds; the others fall back.
-    EXPECT_EQ(p.getFloat("i", 1.5f), 1.5f);
-    EXPECT_EQ(p.getString("i", "d"), "d");
+    // Another type answers where the conversion is exact; otherwise the fallback.
+    EXPECT_EQ(p.getFloat("i", 1.5f), -3.0f);
+    EXPECT_EQ(p.getString("i", "d"), "-3");
     EXPECT_EQ(p.getInt("s", 4), 4);
+    EXPECT_EQ(p.getInt("f", 4), 4);
     EXPECT_EQ(p.typeOf("f"), PrefType::Float);
 
     // Setting another type replaces the entry.
