@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the missions' screen pieces as PNGs under assets/sprites/:
+"""Draws the missions' screen pieces as PNGs under assets/sprites/UI/:
 
-    python3 tools/make_mission_art.py [--out assets/sprites]
+    python3 tools/make_mission_art.py [--out assets/sprites/UI]
 
   MissionHudPanel    the HUD's panel of the level's three missions (400 x 120)
   MissionHudIcon     the target before each of its rows (20 x 20)
@@ -277,7 +277,7 @@ PIECES = {
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--out", default=os.path.join(here, "..", "assets", "sprites"))
+    ap.add_argument("--out", default=os.path.join(here, "..", "assets", "sprites", "UI"))
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     for name, draw in PIECES.items():

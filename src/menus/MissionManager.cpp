@@ -5,7 +5,7 @@
 
 #include "data/DataGameGlobal.h"
 #include "data/PlayerPrefsX.h"
-#include "objects/LevelLinks.h"
+#include "objects/CoinPickup.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -295,7 +295,6 @@ void MissionManager::ShowLogoComplete() {
             t->object().setActive(true);
             tween::scale(*t, 1.0f, Duration).setEase(Ease::InOutBack).setRealtime();
         }
-        DataGameGlobal::CoinOfPlayer += s.reward;
         paid += s.reward;
         DataGameGlobal::CountUnlockAchievement++;
     }
@@ -310,11 +309,9 @@ void MissionManager::ShowLogoComplete() {
         PlayerPrefsX::SetBoolArray(key, flags);
         prefs.save();
     }
-    prefs.setInt(DataGameGlobal::DataCoin, DataGameGlobal::CoinOfPlayer);
-    prefs.save();
+    SetBalance(DataGameGlobal::CoinOfPlayer + paid);
     prefs.setInt(DataGameGlobal::UnlockAchievement, DataGameGlobal::CountUnlockAchievement);
     prefs.save();
-    if (LevelLinks::showBalance) LevelLinks::showBalance(DataGameGlobal::CoinOfPlayer);
 
     trace("mission_result")
         .add("level", level)
