@@ -1,0 +1,72 @@
+#include "menus/ShopManager.h"
+
+#include "menus/MainController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
+#include "platform/ui/Button.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(ShopManager);
+
+void ShopManager::describe(FieldVisitor& f) {
+    f("selectedScale", selectedScale);
+    f("ListButton", ListButton);
+    f("list", list);
+    f("indexButton", indexButton);
+}
+
+void ShopManager::Awake() { Instance = this; }
+
+void ShopManager::Start() { CheckIndexButton(); }
+
+void ShopManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void ShopManager::OnMessage(const Message& m) {
+    if (m.is("OnClickHeroesBtn"))
+        OnClickHeroesBtn();
+    else if (m.is("OnClickAddCoin"))
+        OnClickAddCoin();
+    else if (m.is("OnClickCoinBtn"))
+        OnClickCoinBtn();
+    else if (m.is("OnClickBulletBtn"))
+        OnClickBulletBtn();
+    else if (m.is("CheckIndexButton"))
+        CheckIndexButton();
+}
+
+void ShopManager::OnClickHeroesBtn() {
+    indexButton = 0;
+    CheckIndexButton();
+}
+
+void ShopManager::OnClickAddCoin() {
+    if (MainController::Instance) MainController::Instance->OnClickShopGun();
+    indexButton = 1;
+    CheckIndexButton();
+}
+
+void ShopManager::OnClickCoinBtn() {
+    indexButton = 1;
+    CheckIndexButton();
+}
+
+void ShopManager::OnClickBulletBtn() {
+    indexButton = 2;
+    CheckIndexButton();
+}
+
+void ShopManager::CheckIndexButton() {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (SceneObject* panel = list[i].get()) panel->setActive(static_cast<int>(i) == indexButton);
+    for (size_t i = 0; i < ListButton.size(); ++i)
+        if (Button* b = ListButton[i].get()) {
+            float s = static_cast<int>(i) == indexButton ? selectedScale : 1.0f;
+            b->transform().setLocalScale({s, s, 1});
+        }
+    trace("shop_tab").add("indexButton", indexButton);
+}
+
+}  // namespace gunline
