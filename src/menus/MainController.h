@@ -36,8 +36,9 @@ class MainController : public Behaviour {
     float spinTime = 20;           ///< s per turn of the spinning backgrounds
     float unlockCoverDelay = 1;    ///< s before a bought hero's lock cover goes
     float effectUnlockLife = 1;    ///< s, the unlock burst
-    float defaultGunOffset = 0.8f; ///< units (of the weapon button's parent) above the hero's own weapon
+    float defaultGunOffset = 52;   ///< canvas pixels (of the buttons' parent) above the hero's own weapon
     int numLevel = 15;             ///< debug-room level buttons
+    Vec2 levelButtonSpacing{110, 90};  ///< canvas pixels between debug-room level buttons
 
     // --- heroes -----------------------------------------------------------------------------
     std::vector<AssetField<AssetKind::Skeleton>> CharacterList;  ///< one per hero, index = hero id
