@@ -137,10 +137,11 @@ HEROES = [
 ]
 
 SLOTS = [
-    ("backArm", "arm"), ("legBack", "legR"), ("legFront", "legL"), ("pack", "chest"), ("body", "chest"),
-    ("vest", "chest"), ("belt", "hip"), ("hairBack", "head"), ("head", "head"), ("face", "head"),
-    ("hat", "head"), ("gunBack", "arm"), ("gun", "arm"), ("gunFront", "arm"), ("frontArm", "arm"),
-    ("hand", "arm"), ("muzzle", "muzzle"),
+    ("pack", "chest"), ("legBack", "legR"), ("bootBack", "legR"), ("legFront", "legL"), ("bootFront", "legL"),
+    ("body", "chest"), ("vest", "chest"), ("belt", "hip"), ("hairBack", "head"), ("head", "head"),
+    ("eye", "head"), ("pupil", "head"), ("mouth", "head"), ("face", "head"), ("hat", "head"),
+    ("backArm", "arm"), ("backHand", "arm"), ("gunBack", "arm"), ("gun", "arm"), ("gunFront", "arm"),
+    ("frontArm", "arm"), ("hand", "arm"), ("muzzle", "muzzle"),
 ]
 
 
@@ -150,9 +151,11 @@ def hero_skin(h):
     s = {}
     # Legs: bone at the hip, the sole at y = -1, the boot's toe forward.
     for slot, dx in (("legBack", -0.12), ("legFront", 0.1)):
-        s[slot] = {"leg": poly([(dx - 0.15, 0.05), (dx + 0.15, 0.05), (dx + 0.13, -0.78), (dx + 0.26, -0.84),
-                                (dx + 0.26, -1.0), (dx - 0.15, -1.0), (dx - 0.13, -0.78)],
+        s[slot] = {"leg": poly([(dx - 0.15, 0.05), (dx + 0.15, 0.05), (dx + 0.13, -0.8), (dx - 0.13, -0.8)],
                                h["pants"], shade(h["pants"], 1.35))}
+        boot = "boot" + slot[3:]
+        s[boot] = {"boot": poly([(dx - 0.15, -0.74), (dx + 0.14, -0.74), (dx + 0.17, -0.84), (dx + 0.28, -0.88),
+                                 (dx + 0.28, -1.0), (dx - 0.16, -1.0)], h["boots"], shade(h["boots"], 1.8))}
     s["body"] = {"torso": poly([(-hw, 0.0), (hw, 0.0), (hw + 0.04, 0.7), (hw - 0.1, 0.82), (-hw + 0.1, 0.82),
                                 (-hw - 0.04, 0.7)], h["shirt"], shade(h["shirt"], 1.45))}
     s["vest"] = {"vest": poly([(-hw + 0.06, 0.08), (hw - 0.06, 0.08), (hw - 0.02, 0.62), (0.1, 0.7), (-0.1, 0.7),
@@ -160,7 +163,9 @@ def hero_skin(h):
     s["belt"] = {"belt": rect(0, 0.06, w + 0.04, 0.14, "#3a2a1a", "#6a4a2a")}
     # Head: the head bone sits on the neck; the head is drawn about (0, 0.3).
     s["head"] = {"head": ellipse(0.02, 0.3, 0.56, 0.6, h["skin"], shade(h["skin"], 1.15), segments=24)}
-    s["face"] = {"face": poly([(0.14, 0.36), (0.26, 0.36), (0.26, 0.3), (0.14, 0.3)], "#20242a", outline=False)}
+    s["eye"] = {"eye": ellipse(0.17, 0.35, 0.13, 0.12, "#ffffff", outline=True, segments=12)}
+    s["pupil"] = {"pupil": ellipse(0.2, 0.35, 0.05, 0.07, "#1a1e24", outline=False, segments=10)}
+    s["mouth"] = {"mouth": rect(0.19, 0.15, 0.1, 0.03, shade(h["skin"], 0.45), outline=False)}
     hat, hc = h["hat"], h["hatColor"]
     hair = h["hair"]
     if hat == "headband":
@@ -178,9 +183,7 @@ def hero_skin(h):
         s["hat"] = {"hat": ellipse(-0.06, 0.32, 0.2, 0.26, hc, shade(hc, 1.5), segments=14)}
         s["face"] = {"face": poly([(0.08, 0.3), (0.32, 0.32), (0.32, 0.4), (0.08, 0.4)], "#10384a", "#60f0ff")}
     elif hat == "bald":
-        s["hat"] = {"hat": poly([(-0.12, 0.1), (0.3, 0.12), (0.3, 0.26), (0.12, 0.2), (-0.12, 0.22)],
-                                hair, shade(hair, 1.5))}
-        s["face"] = {"face": poly([(0.12, 0.38), (0.28, 0.38), (0.28, 0.33), (0.12, 0.33)], "#1a1010", outline=False)}
+        s["hat"] = {"hat": poly([(0.08, 0.42), (0.28, 0.44), (0.28, 0.48), (0.08, 0.47)], hair, outline=False)}
     elif hat == "beret":
         s["hairBack"] = {"hair": poly([(-0.3, 0.5), (-0.62, 0.3), (-0.66, 0.16), (-0.5, 0.22), (-0.26, 0.26)],
                                       hair, shade(hair, 1.5))}
@@ -196,8 +199,9 @@ def hero_skin(h):
     elif extra == "pouches":
         s["pack"] = {"pack": rect(-hw - 0.08, 0.4, 0.2, 0.42, "#5a4a2a", "#8a7a4a")}
     elif extra == "beard":
-        s["face"] = {"face": poly([(0.02, 0.2), (0.3, 0.18), (0.26, 0.04), (0.1, 0.0), (0.0, 0.08)],
-                                  h["hair"], shade(h["hair"], 1.6))}
+        s["face"] = {"face": poly([(-0.04, 0.26), (0.06, 0.24), (0.14, 0.2), (0.3, 0.22), (0.3, 0.1),
+                                   (0.2, 0.0), (0.04, 0.0), (-0.06, 0.12)], h["hair"], shade(h["hair"], 1.6))}
+        s.pop("mouth")
     elif extra == "visor":
         s["pack"] = {"pack": rect(-hw - 0.06, 0.5, 0.16, 0.5, "#1a3050", "#2a80c0")}
     elif extra == "ponytail":
@@ -206,8 +210,9 @@ def hero_skin(h):
         s["pack"] = {"pack": rect(-hw - 0.1, 0.46, 0.22, 0.56, "#3a4048", "#7a8490")}
     # Arms: both in the gun arm's space, the shoulder at its origin.
     sleeve = h["shirt"]
-    s["backArm"] = {"arm": poly([(-0.1, -0.1), (0.1, -0.14), (0.58, -0.1), (0.6, 0.02), (0.12, 0.06), (-0.12, 0.1)],
-                                shade(sleeve, 0.75), shade(sleeve, 1.0))}
+    s["backArm"] = {"arm": poly([(-0.12, -0.06), (0.06, -0.16), (0.56, -0.16), (0.58, -0.04), (0.1, 0.02),
+                                 (-0.1, 0.08)], shade(sleeve, 0.72), shade(sleeve, 1.0))}
+    s["backHand"] = {"hand": ellipse(0.58, -0.1, 0.15, 0.15, shade(h["skin"], 0.85), h["skin"], segments=12)}
     s["frontArm"] = {"arm": poly([(-0.14, -0.14), (0.12, -0.16), (0.3, -0.1), (0.3, 0.04), (0.08, 0.08), (-0.16, 0.12)],
                                  sleeve, shade(sleeve, 1.45))}
     s["hand"] = {"hand": ellipse(0.3, -0.04, 0.16, 0.16, h["skin"], shade(h["skin"], 1.2), segments=12)}
@@ -244,15 +249,16 @@ def keys(kind, *frames, curve=None):
 
 
 def hero_animations():
-    gun_hide = {slot: {"attachment": [{"time": 0.3, "name": None}]} for slot in GUN_SLOTS + ["frontArm", "hand"]}
+    gun_hide = {slot: {"attachment": [{"time": 0.3, "name": None}]}
+                for slot in GUN_SLOTS + ["frontArm", "hand", "backArm", "backHand"]}
     return {
         "idle": {"duration": 1.6, "bones": {
             "chest": {"translate": keys("t", (0, 0, 0), (0.8, 0, -0.04), (1.6, 0, 0), curve="InOutQuad")},
             "head": {"rotate": keys("rotate", (0, 0), (0.8, 3), (1.6, 0), curve="InOutQuad")},
             "arm": {"rotate": keys("rotate", (0, 0), (0.8, -2), (1.6, 0), curve="InOutQuad")},
-        }, "slots": {"face": {"color": [{"time": 0, "color": "#ffffff"}, {"time": 1.3, "color": "#ffffff"},
-                                        {"time": 1.35, "color": "#ffffff00", "curve": "stepped"},
-                                        {"time": 1.45, "color": "#ffffff"}]}}},
+        }, "slots": {slot: {"color": [{"time": 0, "color": "#ffffff"}, {"time": 1.3, "color": "#ffffff"},
+                                       {"time": 1.35, "color": "#ffffff00", "curve": "stepped"},
+                                       {"time": 1.45, "color": "#ffffff"}]} for slot in ("eye", "pupil")}},
         "move": {"duration": 0.5, "bones": {
             "legL": {"rotate": keys("rotate", (0, 28), (0.25, -28), (0.5, 28))},
             "legR": {"rotate": keys("rotate", (0, -28), (0.25, 28), (0.5, -28))},

@@ -183,7 +183,7 @@ def hero_card(i):
 
 
 def gun_button(w):
-    return el("Gun%d" % w, 230 + (w % 3) * 140, 175 - (w // 3) * 110, 124, 96,
+    return el("Gun%d" % w, 230 + (w % 3) * 140, 182 - (w // 3) * 106, 124, 96,
               [shape(CARD, CARD_TOP, 14, "#0a1118", 3), {"type": "Button", "onClick": [event("OnClickSelectGun", w)]}],
               [el("BG", 0, 0, 84, 84, [shape("#33506c", None, 0, kind="Polygon", points=star_points(10, 0.78),
                                              raycast=False)]),
@@ -220,17 +220,17 @@ def hero_popup():
         el("Demo", -60, -228, 410, 112, [shape("#0a121a", "#18283a", 12, "#3a5068", 2, raycast=False)], [demo]),
     ]
     weapons = [gun_button(w) for w in range(WEAPONS)]
-    weapons.append(el("DefaultGun", 230, 227, 70, 24, [shape(GOLD, GOLD_TOP, 12, "#4a2a00", 2, raycast=False)],
+    weapons.append(el("DefaultGun", 230, 234, 70, 24, [shape(GOLD, GOLD_TOP, 12, "#4a2a00", 2, raycast=False)],
                       [label("Label", "HERO", 0, 0, 70, 24, 15, "#2a1800", shadow=False)]))
-    info = el("Info", 370, -110, 410, 300, [shape("#0e1822", "#1a2a3a", 14, "#3a5068", 2, raycast=False)], [
-        label("GunName", "MACHINE GUN", 0, 122, 380, 36, 26, GOLD_TOP, shadow=False),
-        plain("Description", "", 0, 45, 384, 112, 15, "#c8d4e0", "UpperLeft"),
-        plain("LevelCaption", "LEVEL", -140, -34, 100, 24, 16, "#8aa0b8"),
-        label("Level", "1", -140, -62, 100, 34, 30, shadow=False),
-        plain("LevelMax", "/ 20", -86, -66, 50, 24, 16, "#8aa0b8"),
-        plain("DameCaption", "DAMAGE", 40, -34, 120, 24, 16, "#8aa0b8"),
-        label("Dame", "10", 40, -62, 120, 34, 30, "#ff9060", shadow=False),
-        button("UpgradeBtn", 0, -116, 300, 60, [event("OnClickUpGradeBtn")], GREEN, GREEN_TOP, children=[
+    info = el("Info", 370, -130, 410, 280, [shape("#0e1822", "#1a2a3a", 14, "#3a5068", 2, raycast=False)], [
+        label("GunName", "MACHINE GUN", 0, 114, 380, 36, 26, GOLD_TOP, shadow=False),
+        plain("Description", "", 0, 44, 384, 100, 15, "#c8d4e0", "UpperLeft"),
+        plain("LevelCaption", "LEVEL", -140, -26, 100, 24, 16, "#8aa0b8"),
+        label("Level", "1", -140, -54, 100, 34, 30, shadow=False),
+        plain("LevelMax", "/ 20", -86, -58, 50, 24, 16, "#8aa0b8"),
+        plain("DameCaption", "DAMAGE", 40, -26, 120, 24, 16, "#8aa0b8"),
+        label("Dame", "10", 40, -54, 120, 34, 30, "#ff9060", shadow=False),
+        button("UpgradeBtn", 0, -104, 300, 60, [event("OnClickUpGradeBtn")], GREEN, GREEN_TOP, children=[
             label("Caption", "UPGRADE", -50, 0, 160, 40, 24), coin("Coin", 52, 0, 28),
             label("Price", "200", 104, 0, 80, 40, 24, GOLD_TOP, shadow=False)]),
     ])
@@ -242,29 +242,29 @@ def hero_popup():
 # --- the shop popup -------------------------------------------------------------------------------------
 
 def shop_hero_card(i):
-    return el("Hero%d" % i, -475 + i * 190, -40, 178, 400, [shape(CARD, CARD_TOP, 18, "#0a1118", 3, raycast=False)], [
+    return el("Hero%d" % i, -475 + i * 190, -62, 178, 376, [shape(CARD, CARD_TOP, 18, "#0a1118", 3, raycast=False)], [
         ellipse("Glow", 0, 40, 160, 160, "#ffffff0a", "#ffffff20"),
         ellipse("Spot", 0, -70, 130, 36, "#00000066"),
         skeleton("Hero", 0, -70, "Hero%d" % (i + 1), 64, "gun0%d" % (i + 1)),
-        label("Name", HERO_NAMES[i], 0, 170, 170, 34, 26, GOLD_TOP),
-        plain("Weapon", GUN_NAMES[i], 0, 138, 170, 24, 14, "#a8bccf"),
-        button("Buy", 0, -152, 150, 56, [event("OnClickBuyCharacterBtn", i)], GREEN, GREEN_TOP, children=[
+        label("Name", HERO_NAMES[i], 0, 158, 170, 34, 26, GOLD_TOP),
+        plain("Weapon", GUN_NAMES[i], 0, 128, 170, 24, 14, "#a8bccf"),
+        button("Buy", 0, -142, 150, 56, [event("OnClickBuyCharacterBtn", i)], GREEN, GREEN_TOP, children=[
             coin("Coin", -40, 0, 26), label("Price", "2000", 14, 0, 90, 40, 24, GOLD_TOP)]),
-        el("Owned", 0, -152, 156, 60, [shape("#1a2a38", "#24384a", 18, "#5ad06a", 3, raycast=True)],
+        el("Owned", 0, -142, 156, 60, [shape("#1a2a38", "#24384a", 18, "#5ad06a", 3, raycast=True)],
            [label("Label", "OWNED", 0, 0, 150, 40, 22, "#7aff8a")], active=(i == 0)),
     ])
 
 
 def shop_gun_card(w):
-    return el("Gun%d" % w, -380 + (w % 3) * 380, 60 - (w // 3) * 205, 360, 190,
+    return el("Gun%d" % w, -380 + (w % 3) * 380, 45 - (w // 3) * 200, 360, 186,
               [shape(CARD, CARD_TOP, 18, "#0a1118", 3, raycast=False)], [
-                  el("Back", -110, 20, 120, 120, [shape("#ffffff0c", "#ffffff1c", 0, kind="Polygon",
+                  el("Back", -100, 10, 120, 120, [shape("#ffffff0c", "#ffffff1c", 0, kind="Polygon",
                                                        points=star_points(10, 0.78), raycast=False)]),
-                  skeleton("Icon", -110, 20, "GunIcons", 104, "gun0%d" % (w + 1)),
+                  skeleton("Icon", -100, 10, "GunIcons", 84, "gun0%d" % (w + 1)),
                   label("Name", GUN_NAMES[w], 60, 60, 220, 30, 20, GOLD_TOP),
-                  label("Level", "LV 1", 20, 18, 120, 30, 22, shadow=False),
-                  plain("DameCaption", "DMG", 100, 18, 60, 24, 16, "#8aa0b8", "MiddleRight"),
-                  label("Dame", "10", 140, 18, 60, 30, 22, "#ff9060", "MiddleLeft", shadow=False),
+                  label("Level", "LV 1", 10, 14, 100, 30, 22, shadow=False),
+                  plain("DameCaption", "DMG", 78, 14, 56, 24, 16, "#8aa0b8", "MiddleRight"),
+                  label("Dame", "10", 146, 14, 64, 30, 22, "#ff9060", "MiddleLeft", shadow=False),
                   button("Upgrade", 60, -50, 220, 56, [event("OnClickSelectGun", w), event("OnClickUpGradeBtn")],
                          GREEN, GREEN_TOP, children=[coin("Coin", -54, 0, 26),
                                                      label("Price", "200", 12, 0, 100, 40, 24, GOLD_TOP, shadow=False)]),
@@ -272,7 +272,7 @@ def shop_gun_card(w):
 
 
 def info_card(x, title, body, icon_kids):
-    return el("Card", x, -40, 340, 380, [shape(CARD, CARD_TOP, 18, "#0a1118", 3, raycast=False)],
+    return el("Card", x, -62, 340, 376, [shape(CARD, CARD_TOP, 18, "#0a1118", 3, raycast=False)],
               [el("Icon", 0, 90, 120, 120, [], icon_kids), label("Title", title, 0, -10, 300, 40, 26, GOLD_TOP),
                plain("Body", body, 0, -100, 290, 120, 18, "#c8d4e0")])
 
@@ -281,7 +281,7 @@ def shop_popup():
     tabs = []
     for i, (caption, msg) in enumerate((("HEROES", "OnClickHeroesBtn"), ("COINS", "OnClickCoinBtn"),
                                         ("WEAPONS", "OnClickBulletBtn"))):
-        tabs.append(button("Tab%d" % i, -300 + i * 300, 225, 270, 60, [event(msg)], "#2a3c52", "#45617e",
+        tabs.append(button("Tab%d" % i, -300 + i * 300, 190, 270, 60, [event(msg)], "#2a3c52", "#45617e",
                            caption, 24))
     heroes = el("HeroesTab", 0, 0, 1200, 600, [], [shop_hero_card(i) for i in range(HEROES)])
     coins_tab = el("CoinsTab", 0, 0, 1200, 600, [], [
@@ -303,7 +303,7 @@ def shop_popup():
 def buy_popup():
     guns = []
     for i in range(HEROES):
-        guns.append(el("Gun%d" % i, 120, -30, 260, 120, [], [
+        guns.append(el("Gun%d" % i, 120, -58, 260, 120, [], [
             skeleton("Icon", 0, 20, "GunIcons", 100, "gun0%d" % (i + 1)),
             plain("Name", GUN_NAMES[i], 0, -40, 260, 26, 18, "#a8bccf")], active=(i == 0)))
     return popup("HeroBuyPopup", 700, 480, "NEW HERO", [event("CloseHeroBuy")], [
