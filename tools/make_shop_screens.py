@@ -40,8 +40,12 @@ def full():
             "offsetMax": [0, 0]}
 
 
-def el(name, x, y, w, h, comps=(), children=(), anchor=(0.5, 0.5), **kw):
-    o = {"name": name, "components": [rt(x, y, w, h, anchor)] + list(comps)}
+def el(name, x, y, w, h, comps=(), children=(), anchor=(0.5, 0.5), pivot=None, **kw):
+    r = rt(x, y, w, h, anchor)
+    if pivot:
+        # The box stays where x, y, w, h put it; the pivot (what moves and scales it) is elsewhere.
+        r["pivot"] = list(pivot)
+    o = {"name": name, "components": [r] + list(comps)}
     if children:
         o["children"] = list(children)
     o.update(kw)
@@ -198,16 +202,16 @@ def hero_popup():
         skeleton("DemoHero", -3.4, -0.95, "Hero1", 0.78, "gun01", comps=[{"type": "SkeletonAnimController"}]),
         el("FirePoint", -2.46, 0.4, 0.1, 0.1),
         el("Bullet", -2.46, 0.4, 0.34, 0.1, [shape("#ffb020", "#ffffff", 0.05, raycast=False), ], active=False),
-        el("Flame", -1.2, 0.4, 2.5, 0.6,
+        el("Flame", -2.46 + 1.25, 0.4, 2.5, 0.6,
            [shape("#f04010", "#ffd040", 0.3, kind="Polygon", raycast=False,
                   points=[[0, 0.4], [0.3, 0.1], [0.7, 0.0], [1, 0.25], [0.85, 0.55], [1, 0.8], [0.6, 1.0],
-                          [0.3, 0.85], [0, 0.6]])], active=False),
+                          [0.3, 0.85], [0, 0.6]])], active=False, pivot=(0, 0.5)),
         el("Wave", -2.46, 0.4, 0.3, 0.7, [shape("#40e0ff66", "#e0ffffff", 0, "#a0ffff", 0.06, kind="Ellipse",
                                                raycast=False)], active=False),
         el("Grenade", -2.46, 0.4, 0.26, 0.26, [shape("#3a5a2a", "#80b050", 0, "#102010", 0.04, kind="Ellipse",
                                                      raycast=False)], active=False),
-        el("Beam", 0.04, 0.4, 5.0, 0.16, [shape("#c040ff", "#ffffff", 0.08, "#ff90ff", 0.04, raycast=False)],
-           active=False),
+        el("Beam", -2.46 + 2.5, 0.4, 5.0, 0.16, [shape("#c040ff", "#ffffff", 0.08, "#ff90ff", 0.04, raycast=False)],
+           active=False, pivot=(0, 0.5)),
     ], scale=[46, 46, 1])
     hero_stage = [
         el("BgRotate", -60, 60, 400, 400, [shape("#ffd04018", "#ffd04030", 0, kind="Polygon", points=star_points(16, 0.35),
@@ -281,7 +285,7 @@ def shop_popup():
     tabs = []
     for i, (caption, msg) in enumerate((("HEROES", "OnClickHeroesBtn"), ("COINS", "OnClickCoinBtn"),
                                         ("WEAPONS", "OnClickBulletBtn"))):
-        tabs.append(button("Tab%d" % i, -300 + i * 300, 190, 270, 60, [event(msg)], "#2a3c52", "#45617e",
+        tabs.append(button("Tab%d" % i, -300 + i * 300, 190, 270, 60, [event(msg)], "#2a3c52", "#5a7a9a",
                            caption, 24))
     heroes = el("HeroesTab", 0, 0, 1200, 600, [], [shop_hero_card(i) for i in range(HEROES)])
     coins_tab = el("CoinsTab", 0, 0, 1200, 600, [], [
@@ -458,7 +462,7 @@ def controller():
 
 def shop_manager():
     sp = "ShopPopup/Panel/"
-    return {"type": "ShopManager", "ListButton": [sp + "Tab%d" % i for i in range(3)],
+    return {"type": "ShopManager", "selectedColor": "#2a8a3a", "idleColor": "#2a3c52", "ListButton": [sp + "Tab%d" % i for i in range(3)],
             "list": [sp + "HeroesTab", sp + "CoinsTab", sp + "WeaponsTab"]}
 
 
@@ -475,10 +479,10 @@ def menu_shop():
 
 def small_templates():
     level_btn = button("DebugLevelBtn", 0, 0, 56, 48, [], "#2a5a8a", "#4a8ac0", "1", 22, radius=10)
-    pellet = {"name": "DemoPellet", "components": [rt(0, 0, 0.18, 0.18), shape("#ffd040", "#ffffff", 0, "#a05000", 0.03,
+    pellet = {"name": "DemoPellet", "components": [rt(0, 0, 0.24, 0.24), shape("#ffc030", "#ffffff", 0, "#a05000", 0.04,
                                                                                 kind="Ellipse", raycast=False),
                                                     {"type": "DemoBullet"}]}
-    fragment = {"name": "DemoFragment", "components": [rt(0, 0, 0.14, 0.14), shape("#ff8030", "#ffe080", 0, "#802000",
+    fragment = {"name": "DemoFragment", "components": [rt(0, 0, 0.18, 0.18), shape("#ff8030", "#ffe080", 0, "#802000",
                                                                                     0.03, kind="Ellipse",
                                                                                     raycast=False),
                                                         {"type": "DemoBullet"}]}

@@ -25,6 +25,7 @@
 #include "platform/input/Input.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiShape.h"
 #include "play/SkeletonAnimController.h"
@@ -57,6 +58,12 @@ void setText(Text* t, const std::string& s) {
 Transform* transformOf(SceneObject* o) { return o ? &o->transform() : nullptr; }
 
 bool shown(const Transform* t) { return t && t->localScale().x > 0.5f; }
+
+/// Lays out the canvas `o` is on. A canvas element takes its place from its anchors when it is
+/// first laid out, so one that code places at once (just shown, just made) is laid out first.
+void layoutCanvasOf(SceneObject& o) {
+    if (Canvas* canvas = o.getComponentInParent<Canvas>()) canvas->layout();
+}
 
 bool validWeapon(int w) { return w >= 0 && w < DataGameGlobal::UpgradableWeapons; }
 bool validHero(int h) { return h >= 0 && h < DataGameGlobal::HeroCount; }
@@ -388,6 +395,8 @@ void MainController::OnClickSelectCharacter(int ID) {
     IDcharacter = ID;
     if (Transform* marker = effectDefaultGun.get())
         if (UiShape* bg = at(ListBGGunBtn, ID)) {
+            // Places are known once the canvas is laid out, which drawing does; lay it out now.
+            layoutCanvasOf(marker->object());
             Vec3 p = bg->transform().position();
             Vec3 up = marker->parent() ? marker->parent()->lossyScale() : Vec3{1, 1, 1};
             marker->setPosition({p.x, p.y + defaultGunOffset * up.y, marker->position().z});
@@ -440,8 +449,9 @@ void MainController::Fly(SceneObject& demo, float distance) {
     Vec3 p = fp->localPosition();
     Transform& t = demo.transform();
     tween::kill(&t);
-    t.setLocalPosition({p.x, p.y, t.localPosition().z});
     demo.setActive(true);
+    layoutCanvasOf(demo);
+    t.setLocalPosition({p.x, p.y, t.localPosition().z});
     SceneObject* o = &demo;
     tween::localMoveX(t, p.x + distance, 1).setEase(Ease::Linear).onComplete([o, p] {
         o->setActive(false);
@@ -455,6 +465,7 @@ void MainController::ShootCopies(const AssetName& tmpl, int count, float life, V
     if (!t || !t->ok() || !fp || !fp->parent()) return;
     for (int i = 0; i < count; ++i) {
         SceneObject& copy = t->instantiate(engine(), {}, 0, &fp->parent()->object());
+        layoutCanvasOf(copy);
         copy.transform().setLocalPosition({from.x, from.y, 0});
         if (auto* mover = copy.getComponent<DemoBullet>()) mover->velocity = velocity(i);
         engine().destroy(copy, life);
@@ -475,8 +486,9 @@ void MainController::DemoCharacterShootAnim(int IDGun) {
     };
     auto showAt = [&](int i) {
         if (SceneObject* o = demo(i)) {
-            o->transform().setLocalPosition({p.x, p.y, o->transform().localPosition().z});
             o->setActive(true);
+            layoutCanvasOf(*o);
+            o->transform().setLocalPosition({p.x, p.y, o->transform().localPosition().z});
         }
     };
     switch (IDGun) {
@@ -629,6 +641,7 @@ void MainController::UnlockCharacter(int hero) {
                 cover->setActive(false);
                 if (const Template* fx = Templates::get(effectUnlock); fx && fx->ok() && cover->parent()) {
                     SceneObject& burst = fx->instantiate(engine(), {}, 0, cover->parent());
+                    layoutCanvasOf(burst);
                     burst.transform().setLocalPosition(cover->transform().localPosition());
                     engine().destroy(burst, effectUnlockLife);
                 }

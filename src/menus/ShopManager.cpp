@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiShape.h"
 
 namespace gunline {
 
@@ -11,6 +12,8 @@ GUNLINE_REGISTER_COMPONENT(ShopManager);
 
 void ShopManager::describe(FieldVisitor& f) {
     f("selectedScale", selectedScale);
+    f("selectedColor", selectedColor);
+    f("idleColor", idleColor);
     f("ListButton", ListButton);
     f("list", list);
     f("indexButton", indexButton);
@@ -63,8 +66,10 @@ void ShopManager::CheckIndexButton() {
         if (SceneObject* panel = list[i].get()) panel->setActive(static_cast<int>(i) == indexButton);
     for (size_t i = 0; i < ListButton.size(); ++i)
         if (Button* b = ListButton[i].get()) {
-            float s = static_cast<int>(i) == indexButton ? selectedScale : 1.0f;
+            bool selected = static_cast<int>(i) == indexButton;
+            float s = selected ? selectedScale : 1.0f;
             b->transform().setLocalScale({s, s, 1});
+            if (auto* face = b->object().getComponent<UiShape>()) face->color = selected ? selectedColor : idleColor;
         }
     trace("shop_tab").add("indexButton", indexButton);
 }
