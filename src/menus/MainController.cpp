@@ -815,11 +815,12 @@ void MainController::LoadButtonLevel() {
     for (int i = 1; i <= numLevel; ++i) {
         SceneObject& b = t->instantiate(engine(), {}, 0, &content->object());
         b.setName("Level" + std::to_string(i));
+        layoutCanvasOf(b);
         b.transform().setLocalScale({1.5f, 1.5f, 1});
         // Five to a row, left to right and top to bottom.
         b.transform().setLocalPosition(
             {static_cast<float>((i - 1) % 5) * levelButtonSpacing.x, -static_cast<float>((i - 1) / 5) * levelButtonSpacing.y, 0});
-        if (Text* label = b.getComponentInChildren<Text>()) label->text = std::to_string(i);
+        for (Text* label : b.getComponentsInChildren<Text>()) label->text = std::to_string(i);
         if (Button* button = b.getComponent<Button>()) button->addOnClick([this, i] { OnClickLevelBtn(i); });
         listLevel.push_back(Ref<SceneObject>(&b));
     }

@@ -15,14 +15,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiShape.h"
+#include "play/SkeletonAnimController.h"
 
 namespace gunline {
-
-class Button;
-class SkeletonAnimController;
-class Text;
-class Transform;
-class UiShape;
 
 class MainController : public Behaviour {
     GUNLINE_COMPONENT(MainController)

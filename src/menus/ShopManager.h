@@ -7,10 +7,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 
 namespace gunline {
-
-class Button;
 
 class ShopManager : public Behaviour {
     GUNLINE_COMPONENT(ShopManager)
