@@ -62,58 +62,71 @@ def ellipse(x, y, w, h, fill, top=None, outline=True, segments=20, **kw):
 
 # --- guns: drawn in the gun arm's space, the barrel along +x, the muzzle at x = 1.1 ----------
 
-GUN_SLOTS = ["gunBack", "gun", "gunFront"]
+GUN_SLOTS = ["gunBack", "gun", "gunTop", "gunFront", "gunTip"]
 
 
 def guns():
-    steel, black = "#4a5058", "#2a2e34"
+    steel, black, wood = "#4a5058", "#2a2e34", "#6a4a2a"
     g = {}
-    # 1 machine gun: long rifle, magazine, stock
+    # 1 machine gun: wooden stock, long receiver, top rail, curved magazine, muzzle brake
     g["gun01"] = {
-        "gunBack": poly([(-0.25, -0.02), (0.05, -0.06), (0.05, 0.08), (-0.28, 0.1)], "#6a4a2a", "#8a6a3a"),
-        "gun": poly([(0.0, -0.07), (0.75, -0.07), (0.78, 0.02), (1.1, 0.02), (1.1, 0.08), (0.7, 0.1), (0.05, 0.12)],
-                    steel, shade(steel, 1.5)),
-        "gunFront": poly([(0.32, -0.07), (0.44, -0.07), (0.4, -0.3), (0.3, -0.28)], black, shade(black, 1.6)),
+        "gunBack": poly([(-0.3, -0.04), (0.06, -0.07), (0.06, 0.09), (-0.32, 0.12), (-0.34, 0.0)], wood, "#9a7040"),
+        "gun": poly([(0.0, -0.07), (0.72, -0.06), (0.74, 0.0), (1.02, 0.0), (1.02, 0.07), (0.7, 0.09), (0.05, 0.12)],
+                    steel, shade(steel, 1.6)),
+        "gunTop": rect(0.36, 0.14, 0.34, 0.05, black, shade(black, 1.8)),
+        "gunFront": poly([(0.3, -0.07), (0.44, -0.07), (0.46, -0.22), (0.36, -0.34), (0.26, -0.3), (0.33, -0.2)],
+                         black, shade(black, 1.8)),
+        "gunTip": rect(1.06, 0.035, 0.1, 0.1, black, shade(black, 1.6)),
     }
-    # 2 flame thrower: fat nozzle, fuel canister below
+    # 2 flame thrower: red fuel tank below, ribbed pipe, pilot flame, flared nozzle
     g["gun02"] = {
-        "gunBack": ellipse(0.35, -0.2, 0.5, 0.22, "#d04020", "#f08040"),
-        "gun": poly([(0.0, -0.09), (0.8, -0.06), (1.1, -0.1), (1.1, 0.14), (0.8, 0.09), (0.0, 0.12)],
-                    "#8a8a92", "#c8c8d0"),
-        "gunFront": rect(1.0, 0.02, 0.12, 0.3, "#f0a030", "#ffe070"),
+        "gunBack": ellipse(0.32, -0.2, 0.52, 0.24, "#c03a1a", "#f08040"),
+        "gun": poly([(0.0, -0.09), (0.84, -0.06), (0.84, 0.1), (0.0, 0.13)], "#8a8a92", "#d0d0d8"),
+        "gunTop": ellipse(0.86, 0.16, 0.1, 0.14, "#ff8020", "#ffe060", segments=10),
+        "gunFront": rect(0.2, -0.14, 0.1, 0.2, black, shade(black, 1.8)),
+        "gunTip": poly([(0.84, -0.08), (1.12, -0.16), (1.12, 0.2), (0.84, 0.12)], "#f0a030", "#ffe070"),
     }
-    # 3 sonic rifle: ringed barrel with a glowing coil
+    # 3 sonic rifle: ringed blue barrel, fins, glowing coil, emitter dish
     g["gun03"] = {
-        "gunBack": poly([(-0.22, -0.04), (0.05, -0.08), (0.05, 0.1), (-0.22, 0.08)], "#1a4a6a", "#2a7aa0"),
-        "gun": poly([(0.0, -0.1), (0.9, -0.06), (1.1, -0.12), (1.1, 0.16), (0.9, 0.1), (0.0, 0.13)],
-                    "#2a7a9a", "#70d0f0"),
-        "gunFront": ellipse(0.55, 0.02, 0.3, 0.3, "#60f0ff", "#e0ffff", segments=16),
+        "gunBack": poly([(-0.24, -0.04), (0.05, -0.08), (0.05, 0.1), (-0.24, 0.08)], "#1a4a6a", "#2a7aa0"),
+        "gun": poly([(0.0, -0.1), (0.92, -0.06), (0.92, 0.1), (0.0, 0.13)], "#2a7a9a", "#70d0f0"),
+        "gunTop": poly([(0.2, 0.12), (0.5, 0.11), (0.42, 0.24), (0.26, 0.24)], "#1a4a6a", "#4aa0d0"),
+        "gunFront": ellipse(0.58, 0.02, 0.28, 0.28, "#60f0ff", "#e0ffff", segments=16),
+        "gunTip": poly([(0.9, -0.06), (1.12, -0.16), (1.12, 0.2), (0.9, 0.1)], "#40c0e0", "#c0ffff"),
     }
-    # 4 shotgun: two wide barrels, wooden pump
+    # 4 shotgun: wooden stock and pump, twin barrels with a bead sight
     g["gun04"] = {
-        "gunBack": poly([(-0.3, -0.06), (0.05, -0.05), (0.05, 0.09), (-0.3, 0.12)], "#7a5030", "#a07040"),
-        "gun": poly([(0.0, -0.08), (1.1, -0.06), (1.1, 0.12), (0.0, 0.12)], "#3a3a40", "#7a7a84"),
-        "gunFront": rect(0.55, -0.1, 0.34, 0.12, "#8a5a30", "#c08a50"),
+        "gunBack": poly([(-0.32, -0.06), (0.05, -0.05), (0.05, 0.09), (-0.34, 0.13)], "#7a5030", "#a87848"),
+        "gun": poly([(0.0, -0.08), (1.08, -0.06), (1.08, 0.03), (0.0, 0.04)], "#3a3a40", "#6a6a74"),
+        "gunTop": poly([(0.05, 0.04), (1.08, 0.03), (1.08, 0.12), (0.05, 0.13)], "#4a4a52", "#8a8a94"),
+        "gunFront": rect(0.6, -0.1, 0.36, 0.12, "#8a5a30", "#c08a50"),
+        "gunTip": ellipse(1.06, 0.16, 0.06, 0.06, "#e0e0e0", outline=False, segments=8),
     }
-    # 5 grenade launcher: drum and stubby tube
+    # 5 grenade launcher: olive tube, revolving drum, flip sight, dark mouth
     g["gun05"] = {
-        "gunBack": poly([(-0.2, -0.05), (0.05, -0.05), (0.05, 0.1), (-0.2, 0.1)], "#3a5a2a", "#5a8a40"),
-        "gun": poly([(0.0, -0.1), (1.1, -0.1), (1.1, 0.2), (0.0, 0.18)], "#4a6a30", "#80b050"),
-        "gunFront": ellipse(0.35, -0.08, 0.36, 0.32, "#2e3a24", "#5a6a40", segments=16),
+        "gunBack": poly([(-0.22, -0.05), (0.05, -0.05), (0.05, 0.1), (-0.22, 0.12)], "#3a5a2a", "#5a8a40"),
+        "gun": poly([(0.0, -0.1), (1.04, -0.1), (1.04, 0.2), (0.0, 0.18)], "#4a6a30", "#80b050"),
+        "gunTop": poly([(0.16, 0.18), (0.24, 0.18), (0.22, 0.3), (0.16, 0.3)], black, shade(black, 1.8)),
+        "gunFront": ellipse(0.34, -0.08, 0.38, 0.34, "#2e3a24", "#5a6a40", segments=16),
+        "gunTip": ellipse(1.06, 0.05, 0.1, 0.3, "#10180c", "#3a4a2a", segments=14),
     }
-    # 6 laser cannon: long violet emitter with a bright lens
+    # 6 laser cannon: violet housing, capacitor fins, glowing cell, bright lens
     g["gun06"] = {
-        "gunBack": poly([(-0.24, -0.05), (0.05, -0.08), (0.05, 0.1), (-0.24, 0.07)], "#4a1a5a", "#7a3a8a"),
-        "gun": poly([(0.0, -0.09), (0.95, -0.05), (1.1, -0.02), (1.1, 0.06), (0.95, 0.09), (0.0, 0.12)],
+        "gunBack": poly([(-0.26, -0.05), (0.05, -0.08), (0.05, 0.1), (-0.26, 0.07)], "#4a1a5a", "#7a3a8a"),
+        "gun": poly([(0.0, -0.09), (0.95, -0.05), (1.04, -0.02), (1.04, 0.06), (0.95, 0.09), (0.0, 0.12)],
                     "#8a2a8a", "#f070f0"),
-        "gunFront": ellipse(1.04, 0.02, 0.12, 0.16, "#ffd0ff", "#ffffff", segments=12),
+        "gunTop": poly([(0.3, 0.11), (0.36, 0.22), (0.44, 0.11), (0.5, 0.22), (0.58, 0.1)], "#5a1a6a", "#b050c0"),
+        "gunFront": rect(0.3, -0.12, 0.3, 0.08, "#ff80ff", "#ffe0ff"),
+        "gunTip": ellipse(1.06, 0.02, 0.12, 0.16, "#ffd0ff", "#ffffff", segments=12),
     }
-    # 7 energy launcher: heavy blue cannon with an orb chamber
+    # 7 energy launcher: heavy blue cannon, orb chamber, coils, twin prongs
     g["gun07"] = {
         "gunBack": rect(0.2, -0.18, 0.4, 0.14, "#102040", "#204070"),
-        "gun": poly([(0.0, -0.12), (1.0, -0.12), (1.1, -0.06), (1.1, 0.14), (1.0, 0.2), (0.0, 0.18)],
-                    "#1a3a6a", "#40a0ff"),
+        "gun": poly([(0.0, -0.12), (0.94, -0.12), (0.94, 0.18), (0.0, 0.18)], "#1a3a6a", "#40a0ff"),
+        "gunTop": rect(0.5, 0.22, 0.5, 0.06, "#30e0ff", "#c0ffff"),
         "gunFront": ellipse(0.5, 0.03, 0.26, 0.26, "#80e0ff", "#ffffff", segments=16),
+        "gunTip": poly([(0.94, 0.18), (1.14, 0.14), (1.14, 0.08), (0.98, 0.06), (0.98, -0.0), (1.14, -0.02),
+                        (1.14, -0.08), (0.94, -0.12)], "#102040", "#3070c0"),
     }
     return g
 
@@ -140,7 +153,8 @@ SLOTS = [
     ("pack", "chest"), ("legBack", "legR"), ("bootBack", "legR"), ("legFront", "legL"), ("bootFront", "legL"),
     ("body", "chest"), ("vest", "chest"), ("belt", "hip"), ("hairBack", "head"), ("head", "head"),
     ("eye", "head"), ("pupil", "head"), ("mouth", "head"), ("face", "head"), ("hat", "head"),
-    ("backArm", "arm"), ("backHand", "arm"), ("gunBack", "arm"), ("gun", "arm"), ("gunFront", "arm"),
+    ("backArm", "arm"), ("backHand", "arm"), ("gunBack", "arm"), ("gun", "arm"), ("gunTop", "arm"),
+    ("gunFront", "arm"), ("gunTip", "arm"),
     ("frontArm", "arm"), ("hand", "arm"), ("muzzle", "muzzle"),
 ]
 

@@ -338,7 +338,7 @@ def noti_popup():
 
 
 def coin_popup():
-    return popup("CoinPopup", 620, 340, "COINS", [event("OnClickBackMainBtn", 3)], [
+    return popup("CoinPopup", 620, 340, "COINS", [event("CloseCoinPopup")], [
         coin("Coin", 0, 40, 90),
         plain("Message", "Coins come from the levels and their missions.", 0, -70, 520, 60, 22),
     ])

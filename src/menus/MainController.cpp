@@ -206,7 +206,7 @@ void MainController::Start() {
         if (DataGameGlobal::IDPopup == DataGameGlobal::IDPopupUpgrade)
             OnCliclHeroesBtn();
         else if (DataGameGlobal::IDPopup == DataGameGlobal::IDPopupShopScreen)
-            OnClickBackGunPopup();
+            OnClickShopGun();
         DataGameGlobal::IsUpgrade = false;
     }
 }
@@ -223,6 +223,8 @@ void MainController::Update() {
             CloseHeroBuy();
         else if (shown(transformOf(TitlePopup.get())))
             OnClickNoBtn();
+        else if (shown(transformOf(coinPopup.get())))
+            CloseCoinPopup();
         else if (shown(ShopPopup.get()))
             OnClickBackGunPopup();
         else if (shown(heroPopup.get()))
@@ -248,6 +250,7 @@ void MainController::OnMessage(const Message& m) {
         {"OnClickBackGunPopup", &MainController::OnClickBackGunPopup},
         {"SwitchShopPopup", &MainController::SwitchShopPopup},
         {"OnCoinPopupBtn", &MainController::OnCoinPopupBtn},
+        {"CloseCoinPopup", &MainController::CloseCoinPopup},
         {"OnClickBuy", &MainController::OnClickBuy},
         {"CloseHeroBuy", &MainController::CloseHeroBuy},
         {"OnWatchVideoUnlockCharacter", &MainController::OnWatchVideoUnlockCharacter},
@@ -748,6 +751,11 @@ void MainController::SwitchShopPopup() {
 void MainController::OnCoinPopupBtn() {
     SoundController::PlayButtonTap();
     ShowPopup(transformOf(coinPopup.get()), true, popupTime, static_cast<int>(Ease::InOutBack));
+}
+
+void MainController::CloseCoinPopup() {
+    SoundController::PlayButtonTap();
+    ShowPopup(transformOf(coinPopup.get()), false, popupTime, static_cast<int>(Ease::InOutBack));
 }
 
 void MainController::OnClickBackMainBtn(int index) {

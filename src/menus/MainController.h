@@ -102,6 +102,7 @@ class MainController : public Behaviour {
     void OnClickBackGunPopup();
     void SwitchShopPopup();
     void OnCoinPopupBtn();
+    void CloseCoinPopup();
     void OnClickBuyCharacterBtn(int ID);
     void OnClickBuy();
     void CloseHeroBuy();

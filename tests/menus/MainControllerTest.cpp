@@ -197,6 +197,28 @@ TEST_F(Shop, ShortOrEmptyWeaponRecordsAreFilledUpAndKeepTheirEntries) {
     EXPECT_EQ(DataGameGlobal::CoinOfPlayer, 800);
 }
 
+TEST_F(Shop, ArrivingFromALevelOpensTheUpgradeOrTheShopPopup) {
+    SceneObject& shop = engine.createObject("ShopPopup", &mc->object());
+    shop.transform().setLocalScale({0, 0, 1});
+    mc->ShopPopup = &shop.transform();
+    struct Case {
+        int popup;
+        SceneObject* opens;
+    };
+    for (Case c : {Case{DataGameGlobal::IDPopupUpgrade, heroes}, Case{DataGameGlobal::IDPopupShopScreen, &shop}}) {
+        SCOPED_TRACE("IDPopup " + std::to_string(c.popup));
+        heroes->transform().setLocalScale({0, 0, 1});
+        shop.transform().setLocalScale({0, 0, 1});
+        DataGameGlobal::IsUpgrade = true;
+        DataGameGlobal::IDPopup = c.popup;
+        mc->Start();
+        frames(40);
+        EXPECT_FLOAT_EQ(c.opens->transform().localScale().x, 1);
+        EXPECT_FLOAT_EQ((c.opens == heroes ? shop : *heroes).transform().localScale().x, 0);
+        EXPECT_FALSE(DataGameGlobal::IsUpgrade);
+    }
+}
+
 TEST(HeroRecords, TheUnlockRecordNamesEachBoughtHeroOnce) {
     Prefs prefs;
     prefs.makeCurrent();
