@@ -104,7 +104,9 @@ TEST(ShopRun, TheHeroBoughtAndItsUpgradedWeaponPlayTheNextLevel) {
     EXPECT_EQ((*hero)["Dame"][3], 25) << "the hero's shotgun hits for its upgraded damage";
     EXPECT_EQ((*hero)["Dame"][0], 10) << "its machine gun was not upgraded";
     int inHand = run.state["DataGameGlobal"]["IDGun"];
-    if (inHand < 6) EXPECT_EQ((*hero)["PlayerDame"], (*hero)["Dame"][size_t(inHand)]) << "weapon index " << inHand;
+    if (inHand < 6) {
+        EXPECT_EQ((*hero)["PlayerDame"], (*hero)["Dame"][size_t(inHand)]) << "weapon index " << inHand;
+    }
     EXPECT_EQ(run.state["prefs"]["DataCoin"]["value"], 200);
     EXPECT_EQ(run.state["prefs"]["KeyIDCharacter"]["value"], 3);
 }
