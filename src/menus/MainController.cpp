@@ -65,6 +65,12 @@ void layoutCanvasOf(SceneObject& o) {
     if (Canvas* canvas = o.getComponentInParent<Canvas>()) canvas->layout();
 }
 
+/// The upgrade button a price label sits on takes no presses once its weapon is at the top level.
+void upgradeButtonFor(Text* price, int level) {
+    if (!price) return;
+    if (Button* b = price->object().getComponentInParent<Button>()) b->setInteractable(level < HeroRecords::MaxLevel);
+}
+
 bool validWeapon(int w) { return w >= 0 && w < DataGameGlobal::UpgradableWeapons; }
 bool validHero(int h) { return h >= 0 && h < DataGameGlobal::HeroCount; }
 
@@ -329,6 +335,7 @@ void MainController::ShowGunInfo() {
     setText(TxtLevel.get(), std::to_string(level));
     setText(TxtDame.get(), std::to_string(at(Dame, IDgun, 0)));
     setText(TxtPrice.get(), level >= HeroRecords::MaxLevel ? std::string("MAX") : std::to_string(at(Price, IDgun, 0)));
+    upgradeButtonFor(TxtPrice.get(), level);
     RefreshGunsTab();
 }
 
@@ -339,6 +346,7 @@ void MainController::RefreshGunsTab() {
         setText(at(ListGunDameTxt, w), std::to_string(at(Dame, w, 0)));
         setText(at(ListGunPriceTxt, w),
                 level >= HeroRecords::MaxLevel ? std::string("MAX") : std::to_string(at(Price, w, 0)));
+        upgradeButtonFor(at(ListGunPriceTxt, w), level);
     }
 }
 
@@ -387,7 +395,6 @@ void MainController::OnClickSelectCharacter(int ID) {
         a->clearState();
         a->skeletonName = *data;
         a->initialize(true);
-        if (!a->animationName.empty()) a->state().setAnimation(0, a->animationName, true);
     }
     if (SkeletonAnimation* a = ShowHeroAnimSelected.get()) a->setSkin("gun05");
 
@@ -617,7 +624,6 @@ void MainController::OnClickBuyCharacterBtn(int ID) {
         if (ID < static_cast<int>(CharacterList.size())) a->skeletonName = CharacterList[static_cast<size_t>(ID)];
         a->initialize(true);
         if (!nameSkin.empty()) a->setSkin(nameSkin[static_cast<size_t>(ID)]);
-        a->state().setAnimation(0, "idle", true);
     }
     IDHeroBuy = ID;
     setText(NameCharacter.get(), at(NameCharList, ID, std::string()));
@@ -730,6 +736,10 @@ void MainController::OnClickNoBtn() {
 
 void MainController::OnClickShopGun() {
     SoundController::PlayButtonTap();
+    OpenShopPopup();
+}
+
+void MainController::OpenShopPopup() {
     ShowPopup(ShopPopup.get(), true, popupTime, static_cast<int>(Ease::InOutBack));
     CheckCharacterUnlock();
     Info = HeroRecords::Levels(IDcharacter);

@@ -99,6 +99,8 @@ class MainController : public Behaviour {
     void OnClickSelectGun(int IDGun);
     void OnClickUpGradeBtn();
     void OnClickShopGun();
+    /// Opens the shop popup, as OnClickShopGun does, without its button cue.
+    void OpenShopPopup();
     void OnClickBackGunPopup();
     void SwitchShopPopup();
     void OnCoinPopupBtn();

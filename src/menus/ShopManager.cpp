@@ -46,7 +46,7 @@ void ShopManager::OnClickHeroesBtn() {
 }
 
 void ShopManager::OnClickAddCoin() {
-    if (MainController::Instance) MainController::Instance->OnClickShopGun();
+    if (MainController::Instance) MainController::Instance->OpenShopPopup();
     indexButton = 1;
     CheckIndexButton();
 }

@@ -10,9 +10,11 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/UiBuild.h"
 #include "platform/ui/UiShape.h"
+#include "platform/ui/UiSystem.h"
 
 using namespace gunline;
 
@@ -88,6 +90,32 @@ TEST_F(MenuGraphics, ASkeletonOnACanvasIsDrawnInCanvasPixelsOnly) {
     p = renderer.renderOffscreen();
     EXPECT_EQ(at(p, 640, 320), (std::array<int, 3>{0, 255, 0}));
     EXPECT_EQ(at(p, 640, 390), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST(HiddenPopup, APopupShrunkToNothingTakesNoTouches) {
+    Log::setConsoleLevel(LogLevel::Error);
+    Engine engine;
+    UiSystem ui;
+    engine.addSystem(ui);
+    SceneObject* canvas = nullptr;
+    engine.scenes().registerScene("Menu", -1, [&](Scene& s) { canvas = &ui::canvas(s); });
+    engine.scenes().loadNow("Menu");
+    int clicks = 0;
+    SceneObject& b = ui::fixed(*canvas, "Button", {0, 0}, {200, 200}, {200, 100});
+    b.addComponent<UiShape>();
+    b.addComponent<Button>().addOnClick([&clicks] { ++clicks; });
+    // A full-screen cover over the button, in a popup scaled to 0.
+    SceneObject& popup = ui::fixed(*canvas, "Popup", {0, 0}, {640, 360}, {1280, 720});
+    popup.transform().setLocalScale({0, 0, 1});
+    ui::fixed(popup, "Cover", {0.5f, 0.5f}, {0, 0}, {1600, 1000}).addComponent<UiShape>();
+
+    ui.pointer(1, {200, 200}, 0);
+    ui.pointer(1, {200, 200}, 3);
+    EXPECT_EQ(clicks, 1) << "the hidden cover lets the press through";
+    popup.transform().setLocalScale({1, 1, 1});
+    ui.pointer(1, {200, 200}, 0);
+    ui.pointer(1, {200, 200}, 3);
+    EXPECT_EQ(clicks, 1) << "the shown cover takes it";
 }
 
 }  // namespace
