@@ -1,5 +1,7 @@
 #include "platform/ui/SkeletonGraphic.h"
 
+#include <cmath>
+
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SceneObject.h"
@@ -30,6 +32,8 @@ void SkeletonGraphic::OnDisable() {
 void SkeletonGraphic::submitUi(DrawList& out, const SortKey& key, Color t) {
     SkeletonAnimation* a = animation();
     if (!a || !a->isRunning()) return;
+    // Scaled to nothing (a hidden popup): nothing to draw.
+    if (std::fabs(transform().localToWorld().determinant()) < 1e-9f) return;
     mesh_.clear();
     Affine2 root = transform().localToWorld() * Affine2::trs({0, 0}, 0, {pixelsPerUnit, pixelsPerUnit});
     a->buildMesh(mesh_, root);

@@ -75,6 +75,7 @@ void UiShape::submitUi(DrawList& out, const SortKey& key, Color t) {
     const std::vector<Vec2>& pts = outlinePoints();
     if (pts.size() < 3) return;
     const Affine2& m = transform().localToWorld();
+    if (std::fabs(m.determinant()) < 1e-9f) return;  // scaled to nothing: a hidden popup
     Color k = tint * t;
     if (shadowColor.a > 0) {
         Affine2 shifted = m * Affine2::trs(shadowOffset, 0, {1, 1});
