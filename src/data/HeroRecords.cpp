@@ -13,14 +13,20 @@ namespace gunline {
 
 namespace {
 
-bool validHero(int hero) { return hero >= 0 && hero < DataGameGlobal::HeroCount; }
+bool validHero(int hero) {
+    return hero >= 0 && hero < DataGameGlobal::HeroCount;
+}
 
 int firstLevel(int weapon) {
     auto levels = CharacterInfo::Levels();
-    return weapon >= 0 && weapon < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(weapon)] : 1;
+    return weapon >= 0 && weapon < static_cast<int>(levels.size())
+               ? levels[static_cast<size_t>(weapon)]
+               : 1;
 }
 
-const std::string& key(const std::vector<std::string>& (*list)(), int hero) { return list()[static_cast<size_t>(hero)]; }
+const std::string& key(const std::vector<std::string>& (*list)(), int hero) {
+    return list()[static_cast<size_t>(hero)];
+}
 
 const std::vector<std::string>& levelKeys() {
     SaveInfoCharacter::BuildLists();
@@ -52,21 +58,36 @@ std::vector<int> HeroRecords::Mended(std::vector<int> stored, int length, int (*
     return stored;
 }
 
-std::vector<int> HeroRecords::Levels(int hero) { return load(levelKeys, hero, firstLevel); }
-std::vector<int> HeroRecords::Prices(int hero) { return load(priceKeys, hero, DataGameGlobal::WeaponPrice); }
-std::vector<int> HeroRecords::Dames(int hero) { return load(dameKeys, hero, DataGameGlobal::WeaponDame); }
-void HeroRecords::StoreLevels(int hero, const std::vector<int>& v) { store(levelKeys, hero, v); }
-void HeroRecords::StorePrices(int hero, const std::vector<int>& v) { store(priceKeys, hero, v); }
-void HeroRecords::StoreDames(int hero, const std::vector<int>& v) { store(dameKeys, hero, v); }
+std::vector<int> HeroRecords::Levels(int hero) {
+    return load(levelKeys, hero, firstLevel);
+}
+std::vector<int> HeroRecords::Prices(int hero) {
+    return load(priceKeys, hero, DataGameGlobal::WeaponPrice);
+}
+std::vector<int> HeroRecords::Dames(int hero) {
+    return load(dameKeys, hero, DataGameGlobal::WeaponDame);
+}
+void HeroRecords::StoreLevels(int hero, const std::vector<int>& v) {
+    store(levelKeys, hero, v);
+}
+void HeroRecords::StorePrices(int hero, const std::vector<int>& v) {
+    store(priceKeys, hero, v);
+}
+void HeroRecords::StoreDames(int hero, const std::vector<int>& v) {
+    store(dameKeys, hero, v);
+}
 
-std::vector<float> HeroRecords::UnlockRecord() { return PlayerPrefsX::GetFloatArray(DataGameGlobal::CharacterUnlockID); }
+std::vector<float> HeroRecords::UnlockRecord() {
+    return PlayerPrefsX::GetFloatArray(DataGameGlobal::CharacterUnlockID);
+}
 
 std::vector<int> HeroRecords::UnlockedHeroes() {
     std::vector<int> out;
     for (float f : UnlockRecord()) {
         if (!std::isfinite(f)) continue;
         int id = static_cast<int>(std::lround(f));
-        if (id >= 1 && id < DataGameGlobal::HeroCount && std::find(out.begin(), out.end(), id) == out.end())
+        if (id >= 1 && id < DataGameGlobal::HeroCount &&
+            std::find(out.begin(), out.end(), id) == out.end())
             out.push_back(id);
     }
     return out;
@@ -90,7 +111,8 @@ int HeroRecords::BaseDame(int weapon, int level) {
         int perLevel, plus;
     };
     // machine gun, flame thrower, rocket launcher, shotgun, grenade launcher, laser cannon
-    static constexpr std::array<Row, 6> kBase = {{{3, 13}, {1, 4}, {8, 32}, {3, 12}, {4, 14}, {4, 12}}};
+    static constexpr std::array<Row, 6> kBase = {
+        {{3, 13}, {1, 4}, {8, 32}, {3, 12}, {4, 14}, {4, 12}}};
     if (weapon < 0 || weapon >= static_cast<int>(kBase.size())) return 0;
     const Row& r = kBase[static_cast<size_t>(weapon)];
     return r.perLevel * level + r.plus;

@@ -11,7 +11,7 @@
 namespace gunline {
 
 class HeroRecords {
-public:
+  public:
     HeroRecords() = delete;
 
     static constexpr int MaxLevel = 20;  ///< upgrades stop here

@@ -12,7 +12,7 @@ class DemoBullet : public Behaviour {
   public:
     Vec2 velocity{0, 0};  ///< stage units/s
 
-    void describe(FieldVisitor& f) override { f("velocity", velocity); }
+    void describe(FieldVisitor& f) override { GUNLINE_FIELD(f, velocity); }
     void Update() override;
 };
 

@@ -39,7 +39,8 @@ namespace {
 
 template <class T>
 T* at(const std::vector<Ref<T>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get()
+                                                       : nullptr;
 }
 
 template <class T>
@@ -55,9 +56,13 @@ void setText(Text* t, const std::string& s) {
     if (t) t->text = s;
 }
 
-Transform* transformOf(SceneObject* o) { return o ? &o->transform() : nullptr; }
+Transform* transformOf(SceneObject* o) {
+    return o ? &o->transform() : nullptr;
+}
 
-bool shown(const Transform* t) { return t && t->localScale().x > 0.5f; }
+bool shown(const Transform* t) {
+    return t && t->localScale().x > 0.5f;
+}
 
 /// Lays out the canvas `o` is on. A canvas element takes its place from its anchors when it is
 /// first laid out, so one that code places at once (just shown, just made) is laid out first.
@@ -68,15 +73,22 @@ void layoutCanvasOf(SceneObject& o) {
 /// The upgrade button a price label sits on takes no presses once its weapon is at the top level.
 void upgradeButtonFor(Text* price, int level) {
     if (!price) return;
-    if (Button* b = price->object().getComponentInParent<Button>()) b->setInteractable(level < HeroRecords::MaxLevel);
+    if (Button* b = price->object().getComponentInParent<Button>())
+        b->setInteractable(level < HeroRecords::MaxLevel);
 }
 
-bool validWeapon(int w) { return w >= 0 && w < DataGameGlobal::UpgradableWeapons; }
-bool validHero(int h) { return h >= 0 && h < DataGameGlobal::HeroCount; }
+bool validWeapon(int w) {
+    return w >= 0 && w < DataGameGlobal::UpgradableWeapons;
+}
+bool validHero(int h) {
+    return h >= 0 && h < DataGameGlobal::HeroCount;
+}
 
 /// The two test maps come from the colour-image map generator, which this build does not have.
 void sayTestMapsMissing(SceneObject* room) {
-    Log::warn("the test maps are built by the colour-image map generator, which this build does not have");
+    Log::warn(
+        "the test maps are built by the colour-image map generator, which this build does not "
+        "have");
     if (!room) return;
     if (SceneObject* note = room->findChild("Panel/TestMapNote")) {
         note->setActive(true);
@@ -88,96 +100,99 @@ void sayTestMapsMissing(SceneObject* room) {
 }  // namespace
 
 const std::vector<std::string>& MainController::HeroDisplayNames() {
-    static const std::vector<std::string> names = {"RANGER", "BLAZE", "ECHO", "BRUTUS", "NOVA", "VOLT"};
+    static const std::vector<std::string> names = {"RANGER", "BLAZE", "ECHO",
+                                                   "BRUTUS", "NOVA",  "VOLT"};
     return names;
 }
 
 const std::vector<std::string>& MainController::WeaponDisplayNames() {
-    static const std::vector<std::string> names = {"MACHINE GUN",      "FLAME THROWER", "SONIC RIFLE",    "SHOTGUN",
-                                                   "GRENADE LAUNCHER", "LASER CANNON",  "ENERGY LAUNCHER"};
+    static const std::vector<std::string> names = {
+        "MACHINE GUN",      "FLAME THROWER", "SONIC RIFLE",    "SHOTGUN",
+        "GRENADE LAUNCHER", "LASER CANNON",  "ENERGY LAUNCHER"};
     return names;
 }
 
 void MainController::describe(FieldVisitor& f) {
-    f("popupTime", popupTime);
-    f("heroPopupTime", heroPopupTime);
-    f("noticeTime", noticeTime);
-    f("spinTime", spinTime);
-    f("unlockCoverDelay", unlockCoverDelay);
-    f("effectUnlockLife", effectUnlockLife);
-    f("defaultGunOffset", defaultGunOffset);
-    f("numLevel", numLevel);
-    f("levelButtonSpacing", levelButtonSpacing);
+    GUNLINE_FIELD(f, popupTime);
+    GUNLINE_FIELD(f, heroPopupTime);
+    GUNLINE_FIELD(f, noticeTime);
+    GUNLINE_FIELD(f, spinTime);
+    GUNLINE_FIELD(f, unlockCoverDelay);
+    GUNLINE_FIELD(f, effectUnlockLife);
+    GUNLINE_FIELD(f, defaultGunOffset);
+    GUNLINE_FIELD(f, numLevel);
+    GUNLINE_FIELD(f, levelButtonSpacing);
 
-    f("CharacterList", CharacterList);
-    f("CharacterAnim", CharacterAnim);
-    f("ShowHeroAnimSelected", ShowHeroAnimSelected);
-    f("DemoCharacterShoot", DemoCharacterShoot);
-    f("HeroAnim", HeroAnim);
-    f("SkeletonCharacterShoot", SkeletonCharacterShoot);
-    f("ListHeroesBtn", ListHeroesBtn);
-    f("ListCharacterBtn", ListCharacterBtn);
-    f("ListGunBtn", ListGunBtn);
-    f("ListBGGunBtn", ListBGGunBtn);
-    f("CharacterActiveList", CharacterActiveList);
-    f("CharacterLockList", CharacterLockList);
-    f("CharacterOwnedList", CharacterOwnedList);
-    f("ActiveHeroBtn", ActiveHeroBtn);
-    f("UnActiveHeroBtn", UnActiveHeroBtn);
-    f("ActiveGunBtn", ActiveGunBtn);
-    f("UnActiveGunBtn", UnActiveGunBtn);
-    f("effectDefaultGun", effectDefaultGun);
-    f("effectDefaultPlayer", effectDefaultPlayer);
-    f("effectUpgrade", effectUpgrade);
-    f("effectUnlock", effectUnlock);
-    f("UnlockHero", UnlockHero);
+    GUNLINE_FIELD(f, CharacterList);
+    GUNLINE_FIELD(f, CharacterAnim);
+    GUNLINE_FIELD(f, ShowHeroAnimSelected);
+    GUNLINE_FIELD(f, DemoCharacterShoot);
+    GUNLINE_FIELD(f, HeroAnim);
+    GUNLINE_FIELD(f, SkeletonCharacterShoot);
+    GUNLINE_FIELD(f, ListHeroesBtn);
+    GUNLINE_FIELD(f, ListCharacterBtn);
+    GUNLINE_FIELD(f, ListGunBtn);
+    GUNLINE_FIELD(f, ListBGGunBtn);
+    GUNLINE_FIELD(f, CharacterActiveList);
+    GUNLINE_FIELD(f, CharacterLockList);
+    GUNLINE_FIELD(f, CharacterOwnedList);
+    GUNLINE_FIELD(f, ActiveHeroBtn);
+    GUNLINE_FIELD(f, UnActiveHeroBtn);
+    GUNLINE_FIELD(f, ActiveGunBtn);
+    GUNLINE_FIELD(f, UnActiveGunBtn);
+    GUNLINE_FIELD(f, effectDefaultGun);
+    GUNLINE_FIELD(f, effectDefaultPlayer);
+    GUNLINE_FIELD(f, effectUpgrade);
+    GUNLINE_FIELD(f, effectUnlock);
+    GUNLINE_FIELD(f, UnlockHero);
 
-    f("ListBulletDemo", ListBulletDemo);
-    f("pelletDemo", pelletDemo);
-    f("fragmentDemo", fragmentDemo);
-    f("FirePointDemo", FirePointDemo);
+    GUNLINE_FIELD(f, ListBulletDemo);
+    GUNLINE_FIELD(f, pelletDemo);
+    GUNLINE_FIELD(f, fragmentDemo);
+    GUNLINE_FIELD(f, FirePointDemo);
 
-    f("InfoGun", InfoGun);
-    f("TxtPrice", TxtPrice);
-    f("TxtLevel", TxtLevel);
-    f("CoinPlayer", CoinPlayer);
-    f("NameCharacter", NameCharacter);
-    f("PriceHero", PriceHero);
-    f("NameGun", NameGun);
-    f("TxtDame", TxtDame);
-    f("NameHeroSelected", NameHeroSelected);
-    f("ListGunLevelTxt", ListGunLevelTxt);
-    f("ListGunDameTxt", ListGunDameTxt);
-    f("ListGunPriceTxt", ListGunPriceTxt);
-    f("ListGun", ListGun);
+    GUNLINE_FIELD(f, InfoGun);
+    GUNLINE_FIELD(f, TxtPrice);
+    GUNLINE_FIELD(f, TxtLevel);
+    GUNLINE_FIELD(f, CoinPlayer);
+    GUNLINE_FIELD(f, NameCharacter);
+    GUNLINE_FIELD(f, PriceHero);
+    GUNLINE_FIELD(f, NameGun);
+    GUNLINE_FIELD(f, TxtDame);
+    GUNLINE_FIELD(f, NameHeroSelected);
+    GUNLINE_FIELD(f, ListGunLevelTxt);
+    GUNLINE_FIELD(f, ListGunDameTxt);
+    GUNLINE_FIELD(f, ListGunPriceTxt);
+    GUNLINE_FIELD(f, ListGun);
 
-    f("heroPopup", heroPopup);
-    f("ShopPopup", ShopPopup);
-    f("HeroBuyPopup", HeroBuyPopup);
-    f("TitlePopup", TitlePopup);
-    f("notiPopup", notiPopup);
-    f("coinPopup", coinPopup);
-    f("DebugRoom", DebugRoom);
-    f("BgRotate", BgRotate);
-    f("volumeOnBtn", volumeOnBtn);
-    f("volumeOffBtn", volumeOffBtn);
-    f("btnLevel", btnLevel);
-    f("listLevelContent", listLevelContent);
+    GUNLINE_FIELD(f, heroPopup);
+    GUNLINE_FIELD(f, ShopPopup);
+    GUNLINE_FIELD(f, HeroBuyPopup);
+    GUNLINE_FIELD(f, TitlePopup);
+    GUNLINE_FIELD(f, notiPopup);
+    GUNLINE_FIELD(f, coinPopup);
+    GUNLINE_FIELD(f, DebugRoom);
+    GUNLINE_FIELD(f, BgRotate);
+    GUNLINE_FIELD(f, volumeOnBtn);
+    GUNLINE_FIELD(f, volumeOffBtn);
+    GUNLINE_FIELD(f, btnLevel);
+    GUNLINE_FIELD(f, listLevelContent);
 
     // Run-time state, for the --state dump.
-    f("IDcharacter", IDcharacter);
-    f("IDgun", IDgun);
-    f("IDHeroBuy", IDHeroBuy);
-    f("Info", Info);
-    f("Price", Price);
-    f("Dame", Dame);
+    GUNLINE_FIELD(f, IDcharacter);
+    GUNLINE_FIELD(f, IDgun);
+    GUNLINE_FIELD(f, IDHeroBuy);
+    GUNLINE_FIELD(f, Info);
+    GUNLINE_FIELD(f, Price);
+    GUNLINE_FIELD(f, Dame);
 }
 
 // --- engine calls ---------------------------------------------------------------------------
 
 void MainController::Awake() {
     // NumLevel is empty, so this names the key "" — absent in every store the game writes.
-    DataGameGlobal::IDLevel = Prefs::current().getInt(DataGameGlobal::NumLevel, DataGameGlobal::IDLevel);
+    DataGameGlobal::IDLevel =
+        Prefs::current().getInt(DataGameGlobal::NumLevel, DataGameGlobal::IDLevel);
 }
 
 void MainController::Start() {
@@ -189,12 +204,14 @@ void MainController::Start() {
     ApplyMusic(DataGameGlobal::IsMusicOn);
 
     nameSkin.clear();
-    for (int i = 1; i <= DataGameGlobal::WeaponCount; ++i) nameSkin.push_back("gun0" + std::to_string(i));
+    for (int i = 1; i <= DataGameGlobal::WeaponCount; ++i)
+        nameSkin.push_back("gun0" + std::to_string(i));
     ListInfoGun = {std::string(TextManager::R_Weapon), std::string(TextManager::F_Weapon),
                    std::string(TextManager::B_Weapon), std::string(TextManager::S_Weapon),
                    std::string(TextManager::G_Weapon), std::string(TextManager::L_Weapon)};
-    ListCharacterPrice = {DataGameGlobal::Character2, DataGameGlobal::Character3, DataGameGlobal::Character4,
-                          DataGameGlobal::Character5, DataGameGlobal::Character6};
+    ListCharacterPrice = {DataGameGlobal::Character2, DataGameGlobal::Character3,
+                          DataGameGlobal::Character4, DataGameGlobal::Character5,
+                          DataGameGlobal::Character6};
     NameCharList = HeroDisplayNames();
 
     CheckCharacterUnlock();
@@ -316,7 +333,8 @@ void MainController::CheckCurrentIDCharacter() {
     IDcharacter = DataGameGlobal::IDCharacter;
     if (SkeletonAnimation* a = ShowHeroAnimSelected.get(); a && validHero(IDcharacter)) {
         a->clearState();
-        if (IDcharacter < static_cast<int>(CharacterList.size())) a->skeletonName = CharacterList[size_t(IDcharacter)];
+        if (IDcharacter < static_cast<int>(CharacterList.size()))
+            a->skeletonName = CharacterList[size_t(IDcharacter)];
         a->initialize(true);
     }
     setText(NameHeroSelected.get(), at(HeroDisplayNames(), IDcharacter, std::string()));
@@ -334,7 +352,8 @@ void MainController::ShowGunInfo() {
     setText(NameGun.get(), at(WeaponDisplayNames(), IDgun, std::string()));
     setText(TxtLevel.get(), std::to_string(level));
     setText(TxtDame.get(), std::to_string(at(Dame, IDgun, 0)));
-    setText(TxtPrice.get(), level >= HeroRecords::MaxLevel ? std::string("MAX") : std::to_string(at(Price, IDgun, 0)));
+    setText(TxtPrice.get(), level >= HeroRecords::MaxLevel ? std::string("MAX")
+                                                           : std::to_string(at(Price, IDgun, 0)));
     upgradeButtonFor(TxtPrice.get(), level);
     RefreshGunsTab();
 }
@@ -344,8 +363,9 @@ void MainController::RefreshGunsTab() {
         int level = at(Info, w, 1);
         setText(at(ListGunLevelTxt, w), "LV " + std::to_string(level));
         setText(at(ListGunDameTxt, w), std::to_string(at(Dame, w, 0)));
-        setText(at(ListGunPriceTxt, w),
-                level >= HeroRecords::MaxLevel ? std::string("MAX") : std::to_string(at(Price, w, 0)));
+        setText(at(ListGunPriceTxt, w), level >= HeroRecords::MaxLevel
+                                            ? std::string("MAX")
+                                            : std::to_string(at(Price, w, 0)));
         upgradeButtonFor(at(ListGunPriceTxt, w), level);
     }
 }
@@ -388,9 +408,11 @@ void MainController::OnClickSelectCharacter(int ID) {
     if (!HeroRecords::IsUnlocked(ID)) return;
     DataGameGlobal::IDCharacter = ID;
 
-    const AssetField<AssetKind::Skeleton>* data =
-        ID < static_cast<int>(CharacterList.size()) ? &CharacterList[static_cast<size_t>(ID)] : nullptr;
-    for (SkeletonAnimation* a : {ShowHeroAnimSelected.get(), CharacterAnim.get(), DemoCharacterShoot.get()}) {
+    const AssetField<AssetKind::Skeleton>* data = ID < static_cast<int>(CharacterList.size())
+                                                      ? &CharacterList[static_cast<size_t>(ID)]
+                                                      : nullptr;
+    for (SkeletonAnimation* a :
+         {ShowHeroAnimSelected.get(), CharacterAnim.get(), DemoCharacterShoot.get()}) {
         if (!a || !data) continue;
         a->clearState();
         a->skeletonName = *data;
@@ -400,7 +422,8 @@ void MainController::OnClickSelectCharacter(int ID) {
 
     for (int i = 0; i < static_cast<int>(ListHeroesBtn.size()); ++i)
         if (Button* b = at(ListHeroesBtn, i))
-            if (auto* face = b->object().getComponent<UiShape>()) face->color = i == ID ? ActiveHeroBtn : UnActiveHeroBtn;
+            if (auto* face = b->object().getComponent<UiShape>())
+                face->color = i == ID ? ActiveHeroBtn : UnActiveHeroBtn;
 
     IDcharacter = ID;
     if (Transform* marker = effectDefaultGun.get())
@@ -425,7 +448,8 @@ void MainController::OnClickSelectGun(int IDGun) {
     if (!validWeapon(IDGun)) return;
     DataGameGlobal::IDBullet = IDGun + 1;
 
-    const std::string& skin = nameSkin.empty() ? std::string() : nameSkin[static_cast<size_t>(IDGun)];
+    const std::string& skin =
+        nameSkin.empty() ? std::string() : nameSkin[static_cast<size_t>(IDGun)];
     for (SkeletonAnimation* a : {CharacterAnim.get(), DemoCharacterShoot.get()})
         if (a && !skin.empty()) a->setSkin(skin);
     if (SkeletonAnimController* shoot = SkeletonCharacterShoot.get()) {
@@ -469,7 +493,8 @@ void MainController::Fly(SceneObject& demo, float distance) {
     });
 }
 
-void MainController::ShootCopies(const AssetName& tmpl, int count, float life, Vec3 from, Vec2 (*velocity)(int)) {
+void MainController::ShootCopies(const AssetName& tmpl, int count, float life, Vec3 from,
+                                 Vec2 (*velocity)(int)) {
     const Template* t = Templates::get(tmpl);
     Transform* fp = FirePointDemo.get();
     if (!t || !t->ok() || !fp || !fp->parent()) return;
@@ -580,7 +605,8 @@ void MainController::OnClickUpGradeBtn() {
         HeroRecords::StoreDames(h, Dame);
         if (SkeletonAnimController* fx = at(effectUpgrade, w)) {
             fx->object().setActive(true);
-            fx->PlayAnimBoss("upgrade", false, false, 0, AnimCallback([this, w](TrackEntry&) { HiddenEffectUpgrade(w); }));
+            fx->PlayAnimBoss("upgrade", false, false, 0,
+                             AnimCallback([this, w](TrackEntry&) { HiddenEffectUpgrade(w); }));
         }
         trace("purchase")
             .add("what", "weapon")
@@ -621,7 +647,8 @@ void MainController::OnClickBuyCharacterBtn(int ID) {
     if (!validHero(ID)) return;
     if (SkeletonAnimation* a = HeroAnim.get()) {
         a->clearState();
-        if (ID < static_cast<int>(CharacterList.size())) a->skeletonName = CharacterList[static_cast<size_t>(ID)];
+        if (ID < static_cast<int>(CharacterList.size()))
+            a->skeletonName = CharacterList[static_cast<size_t>(ID)];
         a->initialize(true);
         if (!nameSkin.empty()) a->setSkin(nameSkin[static_cast<size_t>(ID)]);
     }
@@ -648,7 +675,8 @@ void MainController::UnlockCharacter(int hero) {
                 SceneObject* cover = at(CharacterLockList, hero);
                 if (!cover) return;
                 cover->setActive(false);
-                if (const Template* fx = Templates::get(effectUnlock); fx && fx->ok() && cover->parent()) {
+                if (const Template* fx = Templates::get(effectUnlock);
+                    fx && fx->ok() && cover->parent()) {
                     SceneObject& burst = fx->instantiate(engine(), {}, 0, cover->parent());
                     layoutCanvasOf(burst);
                     burst.transform().setLocalPosition(cover->transform().localPosition());
@@ -705,8 +733,11 @@ void MainController::OnWatchVideoUnlockCharacter() {
     CountPurchase();
     HeroRecords::StoreUnlock(hero);
     Prefs::current().save();
-    trace("purchase").add("what", "hero_video").add("id", hero).add("price", 0).add(
-        "coins", DataGameGlobal::CoinOfPlayer);
+    trace("purchase")
+        .add("what", "hero_video")
+        .add("id", hero)
+        .add("price", 0)
+        .add("coins", DataGameGlobal::CoinOfPlayer);
     UnlockCharacter(hero);
 }
 
@@ -782,7 +813,8 @@ void MainController::OnClickBackMainBtn(int index) {
     }
 }
 
-// --- music ----------------------------------------------------------------------------------------
+// --- music
+// ----------------------------------------------------------------------------------------
 
 void MainController::ApplyMusic(bool on) {
     AudioListener::setVolume(on ? 1.0f : 0.0f);
@@ -808,7 +840,8 @@ void MainController::OnClickVolumeOffBtn() {
     trace("music").add("on", false);
 }
 
-// --- debug room -------------------------------------------------------------------------------------
+// --- debug room
+// -------------------------------------------------------------------------------------
 
 void MainController::OnClickDebugRoom() {
     SoundController::PlayButtonTap();
@@ -836,10 +869,12 @@ void MainController::LoadButtonLevel() {
         layoutCanvasOf(b);
         b.transform().setLocalScale({1.5f, 1.5f, 1});
         // Five to a row, left to right and top to bottom.
-        b.transform().setLocalPosition(
-            {static_cast<float>((i - 1) % 5) * levelButtonSpacing.x, -static_cast<float>((i - 1) / 5) * levelButtonSpacing.y, 0});
+        b.transform().setLocalPosition({static_cast<float>((i - 1) % 5) * levelButtonSpacing.x,
+                                        -static_cast<float>((i - 1) / 5) * levelButtonSpacing.y,
+                                        0});
         for (Text* label : b.getComponentsInChildren<Text>()) label->text = std::to_string(i);
-        if (Button* button = b.getComponent<Button>()) button->addOnClick([this, i] { OnClickLevelBtn(i); });
+        if (Button* button = b.getComponent<Button>())
+            button->addOnClick([this, i] { OnClickLevelBtn(i); });
         listLevel.push_back(Ref<SceneObject>(&b));
     }
 }
@@ -856,7 +891,8 @@ void MainController::OnClickLevelBtn(int level) {
 
 void MainController::OnPreselectLevel(std::string_view text) {
     int v = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), v).ec == std::errc{}) presselectLevel = v;
+    if (std::from_chars(text.data(), text.data() + text.size(), v).ec == std::errc{})
+        presselectLevel = v;
 }
 
 void MainController::OnClickBackBtn() {
@@ -864,7 +900,8 @@ void MainController::OnClickBackBtn() {
     engine().scenes().loadScene("HomeScene");
 }
 
-// --- rating -------------------------------------------------------------------------------------------
+// --- rating
+// -------------------------------------------------------------------------------------------
 
 void MainController::OnRateButton() {
     // The desktop build has no store page to open; the answer is kept as a rating.
@@ -873,10 +910,16 @@ void MainController::OnRateButton() {
 
 void MainController::ShowRateGame() {}
 
-void MainController::OnRateMeButton() { RatingRecord::StoreRate(); }
+void MainController::OnRateMeButton() {
+    RatingRecord::StoreRate();
+}
 
-void MainController::OnDislikeButton() { RatingRecord::StoreDislike(); }
+void MainController::OnDislikeButton() {
+    RatingRecord::StoreDislike();
+}
 
-void MainController::OnNoThanks() { RatingRecord::StoreNoThanks(); }
+void MainController::OnNoThanks() {
+    RatingRecord::StoreNoThanks();
+}
 
 }  // namespace gunline

@@ -29,14 +29,15 @@ class MainController : public Behaviour {
     static inline MainController* Instance = nullptr;
 
     // --- tuning ---------------------------------------------------------------------------
-    float popupTime = 0.5f;        ///< s, popups grow and shrink (InOutBack)
-    float heroPopupTime = 0.4f;    ///< s, the heroes popup (OutBack in, InBack out)
-    float noticeTime = 0.3f;       ///< s, the coins-short notice (OutQuad)
-    float spinTime = 20;           ///< s per turn of the spinning backgrounds
-    float unlockCoverDelay = 1;    ///< s before a bought hero's lock cover goes
-    float effectUnlockLife = 1;    ///< s, the unlock burst
-    float defaultGunOffset = 52;   ///< canvas pixels (of the buttons' parent) above the hero's own weapon
-    int numLevel = 15;             ///< debug-room level buttons
+    float popupTime = 0.5f;      ///< s, popups grow and shrink (InOutBack)
+    float heroPopupTime = 0.4f;  ///< s, the heroes popup (OutBack in, InBack out)
+    float noticeTime = 0.3f;     ///< s, the coins-short notice (OutQuad)
+    float spinTime = 20;         ///< s per turn of the spinning backgrounds
+    float unlockCoverDelay = 1;  ///< s before a bought hero's lock cover goes
+    float effectUnlockLife = 1;  ///< s, the unlock burst
+    float defaultGunOffset =
+        52;             ///< canvas pixels (of the buttons' parent) above the hero's own weapon
+    int numLevel = 15;  ///< debug-room level buttons
     Vec2 levelButtonSpacing{110, 90};  ///< canvas pixels between debug-room level buttons
 
     // --- heroes -----------------------------------------------------------------------------
@@ -143,7 +144,8 @@ class MainController : public Behaviour {
     void ApplyMusic(bool on);
     /// Marks a purchase or unlock: isFirstGame + 1, stored (not saved).
     void CountPurchase();
-    /// Stores the unlock of `hero` and shows it: the heroes popup, the hero selected, its cover gone.
+    /// Stores the unlock of `hero` and shows it: the heroes popup, the hero selected, its cover
+    /// gone.
     void UnlockCharacter(int hero);
     void ShowGunInfo();
     void RefreshGunsTab();

@@ -11,17 +11,21 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(ShopManager);
 
 void ShopManager::describe(FieldVisitor& f) {
-    f("selectedScale", selectedScale);
-    f("selectedColor", selectedColor);
-    f("idleColor", idleColor);
-    f("ListButton", ListButton);
-    f("list", list);
-    f("indexButton", indexButton);
+    GUNLINE_FIELD(f, selectedScale);
+    GUNLINE_FIELD(f, selectedColor);
+    GUNLINE_FIELD(f, idleColor);
+    GUNLINE_FIELD(f, ListButton);
+    GUNLINE_FIELD(f, list);
+    GUNLINE_FIELD(f, indexButton);
 }
 
-void ShopManager::Awake() { Instance = this; }
+void ShopManager::Awake() {
+    Instance = this;
+}
 
-void ShopManager::Start() { CheckIndexButton(); }
+void ShopManager::Start() {
+    CheckIndexButton();
+}
 
 void ShopManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -63,13 +67,15 @@ void ShopManager::OnClickBulletBtn() {
 
 void ShopManager::CheckIndexButton() {
     for (size_t i = 0; i < list.size(); ++i)
-        if (SceneObject* panel = list[i].get()) panel->setActive(static_cast<int>(i) == indexButton);
+        if (SceneObject* panel = list[i].get())
+            panel->setActive(static_cast<int>(i) == indexButton);
     for (size_t i = 0; i < ListButton.size(); ++i)
         if (Button* b = ListButton[i].get()) {
             bool selected = static_cast<int>(i) == indexButton;
             float s = selected ? selectedScale : 1.0f;
             b->transform().setLocalScale({s, s, 1});
-            if (auto* face = b->object().getComponent<UiShape>()) face->color = selected ? selectedColor : idleColor;
+            if (auto* face = b->object().getComponent<UiShape>())
+                face->color = selected ? selectedColor : idleColor;
         }
     trace("shop_tab").add("indexButton", indexButton);
 }

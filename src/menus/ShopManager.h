@@ -16,13 +16,13 @@ class ShopManager : public Behaviour {
   public:
     static inline ShopManager* Instance = nullptr;
 
-    float selectedScale = 1.1f;  ///< scale of the selected tab's button
+    float selectedScale = 1.1f;                   ///< scale of the selected tab's button
     Color selectedColor{0.16f, 0.54f, 0.23f, 1};  ///< face of the selected tab's button
     Color idleColor{0.16f, 0.24f, 0.32f, 1};      ///< face of the other tabs' buttons
 
-    std::vector<Ref<Button>> ListButton;   ///< tab buttons
-    std::vector<Ref<SceneObject>> list;    ///< tab panels, in the same order
-    int indexButton = 0;                   ///< 0 heroes, 1 coins, 2 weapons
+    std::vector<Ref<Button>> ListButton;  ///< tab buttons
+    std::vector<Ref<SceneObject>> list;   ///< tab panels, in the same order
+    int indexButton = 0;                  ///< 0 heroes, 1 coins, 2 weapons
 
     void describe(FieldVisitor& f) override;
     void Awake() override;

@@ -51,10 +51,16 @@ class Shop : public ::testing::Test {
         prefs.save();
         frames(1);
     }
-    static std::vector<int> stored(const std::string& key) { return PlayerPrefsX::GetIntArray(key); }
+    static std::vector<int> stored(const std::string& key) {
+        return PlayerPrefsX::GetIntArray(key);
+    }
     static const std::string& levelsKey(int h) { return SaveInfoCharacter::CharacterID[size_t(h)]; }
-    static const std::string& pricesKey(int h) { return SaveInfoCharacter::CharacterIDPrice[size_t(h)]; }
-    static const std::string& damesKey(int h) { return SaveInfoCharacter::CharacterIDDame[size_t(h)]; }
+    static const std::string& pricesKey(int h) {
+        return SaveInfoCharacter::CharacterIDPrice[size_t(h)];
+    }
+    static const std::string& damesKey(int h) {
+        return SaveInfoCharacter::CharacterIDDame[size_t(h)];
+    }
 
     Prefs prefs;
     Engine engine;
@@ -72,8 +78,8 @@ struct FormulaRow {
 TEST_F(Shop, UpgradesStoreThePriceAndDamageOfTheFormulaAtEveryLevel) {
     // base(w, L) + the integer part of a fifth of it; the next upgrade costs 100 × L + 100.
     const FormulaRow rows[] = {
-        {0, 10, 22, 51, 87},  {1, 5, 7, 16, 28},   {2, 40, 57, 134, 230},
-        {3, 15, 21, 50, 86},  {4, 20, 26, 64, 112}, {5, 16, 24, 62, 110},
+        {0, 10, 22, 51, 87}, {1, 5, 7, 16, 28},    {2, 40, 57, 134, 230},
+        {3, 15, 21, 50, 86}, {4, 20, 26, 64, 112}, {5, 16, 24, 62, 110},
     };
     open(6 * 20900);  // every weapon of hero 2 from level 1 to 20
     mc->OnClickSelectCharacter(0);
@@ -96,10 +102,12 @@ TEST_F(Shop, UpgradesStoreThePriceAndDamageOfTheFormulaAtEveryLevel) {
         }
         expectAt(20, r.dame20, 2100);
     }
-    EXPECT_EQ(DataGameGlobal::CoinOfPlayer, 0) << "19 upgrades cost 300 + … + 2000 + the first 200 = 20900";
+    EXPECT_EQ(DataGameGlobal::CoinOfPlayer, 0)
+        << "19 upgrades cost 300 + … + 2000 + the first 200 = 20900";
     EXPECT_EQ(prefs.getInt(DataGameGlobal::DataCoin), 0);
     EXPECT_TRUE(prefs.unsavedKeys().empty()) << "each upgrade is saved";
-    EXPECT_EQ(stored(levelsKey(3)), std::vector<int>(6, 1)) << "another hero's weapons are untouched";
+    EXPECT_EQ(stored(levelsKey(3)), std::vector<int>(6, 1))
+        << "another hero's weapons are untouched";
 
     // At level 20 nothing more is bought, but the press still counts.
     DataGameGlobal::CoinOfPlayer = 5000;
@@ -131,7 +139,8 @@ TEST_F(Shop, AHeroBoughtAtExactlyItsPriceLeavesNoCoinsAndStaysUnlocked) {
     mc->OnClickBuy();
     EXPECT_EQ(DataGameGlobal::CoinOfPlayer, 0);
     EXPECT_EQ(prefs.getInt(DataGameGlobal::DataCoin), 0);
-    EXPECT_EQ(PlayerPrefsX::GetFloatArray(DataGameGlobal::CharacterUnlockID), std::vector<float>{3});
+    EXPECT_EQ(PlayerPrefsX::GetFloatArray(DataGameGlobal::CharacterUnlockID),
+              std::vector<float>{3});
     EXPECT_TRUE(prefs.unsavedKeys().empty()) << "coins and unlock are saved together, at once";
 
     // The heroes popup opens on the new hero, with its own weapon shown.
@@ -150,7 +159,8 @@ TEST_F(Shop, ABuyPressedTwiceChargesOnce) {
     frames(10);
     mc->OnClickBuy();
     EXPECT_EQ(DataGameGlobal::CoinOfPlayer, 2500);
-    EXPECT_EQ(PlayerPrefsX::GetFloatArray(DataGameGlobal::CharacterUnlockID), std::vector<float>{1});
+    EXPECT_EQ(PlayerPrefsX::GetFloatArray(DataGameGlobal::CharacterUnlockID),
+              std::vector<float>{1});
     EXPECT_EQ(prefs.getInt(DataGameGlobal::DoFirstGame), 1);
 }
 
@@ -205,7 +215,8 @@ TEST_F(Shop, ArrivingFromALevelOpensTheUpgradeOrTheShopPopup) {
         int popup;
         SceneObject* opens;
     };
-    for (Case c : {Case{DataGameGlobal::IDPopupUpgrade, heroes}, Case{DataGameGlobal::IDPopupShopScreen, &shop}}) {
+    for (Case c : {Case{DataGameGlobal::IDPopupUpgrade, heroes},
+                   Case{DataGameGlobal::IDPopupShopScreen, &shop}}) {
         SCOPED_TRACE("IDPopup " + std::to_string(c.popup));
         heroes->transform().setLocalScale({0, 0, 1});
         shop.transform().setLocalScale({0, 0, 1});

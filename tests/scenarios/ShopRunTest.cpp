@@ -27,7 +27,8 @@ std::string click(double t, const std::string& path) {
 }
 
 std::string key(double t, const std::string& name, bool down) {
-    return "{\"t\":" + std::to_string(t) + ",\"key\":\"" + name + "\",\"down\":" + (down ? "true" : "false") + "}\n";
+    return "{\"t\":" + std::to_string(t) + ",\"key\":\"" + name +
+           "\",\"down\":" + (down ? "true" : "false") + "}\n";
 }
 
 const json* componentFields(const json& state, const std::string& path, const std::string& type) {
@@ -56,14 +57,17 @@ std::vector<int> intArray(const json& state, const std::string& key) {
 }
 
 TEST(ShopRun, TheHeroBoughtAndItsUpgradedWeaponPlayTheNextLevel) {
-    std::string input = click(0.5, "MenuBar/ShopBtn") + click(1.2, "ShopPopup/Panel/HeroesTab/Hero3/Buy") +
-                        click(2.0, "HeroBuyPopup/Panel/Buy") + click(2.05, "HeroBuyPopup/Panel/Buy") +
-                        click(3.5, "HeroPopup/Panel/Info/UpgradeBtn") + click(3.7, "HeroPopup/Panel/Info/UpgradeBtn") +
-                        key(4.2, "2", true) + key(4.3, "2", false) + click(5.0, "ShopPopup/Panel/Close") +
-                        click(5.8, "MenuBar/DebugBtn") + click(6.6, "DebugRoom/Panel/Levels/Level1");
-    GameRun run = runGame({"--scene", "MainScene", "--prefs", writeFile("prefs.json", R"({"DataCoin": 2700})"),
-                           "--input", writeFile("input.jsonl", input), "--seconds", "14"},
-                          true);
+    std::string input =
+        click(0.5, "MenuBar/ShopBtn") + click(1.2, "ShopPopup/Panel/HeroesTab/Hero3/Buy") +
+        click(2.0, "HeroBuyPopup/Panel/Buy") + click(2.05, "HeroBuyPopup/Panel/Buy") +
+        click(3.5, "HeroPopup/Panel/Info/UpgradeBtn") +
+        click(3.7, "HeroPopup/Panel/Info/UpgradeBtn") + key(4.2, "2", true) + key(4.3, "2", false) +
+        click(5.0, "ShopPopup/Panel/Close") + click(5.8, "MenuBar/DebugBtn") +
+        click(6.6, "DebugRoom/Panel/Levels/Level1");
+    GameRun run = runGame(
+        {"--scene", "MainScene", "--prefs", writeFile("prefs.json", R"({"DataCoin": 2700})"),
+         "--input", writeFile("input.jsonl", input), "--seconds", "14"},
+        true);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     auto purchases = run.events("purchase");
@@ -105,18 +109,21 @@ TEST(ShopRun, TheHeroBoughtAndItsUpgradedWeaponPlayTheNextLevel) {
     EXPECT_EQ((*hero)["Dame"][0], 10) << "its machine gun was not upgraded";
     int inHand = run.state["DataGameGlobal"]["IDGun"];
     if (inHand < 6) {
-        EXPECT_EQ((*hero)["PlayerDame"], (*hero)["Dame"][size_t(inHand)]) << "weapon index " << inHand;
+        EXPECT_EQ((*hero)["PlayerDame"], (*hero)["Dame"][size_t(inHand)])
+            << "weapon index " << inHand;
     }
     EXPECT_EQ(run.state["prefs"]["DataCoin"]["value"], 200);
     EXPECT_EQ(run.state["prefs"]["KeyIDCharacter"]["value"], 3);
 }
 
 TEST(ShopRun, AHeroOneCoinShortShowsTheNoticeAndTheStoreKeepsItsCoins) {
-    std::string input = click(0.5, "MenuBar/ShopBtn") + click(1.2, "ShopPopup/Panel/HeroesTab/Hero1/Buy") +
+    std::string input = click(0.5, "MenuBar/ShopBtn") +
+                        click(1.2, "ShopPopup/Panel/HeroesTab/Hero1/Buy") +
                         click(2.0, "HeroBuyPopup/Panel/Buy") + click(3.0, "NotiPopup/Panel/Ok");
-    GameRun run = runGame({"--scene", "MainScene", "--prefs", writeFile("prefs.json", R"({"DataCoin": 1999})"),
-                           "--input", writeFile("input.jsonl", input), "--seconds", "4"},
-                          true);
+    GameRun run = runGame(
+        {"--scene", "MainScene", "--prefs", writeFile("prefs.json", R"({"DataCoin": 1999})"),
+         "--input", writeFile("input.jsonl", input), "--seconds", "4"},
+        true);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_FALSE(run.has("purchase"));
     bool notice = false;
@@ -134,13 +141,15 @@ TEST(ShopRun, AHeroOneCoinShortShowsTheNoticeAndTheStoreKeepsItsCoins) {
 TEST(ShopRun, AStoreWithAShortWeaponRecordOpensTheShopAndKeepsTheStoredLevels) {
     // Ranger's weapon levels hold two entries: the machine gun at 6 and the flame thrower at 4.
     std::string levels = gunline::PlayerPrefsX::EncodeBase64({1, 6, 0, 0, 0, 4, 0, 0, 0});
-    std::string prefs = R"({"DataCoin": 5000, "FirstStartDone": 1, "DoFirstGame": 3, "CharcterID1": ")" + levels +
-                        "\"}";
+    std::string prefs =
+        R"({"DataCoin": 5000, "FirstStartDone": 1, "DoFirstGame": 3, "CharcterID1": ")" + levels +
+        "\"}";
     std::string input = click(0.5, "MenuBar/HeroesBtn") + click(1.5, "HeroPopup/Panel/Gun4") +
-                        click(2.0, "HeroPopup/Panel/Info/UpgradeBtn") + click(2.5, "HeroPopup/Panel/Close") +
-                        click(3.2, "MenuBar/ShopBtn") + click(4.0, "ShopPopup/Panel/Tab2");
-    GameRun run = runGame({"--scene", "MainScene", "--prefs", writeFile("prefs.json", prefs), "--input",
-                           writeFile("input.jsonl", input), "--seconds", "5"},
+                        click(2.0, "HeroPopup/Panel/Info/UpgradeBtn") +
+                        click(2.5, "HeroPopup/Panel/Close") + click(3.2, "MenuBar/ShopBtn") +
+                        click(4.0, "ShopPopup/Panel/Tab2");
+    GameRun run = runGame({"--scene", "MainScene", "--prefs", writeFile("prefs.json", prefs),
+                           "--input", writeFile("input.jsonl", input), "--seconds", "5"},
                           true);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(intArray(run.state, "CharcterID1"), (std::vector<int>{6, 4, 1, 1, 2, 1}));

@@ -11,11 +11,13 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(SkeletonGraphic);
 
 void SkeletonGraphic::describe(FieldVisitor& f) {
-    f("pixelsPerUnit", pixelsPerUnit);
-    f("color", color);
+    GUNLINE_FIELD(f, pixelsPerUnit);
+    GUNLINE_FIELD(f, color);
 }
 
-SkeletonAnimation* SkeletonGraphic::animation() const { return object().getComponent<SkeletonAnimation>(); }
+SkeletonAnimation* SkeletonGraphic::animation() const {
+    return object().getComponent<SkeletonAnimation>();
+}
 
 void SkeletonGraphic::Awake() {
     if (SkeletonAnimation* a = animation()) a->drawnByCanvas = true;
@@ -35,14 +37,15 @@ void SkeletonGraphic::submitUi(DrawList& out, const SortKey& key, Color t) {
     // Scaled to nothing (a hidden popup): nothing to draw.
     if (std::fabs(transform().localToWorld().determinant()) < 1e-9f) return;
     mesh_.clear();
-    Affine2 root = transform().localToWorld() * Affine2::trs({0, 0}, 0, {pixelsPerUnit, pixelsPerUnit});
+    Affine2 root =
+        transform().localToWorld() * Affine2::trs({0, 0}, 0, {pixelsPerUnit, pixelsPerUnit});
     a->buildMesh(mesh_, root);
     if (mesh_.empty()) return;
     Color k = color * tint * t;
     if (k != Color::white())
         for (Vertex& v : mesh_.vertices) v.color = v.color * k;
-    out.add(key, 0, mesh_.vertices.data(), static_cast<uint32_t>(mesh_.vertices.size()), mesh_.indices.data(),
-            static_cast<uint32_t>(mesh_.indices.size()), true);
+    out.add(key, 0, mesh_.vertices.data(), static_cast<uint32_t>(mesh_.vertices.size()),
+            mesh_.indices.data(), static_cast<uint32_t>(mesh_.indices.size()), true);
 }
 
 }  // namespace gunline

@@ -4,8 +4,8 @@
 // shrink with the popups they sit in. The skeleton's root stands on the element's pivot, one
 // skeleton unit `pixelsPerUnit` canvas pixels. The animation itself plays as always.
 
-#include "platform/ui/Graphic.h"
 #include "platform/anim/ShapeMesh.h"
+#include "platform/ui/Graphic.h"
 
 namespace gunline {
 

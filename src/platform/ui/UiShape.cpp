@@ -13,23 +13,23 @@ GUNLINE_REGISTER_COMPONENT(UiShape);
 
 void UiShape::describe(FieldVisitor& f) {
     f.enumeration("shape", shape, {{"RoundedRect", 0}, {"Ellipse", 1}, {"Polygon", 2}});
-    f("color", color);
-    f("cornerRadius", cornerRadius);
-    f("points", points);
-    f("gradient", gradient);
-    f("colorTop", colorTop);
-    f("outlineColor", outlineColor);
-    f("outlineWidth", outlineWidth);
-    f("shadowColor", shadowColor);
-    f("shadowOffset", shadowOffset);
-    f("raycastTarget", raycastTarget);
+    GUNLINE_FIELD(f, color);
+    GUNLINE_FIELD(f, cornerRadius);
+    GUNLINE_FIELD(f, points);
+    GUNLINE_FIELD(f, gradient);
+    GUNLINE_FIELD(f, colorTop);
+    GUNLINE_FIELD(f, outlineColor);
+    GUNLINE_FIELD(f, outlineWidth);
+    GUNLINE_FIELD(f, shadowColor);
+    GUNLINE_FIELD(f, shadowOffset);
+    GUNLINE_FIELD(f, raycastTarget);
 }
 
 const std::vector<Vec2>& UiShape::outlinePoints() {
     RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
-    if (r == builtFor_ && shape == builtShape_ && cornerRadius == builtRadius_ && points.size() == builtPoints_ &&
-        !outline_.empty())
+    if (r == builtFor_ && shape == builtShape_ && cornerRadius == builtRadius_ &&
+        points.size() == builtPoints_ && !outline_.empty())
         return outline_;
     builtFor_ = r;
     builtShape_ = shape;
@@ -38,7 +38,8 @@ const std::vector<Vec2>& UiShape::outlinePoints() {
     outline_.clear();
     switch (shape) {
         case Shape::Ellipse:
-            outline_ = shapes::ellipsePoints({r.x + r.w / 2, r.y + r.h / 2}, {r.w / 2, r.h / 2}, 40);
+            outline_ =
+                shapes::ellipsePoints({r.x + r.w / 2, r.y + r.h / 2}, {r.w / 2, r.h / 2}, 40);
             break;
         case Shape::Polygon:
             for (Vec2 p : points) outline_.push_back({r.x + p.x * r.w, r.y + p.y * r.h});
@@ -58,7 +59,8 @@ const std::vector<Vec2>& UiShape::outlinePoints() {
                 float start = -kPi / 2 + corner * kPi / 2;
                 for (int i = 0; i <= kSteps; ++i) {
                     float a = start + (kPi / 2) * static_cast<float>(i) / kSteps;
-                    outline_.push_back({centres[corner].x + rad * std::cos(a), centres[corner].y + rad * std::sin(a)});
+                    outline_.push_back({centres[corner].x + rad * std::cos(a),
+                                        centres[corner].y + rad * std::sin(a)});
                 }
             }
             break;
@@ -83,7 +85,8 @@ void UiShape::submitUi(DrawList& out, const SortKey& key, Color t) {
     }
     Color bottom = color * k;
     if (gradient)
-        shapes::gradientPolygon(out, key, pts, bottom, colorTop * k, {0, r.y}, {0, r.yMax()}, m, true);
+        shapes::gradientPolygon(out, key, pts, bottom, colorTop * k, {0, r.y}, {0, r.yMax()}, m,
+                                true);
     else if (bottom.a > 0)
         shapes::polygon(out, key, pts, bottom, m, true);
     if (outlineWidth > 0) shapes::outline(out, key, pts, outlineWidth, outlineColor * k, m, true);

@@ -15,14 +15,14 @@ class UiShape : public Graphic {
     enum class Shape { RoundedRect, Ellipse, Polygon };
 
     Shape shape = Shape::RoundedRect;
-    float cornerRadius = 14;          ///< canvas pixels (rounded rectangles)
-    std::vector<Vec2> points;         ///< polygon corners, 0…1 of the rectangle, (0, 0) lower left
-    bool gradient = false;            ///< the fill runs from `color` at the bottom to `colorTop`
+    float cornerRadius = 14;   ///< canvas pixels (rounded rectangles)
+    std::vector<Vec2> points;  ///< polygon corners, 0…1 of the rectangle, (0, 0) lower left
+    bool gradient = false;     ///< the fill runs from `color` at the bottom to `colorTop`
     Color colorTop = Color::white();
     Color outlineColor{0.1f, 0.1f, 0.12f, 1};
-    float outlineWidth = 0;           ///< canvas pixels; 0: none
-    Color shadowColor{0, 0, 0, 0};    ///< alpha 0: no shadow
-    Vec2 shadowOffset{0, -6};         ///< canvas pixels
+    float outlineWidth = 0;         ///< canvas pixels; 0: none
+    Color shadowColor{0, 0, 0, 0};  ///< alpha 0: no shadow
+    Vec2 shadowOffset{0, -6};       ///< canvas pixels
 
     void describe(FieldVisitor& f) override;
     void submitUi(DrawList& out, const SortKey& key, Color tint) override;

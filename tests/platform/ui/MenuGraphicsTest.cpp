@@ -43,7 +43,8 @@ class MenuGraphics : public ::testing::Test {
 };
 
 TEST_F(MenuGraphics, ARoundedPanelFillsItsBoxButNotItsCornersAndOutlinesItsEdge) {
-    SceneObject& o = ui::fixed(*canvas, "Panel", {0, 0}, {640, 360}, {400, 200});  // 440…840, 260…460
+    SceneObject& o =
+        ui::fixed(*canvas, "Panel", {0, 0}, {640, 360}, {400, 200});  // 440…840, 260…460
     auto& panel = o.addComponent<UiShape>();
     panel.color = Color::red();
     panel.cornerRadius = 40;
@@ -72,12 +73,14 @@ TEST_F(MenuGraphics, ASkeletonOnACanvasIsDrawnInCanvasPixelsOnly) {
     SceneObject& o = ui::fixed(*canvas, "Hero", {0, 0}, {640, 300}, {10, 10});
     auto& anim = o.addComponent<SkeletonAnimation>();
     anim.setSkeletonData(data);
-    o.addComponent<SkeletonGraphic>().pixelsPerUnit = 100;  // a 100-pixel square standing on (640, 300)
+    o.addComponent<SkeletonGraphic>().pixelsPerUnit =
+        100;  // a 100-pixel square standing on (640, 300)
 
     DrawList list;
     renderer.collect(list);
     ASSERT_FALSE(list.items().empty());
-    for (const DrawItem& item : list.items()) EXPECT_TRUE(item.screenSpace) << "nothing is drawn in the world";
+    for (const DrawItem& item : list.items())
+        EXPECT_TRUE(item.screenSpace) << "nothing is drawn in the world";
 
     Picture p = renderer.renderOffscreen();
     EXPECT_EQ(at(p, 640, 350), (std::array<int, 3>{0, 255, 0}));
