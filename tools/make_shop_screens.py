@@ -297,7 +297,8 @@ def shop_popup():
         info_card(380, "SPEND", "Buy new heroes and upgrade every weapon up to level 20.",
                   [skeleton("Gun", 0, 0, "GunIcons", 90, "gun06")]),
     ], active=False)
-    guns_tab = el("WeaponsTab", 0, 0, 1200, 600, [], [shop_gun_card(w) for w in range(WEAPONS)], active=False)
+    guns_tab = el("WeaponsTab", 0, 0, 1200, 600, [], [shop_gun_card(w) for w in range(WEAPONS)] +
+                  [plain("Owner", "WEAPONS OF RANGER", 0, -273, 600, 30, 20, "#a8bccf")], active=False)
     return popup("ShopPopup", 1200, 600, "SHOP", [event("OnClickBackGunPopup")],
                  [heroes, coins_tab, guns_tab] + tabs, y=340)
 
@@ -438,6 +439,7 @@ def controller():
         "TxtDame": hp + "Info/Dame",
         "NameGun": hp + "Info/GunName",
         "NameHeroSelected": hp + "HeroName",
+        "NameHeroGuns": sp + "WeaponsTab/Owner",
         "CoinPlayer": "CoinBar/Coins",
         "NameCharacter": "HeroBuyPopup/Panel/Name",
         "PriceHero": "HeroBuyPopup/Panel/PriceBox/Price",

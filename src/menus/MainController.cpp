@@ -160,6 +160,7 @@ void MainController::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, NameGun);
     GUNLINE_FIELD(f, TxtDame);
     GUNLINE_FIELD(f, NameHeroSelected);
+    GUNLINE_FIELD(f, NameHeroGuns);
     GUNLINE_FIELD(f, ListGunLevelTxt);
     GUNLINE_FIELD(f, ListGunDameTxt);
     GUNLINE_FIELD(f, ListGunPriceTxt);
@@ -359,6 +360,7 @@ void MainController::ShowGunInfo() {
 }
 
 void MainController::RefreshGunsTab() {
+    setText(NameHeroGuns.get(), "WEAPONS OF " + at(HeroDisplayNames(), IDcharacter, std::string()));
     for (int w = 0; w < DataGameGlobal::UpgradableWeapons; ++w) {
         int level = at(Info, w, 1);
         setText(at(ListGunLevelTxt, w), "LV " + std::to_string(level));

@@ -66,6 +66,7 @@ class MainController : public Behaviour {
     // --- texts ------------------------------------------------------------------------------
     Ref<Text> InfoGun, TxtPrice, TxtLevel, CoinPlayer, NameCharacter, PriceHero;
     Ref<Text> NameGun, TxtDame, NameHeroSelected;
+    Ref<Text> NameHeroGuns;  ///< the shop's weapons tab: whose weapons they are
     /// The shop's weapons tab: level, damage and price of each weapon of the shown hero.
     std::vector<Ref<Text>> ListGunLevelTxt, ListGunDameTxt, ListGunPriceTxt;
     std::vector<std::string> ListInfoGun, NameCharList, nameSkin;

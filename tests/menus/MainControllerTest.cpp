@@ -230,6 +230,25 @@ TEST_F(Shop, ArrivingFromALevelOpensTheUpgradeOrTheShopPopup) {
     }
 }
 
+TEST_F(Shop, TheMusicButtonsStoreTheSettingAndShowTheOtherButton) {
+    SceneObject& on = engine.createObject("VolumeOn", &mc->object());
+    SceneObject& off = engine.createObject("VolumeOff", &mc->object());
+    mc->volumeOnBtn = &on;
+    mc->volumeOffBtn = &off;
+    open(0);
+    EXPECT_TRUE(on.activeSelf()) << "a fresh store has the music on";
+    EXPECT_FALSE(off.activeSelf());
+    mc->OnClickVolumeOffBtn();
+    EXPECT_FALSE(PlayerPrefsX::GetBool(DataGameGlobal::KeyMusic));
+    EXPECT_TRUE(prefs.unsavedKeys().empty());
+    EXPECT_TRUE(off.activeSelf());
+    EXPECT_FALSE(on.activeSelf());
+    mc->OnClickVolumeOnBtn();
+    EXPECT_TRUE(PlayerPrefsX::GetBool(DataGameGlobal::KeyMusic));
+    EXPECT_TRUE(DataGameGlobal::IsMusicOn);
+    EXPECT_TRUE(on.activeSelf());
+}
+
 TEST(HeroRecords, TheUnlockRecordNamesEachBoughtHeroOnce) {
     Prefs prefs;
     prefs.makeCurrent();
