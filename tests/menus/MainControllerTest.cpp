@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "data/DataGameGlobal.h"
 #include "data/HeroRecords.h"
 #include "data/PlayerPrefsX.h"
 #include "data/SaveInfoCharacter.h"
+#include "menus/DemoBullet.h"
 #include "platform/anim/TweenSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -247,6 +249,44 @@ TEST_F(Shop, TheMusicButtonsStoreTheSettingAndShowTheOtherButton) {
     EXPECT_TRUE(PlayerPrefsX::GetBool(DataGameGlobal::KeyMusic));
     EXPECT_TRUE(DataGameGlobal::IsMusicOn);
     EXPECT_TRUE(on.activeSelf());
+}
+
+TEST_F(Shop, TheShotgunDemoFiresFivePelletsInAFanAndTheGrenadeBurstsInEight) {
+    SceneObject& stage = engine.createObject("DemoStage", &mc->object());
+    SceneObject& muzzle = engine.createObject("FirePoint", &stage);
+    muzzle.transform().setLocalPosition({-2, 0.5f, 0});
+    SceneObject& grenade = engine.createObject("Grenade", &stage);
+    grenade.setActive(false);
+    mc->FirePointDemo = &muzzle.transform();
+    mc->ListBulletDemo = {nullptr, nullptr, nullptr, nullptr, &grenade, nullptr, nullptr};
+    mc->pelletDemo.name = "DemoPellet";
+    mc->fragmentDemo.name = "DemoFragment";
+    open(0);
+    auto shots = [&] {
+        std::vector<Vec2> v;
+        for (auto& c : stage.children())
+            if (auto* b = c->getComponent<DemoBullet>(); b && !c->destroyPending())
+                v.push_back(b->velocity);
+        return v;
+    };
+
+    mc->DemoCharacterShootAnim(3);
+    std::vector<float> angles;
+    for (Vec2 v : shots()) {
+        EXPECT_NEAR(v.length(), 3, 1e-4f);
+        angles.push_back(std::round(std::atan2(v.y, v.x) / kDegToRad));
+    }
+    EXPECT_EQ(angles, (std::vector<float>{0, -12, 12, -24, 24}));
+    frames(33);  // 0.55 s: each pellet lives half a second
+    EXPECT_TRUE(shots().empty());
+
+    mc->DemoCharacterShootAnim(4);
+    EXPECT_TRUE(grenade.activeSelf()) << "the grenade flies";
+    frames(62);
+    std::vector<Vec2> fragments = shots();
+    ASSERT_EQ(fragments.size(), 8u) << "it bursts when it lands, a second later";
+    EXPECT_NEAR(fragments[0].y, 3, 1e-4f) << "the first goes straight up";
+    EXPECT_FALSE(grenade.activeSelf());
 }
 
 TEST(HeroRecords, TheUnlockRecordNamesEachBoughtHeroOnce) {
