@@ -312,6 +312,9 @@ def buy_popup():
             skeleton("Icon", 0, 20, "GunIcons", 100, "gun0%d" % (i + 1)),
             plain("Name", GUN_NAMES[i], 0, -40, 260, 26, 18, "#a8bccf")], active=(i == 0)))
     return popup("HeroBuyPopup", 700, 480, "NEW HERO", [event("CloseHeroBuy")], [
+        el("Burst", -150, -20, 330, 330, [shape("#60e0ff14", "#60e0ff30", 0, kind="Polygon",
+                                                points=star_points(14, 0.4), raycast=False)]),
+        ellipse("Glow", -150, -30, 240, 240, "#ffffff08", "#ffffff1c"),
         ellipse("Spot", -150, -150, 200, 50, "#00000066"),
         skeleton("Hero", -150, -148, "Hero2", 100, "gun02"),
         label("Name", "BLAZE", 120, 120, 300, 50, 40, INK, shadow=False),
