@@ -379,10 +379,22 @@ def burst(name, anim, duration, colour):
                                         {"time": duration, "color": "#ffffff00"}]} for s in ("rays", "ring", "core")}}}}
 
 
+def dumps(value, indent=0, width=110):
+    """JSON with each value on one line where it fits in `width`, nested otherwise."""
+    flat = json.dumps(value)
+    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, dict):
+        items = ["%s%s: %s" % (pad, json.dumps(k), dumps(v, indent + 2, width)) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + dumps(v, indent + 2, width) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
 def write(name, doc):
     with open(os.path.join(OUT, name + ".json"), "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+        f.write(dumps(doc) + "\n")
 
 
 def main():
