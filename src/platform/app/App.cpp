@@ -67,7 +67,7 @@ bool writeState(const Engine& engine, const std::string& path) {
 
 }  // namespace
 
-int runApp(const Options& o) {
+int runApp(const Options& o, const StartupLayers& layers) {
     if (o.help) {
         std::cout << usage();
         return 0;
@@ -104,17 +104,17 @@ int runApp(const Options& o) {
         engine.random().reseed(o.seed.value_or(1));
         AppContext app{engine, o, *backend, findAssetsDir(o, nullptr)};
         setAssetsRoot(app.assetsDir);
-        StartupHook::runAll(app);
+        runStartup(app, layers);
         if (!app.fatalError.empty()) {
             Log::error(app.fatalError);
-            StartupHook::runExit(app);
+            runShutdown(app, layers);
             Trace::close();
             return 1;
         }
         for (const std::string& flag : givenFlags(o))
             if (std::find(app.claimed.begin(), app.claimed.end(), flag) == app.claimed.end()) {
                 Log::error(flag, " is not available yet");
-                StartupHook::runExit(app);
+                runShutdown(app, layers);
                 Trace::close();
                 return 2;
             }
@@ -125,7 +125,7 @@ int runApp(const Options& o) {
                 engine.scenes().loadNow(start);
             } catch (const std::exception& e) {
                 Log::error("cannot start in scene \"", start, "\": ", e.what());
-                StartupHook::runExit(app);
+                runShutdown(app, layers);
                 Trace::close();
                 return 1;
             }
@@ -145,7 +145,7 @@ int runApp(const Options& o) {
             Log::error("cannot write the state file ", o.state);
             code = code ? code : 1;
         }
-        StartupHook::runExit(app);
+        runShutdown(app, layers);
         code = code ? code : engine.exitCode();
         // The scenes go while the systems their components talk to (audio, drawing, UI) are
         // still there: the app's systems are destroyed before the engine.

@@ -124,6 +124,13 @@ void SceneFile::build(Scene& scene) const {
     if (!problems.empty()) problems.raise();
 }
 
+void SceneFile::buildUnwoken(Scene& scene) const {
+    AssetProblems ignored(file());
+    FieldJsonReader::Options options;
+    options.refScope = "the scene";
+    buildObjects(scene, ignored, options);
+}
+
 std::vector<std::string> SceneFile::paths() {
     std::vector<std::string> out;
     for (const std::string& name : Resources::list("scenes", ".json")) out.push_back(assetPath("scenes/" + name + ".json"));
@@ -152,12 +159,10 @@ std::vector<std::string> SceneFile::registerAll(SceneManager& scenes) {
     return problems;
 }
 
-namespace {
 // Engine part: the scene files replace the app's bare title scene before anything loads.
-const StartupHook registerSceneFiles(20, [](AppContext& app) {
+void registerSceneFiles(AppContext& app) {
     for (const std::string& p : SceneFile::registerAll(app.engine.scenes()))
         if (!app.options.checkAssets) Log::error(p);
-});
-}  // namespace
+}
 
 }  // namespace gunline

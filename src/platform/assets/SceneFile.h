@@ -36,6 +36,8 @@ public:
 
     /// Fills a scene that is being built. Throws an AssetError if the file has problems.
     void build(Scene& scene) const;
+    /// Fills a scene kept under construction (never woken), for checks; problems are ignored.
+    void buildUnwoken(Scene& scene) const;
 
     /// Loads every file of assets/scenes and registers those with a name and index with
     /// `scenes` (a scene with problems is registered, and its load fails with them). Returns

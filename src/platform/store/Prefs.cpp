@@ -28,7 +28,13 @@ namespace {
 Prefs* gCurrent = nullptr;
 
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+
+/// A store file of a newer layout than this game knows.
+struct NewerStore : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 // Every store names itself, and every save counts itself on the same row in the same
 // transaction (SQLite skips writing a row that does not change), so a journal always carries
 // the name of the database that wrote it.
@@ -129,6 +135,20 @@ struct Statement {
     Statement& operator=(const Statement&) = delete;
 };
 
+/// The file's layout version from its meta row; 0 for a file without one (from before the
+/// versions, or new). Only reads: a file that is no database fails here, as on any first read.
+int storedSchemaVersion(sqlite3* db) {
+    Statement table(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'");
+    if (sqlite3_step(table.s) != SQLITE_ROW) throw std::runtime_error(sqliteError(db, "cannot read"));
+    if (sqlite3_column_int(table.s, 0) == 0) return 0;
+    Statement row(db, "SELECT value FROM meta WHERE key = 'schema_version'");
+    int rc = sqlite3_step(row.s);
+    if (rc == SQLITE_DONE) return 0;
+    if (rc != SQLITE_ROW || sqlite3_column_type(row.s, 0) != SQLITE_INTEGER)
+        throw std::runtime_error("damaged: the meta row schema_version holds no whole number");
+    return sqlite3_column_int(row.s, 0);
+}
+
 /// "20240131T235959Z": sortable, and free of characters that file systems dislike.
 std::string utcStamp() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -210,10 +230,21 @@ void Prefs::tryOpen(const std::string& file) {
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) throw std::runtime_error(sqliteError(db_, "cannot open"));
     sqlite3_busy_timeout(db_, 2000);
-    // The first statements read the header, so a file that is not a database fails here.
+    // The version comes first, before anything writes: a newer game's file stays as it is. The
+    // first statement reads the header, so a file that is not a database fails here.
+    fileSchemaVersion_ = storedSchemaVersion(db_);
+    if (fileSchemaVersion_ > kSchemaVersion)
+        throw NewerStore("it was written by a newer version of the game (store layout " +
+                         std::to_string(fileSchemaVersion_) + "; this version knows layout " +
+                         std::to_string(kSchemaVersion) + ")");
     exec(db_, "PRAGMA journal_mode=WAL");
     exec(db_, "PRAGMA synchronous=FULL");
     exec(db_, kSchema);
+    if (fileSchemaVersion_ < kSchemaVersion) {
+        Statement mark(db_, "INSERT OR REPLACE INTO meta (key, value) VALUES ('schema_version', ?1)");
+        sqlite3_bind_int(mark.s, 1, kSchemaVersion);
+        if (sqlite3_step(mark.s) != SQLITE_DONE) throw std::runtime_error(sqliteError(db_, "cannot write"));
+    }
     {
         Statement check(db_, "PRAGMA quick_check");
         if (sqlite3_step(check.s) != SQLITE_ROW) throw std::runtime_error(sqliteError(db_, "check"));
@@ -329,6 +360,15 @@ void Prefs::openFile() {
     setAsideForeignJournal();
     try {
         tryOpen(path_);
+        return;
+    } catch (const NewerStore& e) {
+        // Refused: neither read, nor set aside, nor written.
+        closeDb();
+        values_.clear();
+        refusedNewer_ = true;
+        Log::error("the preference store ", path_, " is left untouched: ", e.what());
+        inMemoryFallback_ = true;
+        openMemory();
         return;
     } catch (const std::exception& e) {
         closeDb();

@@ -6,6 +6,12 @@
 // so a crash or a kill keeps either all of a save or none of it. Every save that writes
 // something emits the trace event `prefs_saved` with the keys it wrote or deleted.
 //
+// The file carries the version of its layout in a meta row ("schema_version"), written when
+// the file is made and checked when it opens, before anything is written: a file of a newer
+// layout than this game knows (a newer game's) is refused and left untouched — `refusedNewer()`,
+// the store keeps values in memory only, and the app does not start on it. A file from before
+// the versions gets its row.
+//
 // A store file that cannot be opened or read is never overwritten: it is renamed to
 // "<name>.corrupt-<UTC time>.sqlite" beside itself, whatever entries can still be read from it
 // are carried into the new store, one error is logged naming both files and what was
@@ -98,6 +104,13 @@ public:
     // --- the file ----------------------------------------------------------------------
     /// The store file, or empty for an in-memory store.
     const std::string& path() const { return path_; }
+    /// The layout of the store file that this game reads and writes.
+    static constexpr int kSchemaVersion = 1;
+    /// True when the file is of a newer layout than kSchemaVersion: it was left untouched.
+    bool refusedNewer() const { return refusedNewer_; }
+    /// The layout version the file had when it opened (0: from before the versions, or new).
+    int fileSchemaVersion() const { return fileSchemaVersion_; }
+
     /// True when the file could not be read and the store started from defaults.
     bool wasReset() const { return wasReset_; }
     /// Where the unreadable file was put (empty if nothing was set aside).
@@ -133,6 +146,8 @@ private:
     mutable std::map<std::string, std::string, std::less<>> unreadable_;
     bool wasReset_ = false;
     bool inMemoryFallback_ = false;
+    bool refusedNewer_ = false;
+    int fileSchemaVersion_ = 0;
     std::string setAsidePath_;
 };
 

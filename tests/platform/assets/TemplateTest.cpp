@@ -13,6 +13,7 @@
 #include "platform/assets/Template.h"
 #include "platform/assets/Templates.h"
 #include "platform/core/Component.h"
+#include "platform/core/Tags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Paths.h"
@@ -320,6 +321,16 @@ TEST_F(FixtureAssets, TemplateInstancesTakeOverridesAndResolveTheirOwnReferences
     EXPECT_EQ(probes[0]->target.get(), boss->findChild("Gun/Muzzle")) << "the inner template's own reference";
     EXPECT_EQ(probes[1]->target.get(), boss->findChild("Gun")) << "the holder's reference, from the holder's root";
     EXPECT_EQ(boss->findChild("Sleeper")->getComponent<KindsProbe>()->label, "woken");
+}
+
+// A misspelt tag would make every compareTag on the object answer false: it is the file's error.
+TEST(TemplateNames, AnUnknownTagIsAProblemOfTheFileAndAKnownOneIsTaken) {
+    Tags::add("Crate");
+    auto known = Template::fromJson(json::parse(R"({"tag": "Crate"})"), "crate.json", "Crate");
+    EXPECT_TRUE(known->problems().empty()) << joined(known->problems());
+    auto misspelt = Template::fromJson(json::parse(R"({"tag": "Crat"})"), "crate.json", "Crate");
+    ASSERT_EQ(misspelt->problems().size(), 1u) << joined(misspelt->problems());
+    EXPECT_EQ(misspelt->problems()[0], "crate.json: /tag: unknown tag \"Crat\"");
 }
 
 TEST_F(FixtureAssets, CollectsEveryProblemOfAFileAndRefusesToInstantiateIt) {
