@@ -4,6 +4,7 @@
 #include <cassert>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/app/Startup.h"
 #include "platform/assets/AssetCheck.h"
@@ -24,6 +25,13 @@ namespace {
 std::string& levelFile() {
     static std::string path;
     return path;
+}
+
+/// The --level-file map as the start-up check read it, handed to the first build of that
+/// file so that the map is read once.
+std::optional<TiledMap>& checkedLevel() {
+    static std::optional<TiledMap> map;
+    return map;
 }
 
 // Solid tile cells become box colliders on the layer's object: tag "Ground" and layer
@@ -112,7 +120,7 @@ const StartupHook levelFileHook(40, [](AppContext& app) {
         return;
     }
     try {
-        TmxReader::readFile(path);
+        checkedLevel() = TmxReader::readFile(path);
     } catch (const TmxError& e) {
         app.fatalError = std::string("--level-file: ") + e.what();
     }
@@ -151,6 +159,11 @@ const bool levelCheckAdded = (AssetCheck::add("levels", checkLevels), true);
 }  // namespace
 
 SceneObject& LevelBuilder::loadFile(const std::string& path, SceneObject* parent) {
+    if (std::optional<TiledMap>& held = checkedLevel(); held && path == levelFile()) {
+        const TiledMap map = std::move(*held);
+        held.reset();
+        return build(map, parent);
+    }
     return build(TmxReader::readFile(path), parent);
 }
 
