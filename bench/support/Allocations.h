@@ -1,5 +1,7 @@
 #pragma once
-// Counts heap allocations made by this process (the benchmarks replace operator new).
+// Counts heap allocations made by this process: every malloc, calloc, realloc and aligned
+// allocation, whoever makes it (the game's operator new, the standard library, SDL, Box2D).
+// The benchmarks define the C allocation functions in front of the C library's.
 
 #include <cstddef>
 
