@@ -49,7 +49,7 @@ class FrameMeter final : public EngineSystem {
         allocsAtStart_ = bench::allocationCount();
     }
     void endFrame() override {
-        if (draw_ && renderer) renderer->renderOffscreen();
+        if (draw_ && renderer) renderer->drawOffscreenFrame();
         if (times.size() < times.capacity()) times.push_back(cpuSeconds() - start_);
         if (engine().clock().time() >= kSteadyAfter) {
             ++steadyFrames;

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <ctime>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/app/Startup.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
+#include "support/Allocations.h"
 #include "support/Figures.h"
 
 using namespace gunline;
@@ -168,7 +170,7 @@ int __wrap_SDL_SetTextureAlphaMod(SDL_Texture* t, Uint8 a) {
 namespace {
 
 /// The recorded calls issued straight to SDL.
-void replay(SDL_Renderer* r, const std::vector<Call>& calls) {
+void replay(SDL_Renderer* r, std::span<const Call> calls) {
     for (const Call& call : calls) {
         std::visit(
             [&](const auto& c) {
@@ -213,15 +215,22 @@ void costliest(SDL_Renderer* r, const std::vector<Call>& calls, bench::Figures& 
         size_t index;
     };
     std::vector<Cost> costs;
+    constexpr size_t kCallKinds = std::variant_size_v<Call>;
+    static const char* const kNames[kCallKinds] = {"clear", "draw colour", "draw blend", "viewport",
+                                         "fill", "copy", "geometry", "texture blend",
+                                         "colour mod", "alpha mod"};
+    std::vector<size_t> allocs(kCallKinds, 0);
     for (size_t i = 0; i < calls.size(); ++i) {
         double t0 = now();
-        replay(r, {calls[i]});
+        size_t a0 = bench::allocationCount();
+        replay(r, std::span<const Call>(&calls[i], 1));
+        allocs[calls[i].index()] += bench::allocationCount() - a0;
+        if (auto* g = std::get_if<Geometry>(&calls[i]); g && std::getenv("BENCH_RENDER_CALLS"))
+            std::printf("geometry %zu: %zu triangles, %s, %zu allocations\n", i, g->indices.size() / 3,
+                        g->texture ? "textured" : "plain", bench::allocationCount() - a0);
         costs.push_back({(now() - t0) * 1e3, i});
     }
     std::sort(costs.begin(), costs.end(), [](const Cost& a, const Cost& b) { return a.ms > b.ms; });
-    static const char* const kNames[] = {"clear", "draw colour", "draw blend", "viewport",
-                                         "fill", "copy", "geometry", "texture blend",
-                                         "colour mod", "alpha mod"};
     if (std::getenv("BENCH_RENDER_CALLS"))
         for (size_t i = 0; i < calls.size(); ++i) {
             const Call& c = calls[i];
@@ -232,6 +241,8 @@ void costliest(SDL_Renderer* r, const std::vector<Call>& calls, bench::Figures& 
                 extra = std::to_string(d->r) + "," + std::to_string(d->g) + "," + std::to_string(d->b) + "," + std::to_string(d->a);
             std::printf("%zu %s %s\n", i, kNames[c.index()], extra.c_str());
         }
+    for (size_t k = 0; k < kCallKinds; ++k)
+        if (allocs[k]) figures.detail("    heap allocations in SDL by %s calls: %zu", kNames[k], allocs[k]);
     for (size_t k = 0; k < std::min<size_t>(6, costs.size()); ++k) {
         const Call& c = calls[costs[k].index];
         std::string what = kNames[c.index()];

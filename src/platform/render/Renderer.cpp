@@ -386,6 +386,12 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
             ++stats.drawCalls;
         }
     };
+    // The software renderer scales a copy that reaches past the picture's edge through a
+    // scratch surface made for it; as triangles, it is clipped in place.
+    auto clipsScaled = [&](const RectDraw& r, const TextureData* texture) {
+        return texture && cache.software && (r.src.w != static_cast<int>(r.dst.w) || r.src.h != static_cast<int>(r.dst.h)) &&
+               (r.dst.x < 0 || r.dst.y < 0 || r.dst.x + r.dst.w > pw || r.dst.y + r.dst.h > ph);
+    };
     for (uint32_t i : order_) {
         const DrawItem& it = items[i];
         if (it.indexCount == 0) continue;
@@ -407,7 +413,7 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         uint32_t k = it.firstIndex;
         for (; k + 6 <= endIndex; k += 6) {
             RectDraw r;
-            if (asRect(verts_.data(), &indices[k], tex, r)) {
+            if (asRect(verts_.data(), &indices[k], tex, r) && !clipsScaled(r, tex)) {
                 flush();
                 drawRect(r, it.texture, opaque_[i]);
                 continue;
