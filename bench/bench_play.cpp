@@ -47,10 +47,12 @@ class FrameMeter final : public EngineSystem {
     void beginFrame() override {
         start_ = cpuSeconds();
         allocsAtStart_ = bench::allocationCount();
+        if (traceSteady && engine().clock().time() >= kSteadyAfter) bench::traceAllocations(true);
     }
     void endFrame() override {
         if (draw_ && renderer) renderer->drawOffscreenFrame();
         if (times.size() < times.capacity()) times.push_back(cpuSeconds() - start_);
+        bench::traceAllocations(false);
         if (engine().clock().time() >= kSteadyAfter) {
             ++steadyFrames;
             steadyAllocations += bench::allocationCount() - allocsAtStart_;
@@ -59,6 +61,7 @@ class FrameMeter final : public EngineSystem {
 
     std::vector<double> times;
     Renderer* renderer = nullptr;
+    bool traceSteady = std::getenv("BENCH_TRACE_ALLOCATIONS") != nullptr;
     size_t steadyFrames = 0;
     size_t steadyAllocations = 0;
 
@@ -117,6 +120,7 @@ int runOnce(const Setup& s, bool draw) {
     int code = runApp(o);
     double cpu = cpuSeconds() - cpu0;
     gMeter = nullptr;
+    if (meter.traceSteady) bench::printAllocationStacks();
 
     double gameSeconds = static_cast<double>(meter.times.size()) * kFrameBudget;
     std::printf(

@@ -8,4 +8,8 @@
 namespace gunline::bench {
 /// Allocations since the program started.
 size_t allocationCount();
+/// While on, each allocation's call stack is counted (a developer's aid: which code allocates
+/// in a steady frame); printAllocationStacks() writes them to stderr.
+void traceAllocations(bool on);
+void printAllocationStacks();
 }  // namespace gunline::bench

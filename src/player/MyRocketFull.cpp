@@ -66,7 +66,10 @@ void MyRocketFull::findTarget() {
     Vec2 here = transform().position().xy();
     SceneObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (SceneObject* enemy : engine().findAllWithTag("Enemy")) {
+    // A rocket looks every frame until it locks on: the list is kept between looks.
+    static std::vector<SceneObject*> enemies;
+    engine().findAllWithTag("Enemy", enemies);
+    for (SceneObject* enemy : enemies) {
         if (!enemy->activeInHierarchy()) continue;
         float d = Vec2::distance(here, enemy->transform().position().xy());
         if (d < radiusCheckEnemy && d < bestDistance) {

@@ -287,18 +287,20 @@ SceneObject* Engine::findIncludingInactive(std::string_view nameOrPath) const {
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
-    std::vector<SceneObject*> all;
-    for (auto& s : scenes_.loaded()) {
-        s->findAllWithTag(tag, all);
-        if (!all.empty()) return all.front();
-    }
+    for (auto& s : scenes_.loaded())
+        if (SceneObject* found = s->findWithTag(tag)) return found;
     return nullptr;
 }
 
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> all;
-    for (auto& s : scenes_.loaded()) s->findAllWithTag(tag, all);
+    findAllWithTag(tag, all);
     return all;
+}
+
+void Engine::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
+    out.clear();
+    for (auto& s : scenes_.loaded()) s->findAllWithTag(tag, out);
 }
 
 void Engine::visitAll(const std::function<void(SceneObject&)>& fn) const {

@@ -97,6 +97,8 @@ class Engine {
     SceneObject* findIncludingInactive(std::string_view nameOrPath) const;
     SceneObject* findWithTag(std::string_view tag) const;
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    /// The same into `out` (cleared first), for callers that keep the list between frames.
+    void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
     /// Every object of type T's component in the loaded scenes (active objects only unless asked).
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const;

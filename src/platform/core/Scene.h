@@ -29,6 +29,8 @@ public:
     SceneObject* find(std::string_view name, bool includeInactive = false) const;
     /// Objects with this tag, depth-first.
     void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out, bool includeInactive = false) const;
+    /// The first active object with the tag, depth-first from the first root; null if none.
+    SceneObject* findWithTag(std::string_view tag) const;
 
     /// True while objects are added before activation (objects wait with their Awake).
     bool building() const { return building_; }

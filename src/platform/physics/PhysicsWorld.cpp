@@ -111,6 +111,75 @@ struct ContactRecord {
     bool fresh = true;  ///< began in the step being dispatched: enter, not stay
 };
 
+/// Contact → its record, by open addressing in one table, so that contacts beginning and
+/// ending allocate nothing once the table has grown to the level's number of contacts.
+class ContactIndex {
+  public:
+    void set(b2Contact* key, size_t value) {
+        if ((used_ + 1) * 2 > slots_.size()) rehash(std::max<size_t>(64, slots_.size() * 2));
+        Slot* tomb = nullptr;
+        for (size_t i = home(key);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& s = slots_[i];
+            if (s.key == key) {
+                s.value = value;
+                return;
+            }
+            if (s.key == tombstone() && !tomb) tomb = &s;
+            if (!s.key) {
+                Slot& into = tomb ? *tomb : s;
+                if (!tomb) ++used_;
+                into = {key, value};
+                ++count_;
+                return;
+            }
+        }
+    }
+    const size_t* find(b2Contact* key) const {
+        if (slots_.empty()) return nullptr;
+        for (size_t i = home(key);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& s = slots_[i];
+            if (s.key == key) return &s.value;
+            if (!s.key) return nullptr;
+        }
+    }
+    void erase(b2Contact* key) {
+        if (slots_.empty()) return;
+        for (size_t i = home(key);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& s = slots_[i];
+            if (s.key == key) {
+                s.key = tombstone();
+                --count_;
+                return;
+            }
+            if (!s.key) return;
+        }
+    }
+
+  private:
+    struct Slot {
+        b2Contact* key = nullptr;  ///< null: never used
+        size_t value = 0;
+    };
+    static b2Contact* tombstone() { return reinterpret_cast<b2Contact*>(uintptr_t{1}); }
+    size_t home(b2Contact* key) const {
+        auto k = reinterpret_cast<uintptr_t>(key);
+        return static_cast<size_t>((k >> 4) * 0x9E3779B97F4A7C15ull >> 7) & (slots_.size() - 1);
+    }
+    void rehash(size_t size) {
+        // Keeps the size while tombstones, not live keys, fill the table.
+        if (count_ * 4 < slots_.size()) size = slots_.size();
+        std::vector<Slot> old(size);
+        old.swap(slots_);
+        used_ = count_ = 0;
+        for (const Slot& s : old)
+            if (s.key && s.key != tombstone()) set(s.key, s.value);
+    }
+
+    std::vector<Slot> slots_;
+    size_t used_ = 0;   ///< live keys and tombstones
+    size_t count_ = 0;  ///< live keys
+};
+
 Side sideOf(Collider& c) {
     Side s;
     s.collider = &c;
@@ -233,7 +302,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         r.a = a;
         r.b = b;
         r.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-        index[contact] = records.size();
+        index.set(contact, records.size());
         records.push_back(r);
         ContactEvent e;
         e.phase = Phase::Enter;
@@ -244,10 +313,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     void EndContact(b2Contact* contact) override {
-        auto it = index.find(contact);
-        if (it == index.end()) return;
-        ContactRecord& r = records[it->second];
-        index.erase(it);
+        const size_t* at = index.find(contact);
+        if (!at) return;
+        ContactRecord& r = records[*at];
+        index.erase(contact);
         r.alive = false;
         ContactEvent e;
         e.phase = Phase::Exit;
@@ -268,7 +337,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             records[i].fresh = false;
             if (moved) {
                 records[out] = records[i];
-                index[records[out].contact] = out;
+                index.set(records[out].contact, out);
             }
             ++out;
         }
@@ -278,7 +347,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     PhysicsWorld& owner;
     b2World world;
     std::vector<ContactRecord> records;
-    std::unordered_map<b2Contact*, size_t> index;
+    ContactIndex index;
     std::vector<ContactEvent> events;
     std::vector<ContactEvent> dispatching;
 };
@@ -452,8 +521,8 @@ void PhysicsWorld::markPending(Collider& c) {
 
 RigidBody* PhysicsWorld::bodyAbove(Collider& c) {
     for (SceneObject* o = &c.object(); o; o = o->parent())
-        for (RigidBody* rb : o->getComponents<RigidBody>())
-            if (rb->body_) return rb;
+        if (RigidBody* rb = o->getComponentWhere<RigidBody>([](RigidBody& b) { return b.body_; }))
+            return rb;
     return nullptr;
 }
 
@@ -760,6 +829,11 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, fl
     return hits;
 }
 
+void PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                              std::vector<RaycastHit>& hits) {
+    collectHits(origin, direction, distance, mask, hits);
+}
+
 void PhysicsWorld::collectHits(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
                                std::vector<RaycastHit>& hits) {
     hits.clear();
@@ -806,30 +880,61 @@ void PhysicsWorld::collectHits(Vec2 origin, Vec2 direction, float distance, Laye
 
 namespace {
 
-std::vector<Collider*> overlapShape(b2World& world, const b2Shape& shape, const QueryFilter& filter,
-                                    bool firstOnly) {
+/// Every collider overlapping `shape` into `found` (or the first only, with `first` set).
+void overlapShape(b2World& world, const b2Shape& shape, const QueryFilter& filter,
+                  std::vector<Collider*>* found, Collider** first) {
     struct Callback : b2QueryCallback {
         const b2Shape* shape;
         b2Transform identity;
         const QueryFilter* filter;
-        bool firstOnly;
-        std::vector<Collider*> found;
+        std::vector<Collider*>* found;
+        Collider** first;
         bool ReportFixture(b2Fixture* f) override {
             if (!filter->accepts(f)) return true;
             if (!b2TestOverlap(shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
                 return true;
-            found.push_back(colliderOf(f));
-            return !firstOnly;
+            if (first) {
+                *first = colliderOf(f);
+                return false;
+            }
+            found->push_back(colliderOf(f));
+            return true;
         }
     } cb;
     cb.shape = &shape;
     cb.identity.SetIdentity();
     cb.filter = &filter;
-    cb.firstOnly = firstOnly;
+    cb.found = found;
+    cb.first = first;
     b2AABB box;
     shape.ComputeAABB(&box, cb.identity, 0);
     world.QueryAABB(&cb, box);
-    return std::move(cb.found);
+}
+
+std::vector<Collider*> overlapShape(b2World& world, const b2Shape& shape, const QueryFilter& filter,
+                                    bool firstOnly) {
+    std::vector<Collider*> found;
+    Collider* first = nullptr;
+    overlapShape(world, shape, filter, &found, firstOnly ? &first : nullptr);
+    if (first) found.push_back(first);
+    return found;
+}
+
+b2CircleShape circleShape(Vec2 centre, float radius) {
+    b2CircleShape circle;
+    circle.m_p = toB2(centre);
+    circle.m_radius = std::max(radius, 0.0f);
+    return circle;
+}
+
+b2PolygonShape boxShape(Vec2 centre, Vec2 size, float angle) {
+    b2PolygonShape box;
+    // A box needs some extent to be a shape at all.
+    float hx = std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
+          hy = std::max(std::fabs(size.y) * 0.5f, b2_linearSlop);
+    box.SetAsBox(hx, hy, toB2(centre), angle * kDegToRad);
+    box.m_radius = 0;
+    return box;
 }
 
 }  // namespace
@@ -837,22 +942,31 @@ std::vector<Collider*> overlapShape(b2World& world, const b2Shape& shape, const 
 std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 centre, float radius, LayerMask mask,
                                                    bool firstOnly) {
     flushPending();
-    b2CircleShape circle;
-    circle.m_p = toB2(centre);
-    circle.m_radius = std::max(radius, 0.0f);
-    return overlapShape(impl_->world, circle, {mask, queriesHitTriggers}, firstOnly);
+    return overlapShape(impl_->world, circleShape(centre, radius), {mask, queriesHitTriggers},
+                        firstOnly);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask,
                                                 bool firstOnly) {
     flushPending();
-    b2PolygonShape box;
-    // A box needs some extent to be a shape at all.
-    float hx = std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
-          hy = std::max(std::fabs(size.y) * 0.5f, b2_linearSlop);
-    box.SetAsBox(hx, hy, toB2(centre), angle * kDegToRad);
-    box.m_radius = 0;
-    return overlapShape(impl_->world, box, {mask, queriesHitTriggers}, firstOnly);
+    return overlapShape(impl_->world, boxShape(centre, size, angle), {mask, queriesHitTriggers},
+                        firstOnly);
+}
+
+Collider* PhysicsWorld::overlapCircleFirst(Vec2 centre, float radius, LayerMask mask) {
+    flushPending();
+    Collider* first = nullptr;
+    overlapShape(impl_->world, circleShape(centre, radius), {mask, queriesHitTriggers}, nullptr,
+                 &first);
+    return first;
+}
+
+Collider* PhysicsWorld::overlapBoxFirst(Vec2 centre, Vec2 size, float angle, LayerMask mask) {
+    flushPending();
+    Collider* first = nullptr;
+    overlapShape(impl_->world, boxShape(centre, size, angle), {mask, queriesHitTriggers}, nullptr,
+                 &first);
+    return first;
 }
 
 }  // namespace gunline

@@ -51,6 +51,13 @@ class PhysicsWorld : public EngineSystem {
     // Queries (see Physics)
     RaycastHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
     std::vector<RaycastHit> raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
+    /// The same into `hits` (cleared first), so that a caller that keeps the list allocates
+    /// nothing once it is warm.
+    void raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                    std::vector<RaycastHit>& hits);
+    /// The first collider overlapping the circle or box, or null (no list is made).
+    Collider* overlapCircleFirst(Vec2 centre, float radius, LayerMask mask);
+    Collider* overlapBoxFirst(Vec2 centre, Vec2 size, float angle, LayerMask mask);
     std::vector<Collider*> overlapCircle(Vec2 centre, float radius, LayerMask mask, bool firstOnly);
     std::vector<Collider*> overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask,
                                       bool firstOnly);
