@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include <nlohmann/json.hpp>
@@ -15,8 +16,16 @@ namespace {
 Engine* gCurrent = nullptr;
 }
 
+namespace {
+uint64_t nextSystemsVersion() {
+    static std::atomic<uint64_t> version{0};
+    return ++version;
+}
+}  // namespace
+
 Engine::Engine() : previous_(gCurrent) {
     gCurrent = this;
+    systemsVersion_ = nextSystemsVersion();
 }
 
 Engine::~Engine() {
@@ -35,10 +44,12 @@ void Engine::addSystem(EngineSystem& s) {
     systems_.push_back(&s);
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+    systemsVersion_ = nextSystemsVersion();
 }
 
 void Engine::removeSystem(EngineSystem& s) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), &s), systems_.end());
+    systemsVersion_ = nextSystemsVersion();
 }
 
 // --- the running list ------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // current at a time; behaviours reach it through Engine::current() or the helpers below.
 // The order of a frame is documented on Behaviour.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,11 +60,24 @@ class Engine {
     /// Systems are not owned; they remove themselves before they go.
     void addSystem(EngineSystem& s);
     void removeSystem(EngineSystem& s);
+    /// The first system of type T, or null. Asked for every frame (the physics world, the
+    /// renderer), so the answer is kept until the systems change.
     template <class T>
     T* system() const {
-        for (EngineSystem* s : systems_)
-            if (auto* t = dynamic_cast<T*>(s)) return t;
-        return nullptr;
+        struct Found {
+            uint64_t systemsVersion = 0;
+            T* system = nullptr;
+        };
+        static thread_local Found found;
+        if (found.systemsVersion != systemsVersion_) {
+            found = {systemsVersion_, nullptr};
+            for (EngineSystem* s : systems_)
+                if (auto* t = dynamic_cast<T*>(s)) {
+                    found.system = t;
+                    break;
+                }
+        }
+        return found.system;
     }
 
     /// Runs one frame that took `unscaledDelta` real seconds.
@@ -136,6 +150,8 @@ class Engine {
     RoutineScheduler scheduler_{clock_};
     SceneManager scenes_;
     std::vector<EngineSystem*> systems_;
+    /// New for every change of any engine's systems, so that no two lists share one.
+    uint64_t systemsVersion_ = 0;
     std::vector<Behaviour*> running_;
     bool runningDirty_ = false;
     std::vector<Behaviour*> startQueue_;
