@@ -8,7 +8,7 @@ Layers::Layers() {
         "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
         "Player",  "NoDie",         "Enemy",          "Miniboss", "Ground", "NoColision", "JumpBoost", "Box",
         "Rock",    "Coin",          "Bullet",         "BulletEnemy", "Trigger", "Effect", "Background", "FingerPoint",
-        "", "", "", "", "", "", "", ""};
+        "HeroSensor", "", "", "", "", "", "", ""};
     for (int i = 0; i < kCount; ++i) names_[i] = kDefaults[i];
 }
 

@@ -383,6 +383,10 @@ PhysicsWorld* PhysicsWorld::current() {
     return e ? e->system<PhysicsWorld>() : nullptr;
 }
 
+b2World& PhysicsWorld::simulation() {
+    return impl_->world;
+}
+
 Vec2 PhysicsWorld::gravity() const {
     return fromB2(impl_->world.GetGravity());
 }
@@ -868,7 +872,29 @@ void PhysicsWorld::collectHits(Vec2 origin, Vec2 direction, float distance, Laye
         cb.hits = &hits;
         cb.inside = inside;
         cb.length = length;
-        impl_->world.RayCast(&cb, toB2(origin), toB2(origin + dir * length));
+        // As the world's own ray cast, but a fixture the mask leaves out is passed over before
+        // its shape is tested: in a crowd, most fixtures near a probe are not what it looks for.
+        struct Wrapper {
+            const b2BroadPhase* broadPhase;
+            const QueryFilter* filter;
+            Callback* callback;
+            float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+                auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+                b2Fixture* f = proxy->fixture;
+                if (!filter->accepts(f)) return input.maxFraction;
+                b2RayCastOutput out;
+                if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+                b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+                return callback->ReportFixture(f, point, out.normal, out.fraction);
+            }
+        };
+        const b2BroadPhase& broadPhase = impl_->world.GetContactManager().m_broadPhase;
+        Wrapper wrapper{&broadPhase, &filter, &cb};
+        b2RayCastInput input;
+        input.p1 = toB2(origin);
+        input.p2 = toB2(origin + dir * length);
+        input.maxFraction = 1;
+        broadPhase.RayCast(&wrapper, input);
     }
     // Nearest first, ties in the order found. A ray meets a handful of colliders: an insertion
     // sort keeps it stable without the temporary buffer a stable sort asks the heap for.

@@ -19,6 +19,8 @@
 #include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/Physics.h"
 
+class b2World;
+
 namespace gunline {
 
 class Collider;
@@ -65,6 +67,9 @@ class PhysicsWorld : public EngineSystem {
     /// Builds what colliders enabled since the last step need and follows transforms moved
     /// by code. Steps and queries do this themselves.
     void syncTransforms();
+
+    /// The simulation itself, for benchmarks and tools that compare with bare Box2D.
+    b2World& simulation();
 
     size_t bodyCount() const { return bodies_.size(); }
     size_t colliderCount() const { return colliders_.size(); }
