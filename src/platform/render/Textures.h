@@ -28,7 +28,8 @@ struct TextureData {
 
 class Textures {
   public:
-    static constexpr int kPageSize = 2048;  ///< atlas page side, pixels
+    static constexpr int kPageSize = 2048;  ///< largest atlas page side, pixels
+    static constexpr int kFirstPage = 256;  ///< the first page's side; each new one doubles
     static constexpr int kMaxPacked = 512;  ///< larger pictures get a texture of their own
     static constexpr int kPadding = 2;      ///< pixels around a packed picture (edges repeated)
 
@@ -70,6 +71,7 @@ class Textures {
     };
     struct Page {
         TextureId id;
+        int size;  ///< side, pixels (a power of two, so that texel edges stay exact in uv)
         std::vector<Shelf> shelves;
         int nextY = 0;
     };
