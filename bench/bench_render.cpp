@@ -358,7 +358,7 @@ int main(int argc, char** argv) {
         const char* name;
         long frame;
     };
-    const Moment moments[] = {{"level 1 busy frame", 400}, {"level 1 GET READY overlay", 60}};
+    const Moment moments[] = {{"level 1 busy frame", 400}, {"level 1 GET READY frame", 60}};
     for (const Moment& m : moments) {
         Result r = drawFrame(m.frame, draws, figures);
         if (!r.done) {
@@ -373,8 +373,8 @@ int main(int argc, char** argv) {
                        r.stats.rects, r.stats.triangles, r.calls, bare50,
                        bench::percentile(r.bare, 0.99));
         std::string n = m.name;
-        figures.note(n + ", software renderer, p50", p50, "ms");
-        figures.add(n + ", software renderer, p99", p99, "ms", "<= 8.3", 8.3);
+        figures.note(n + " drawn, software, p50", p50, "ms");
+        figures.add(n + " drawn, software, p99", p99, "ms", "<= 8.3", 8.3);
         figures.add(n + ", p50 / bare SDL replay p50", bare50 > 0 ? p50 / bare50 : 0, "x",
                     "<= 1.1", 1.1);
     }
