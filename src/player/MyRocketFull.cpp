@@ -9,22 +9,23 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "play/TagsAndLayers.h"
 #include "player/HeroShot.h"
-#include "player/PlayerController.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(MyRocketFull);
 
 void MyRocketFull::describe(FieldVisitor& f) {
-    f("radiusCheckEnemy", radiusCheckEnemy);
-    f("TimeLife", TimeLife);
-    f("launchFactor", launchFactor);
-    f("homingFactor", homingFactor);
-    f("turnRate", turnRate);
-    f("blastRadius", blastRadius);
-    f("target", target);
-    f("lockedTarget", lockedTarget);
+    GUNLINE_FIELD(f, radiusCheckEnemy);
+    GUNLINE_FIELD(f, TimeLife);
+    GUNLINE_FIELD(f, launchFactor);
+    GUNLINE_FIELD(f, homingFactor);
+    GUNLINE_FIELD(f, turnRate);
+    GUNLINE_FIELD(f, blastRadius);
+    GUNLINE_FIELD(f, target);
+    GUNLINE_FIELD(f, lockedTarget);
 }
 
 void MyRocketFull::Awake() {
@@ -68,7 +69,7 @@ void MyRocketFull::findTarget() {
     float bestDistance = std::numeric_limits<float>::max();
     // A rocket looks every frame until it locks on: the list is kept between looks.
     static std::vector<SceneObject*> enemies;
-    engine().findAllWithTag("Enemy", enemies);
+    engine().findAllWithTag(tag::Enemy, enemies);
     for (SceneObject* enemy : enemies) {
         if (!enemy->activeInHierarchy()) continue;
         float d = Vec2::distance(here, enemy->transform().position().xy());
@@ -107,7 +108,7 @@ void MyRocketFull::OnTriggerEnter(Collider&) {
     if (!object().activeInHierarchy()) return;
     for (Collider* c : Physics::overlapCircleAll(transform().position().xy(), blastRadius))
         if (c && &c->object() != &object()) heroshot::sendPlayerDamage(c->object());
-    if (PlayerController::Instance) PlayerController::Instance->shakeCamera();
+    if (Hero* hero = Hero::Find()) hero->shakeCamera();
     heroshot::showPooledEffect("EffBulletColEnemy4", transform().position());
     object().setActive(false);
 }

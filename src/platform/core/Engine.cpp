@@ -149,14 +149,15 @@ void Engine::frame(double unscaledDelta) {
 
 // --- objects -----------------------------------------------------------------------------
 
+Scene& Engine::activeScene() {
+    if (Scene* s = scenes_.activeScene()) return *s;
+    scenes_.registerScene("Untitled", -1, [](Scene&) {});
+    return scenes_.loadNow("Untitled");
+}
+
 SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
     if (parent) return parent->scene()->createObject(std::move(name), parent);
-    Scene* s = scenes_.activeScene();
-    if (!s) {
-        scenes_.registerScene("Untitled", -1, [](Scene&) {});
-        s = &scenes_.loadNow("Untitled");
-    }
-    return s->createObject(std::move(name), nullptr);
+    return activeScene().createObject(std::move(name), nullptr);
 }
 
 SceneObject& Engine::instantiate(const Builder& build, Vec3 position, float rotationZ,
@@ -298,18 +299,21 @@ SceneObject* Engine::findIncludingInactive(std::string_view nameOrPath) const {
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
+    GUNLINE_CHECK_TAG(tag);
     for (auto& s : scenes_.loaded())
         if (SceneObject* found = s->findWithTag(tag)) return found;
     return nullptr;
 }
 
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
+    GUNLINE_CHECK_TAG(tag);
     std::vector<SceneObject*> all;
     findAllWithTag(tag, all);
     return all;
 }
 
 void Engine::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
+    GUNLINE_CHECK_TAG(tag);
     out.clear();
     for (auto& s : scenes_.loaded()) s->findAllWithTag(tag, out);
 }

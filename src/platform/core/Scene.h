@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/SceneObject.h"
@@ -32,6 +34,25 @@ public:
     /// The first active object with the tag, depth-first from the first root; null if none.
     SceneObject* findWithTag(std::string_view tag) const;
 
+    // --- scene-wide parts ---------------------------------------------------------------
+    /// A part of the scene that others ask for by its interface (the game's hero) puts itself
+    /// here while it exists; there is at most one per interface type, the last one put in.
+    template <class T>
+    void provide(T* part) {
+        setPart(typeid(T), part);
+    }
+    /// Takes `part` out again, if it is still the one put in.
+    template <class T>
+    void withdraw(const T* part) {
+        if (this->part<T>() == part) setPart(typeid(T), nullptr);
+    }
+    template <class T>
+    T* part() const {
+        for (const auto& [type, p] : parts_)
+            if (type == typeid(T)) return static_cast<T*>(p);
+        return nullptr;
+    }
+
     /// True while objects are added before activation (objects wait with their Awake).
     bool building() const { return building_; }
     void setBuilding(bool b) { building_ = b; }
@@ -44,6 +65,17 @@ private:
 
     std::string name_;
     int buildIndex_;
+    void setPart(std::type_index type, void* part) {
+        for (auto& [t, p] : parts_)
+            if (t == type) {
+                p = part;
+                return;
+            }
+        parts_.emplace_back(type, part);
+    }
+
+    // Before the roots: a part that goes with its objects can still take itself out.
+    std::vector<std::pair<std::type_index, void*>> parts_;
     std::vector<std::shared_ptr<SceneObject>> roots_;
     bool building_ = false;
     bool unloading_ = false;
