@@ -102,6 +102,7 @@ struct Run {
     double gameSecondsPerCpuSecond = 0;
     double p50 = 0, p99 = 0;  ///< ms of CPU per frame
     double slowestAfterFirst = 0;  ///< ms
+    double loadFrame = 0;          ///< ms: the frame that loads the level's scene
     double allocationsPerSteadyFrame = 0;
     double peakMegabytes = 0;
     size_t frames = 0;
@@ -136,6 +137,7 @@ Run runOnce(const Setup& s, bool draw) {
     r.p50 = 1e3 * bench::percentile(meter.times, 0.50);
     r.p99 = 1e3 * bench::percentile(meter.times, 0.99);
     // The first frame of play builds the level; every later one should be a plain frame.
+    if (meter.playStart < meter.times.size()) r.loadFrame = 1e3 * meter.times[meter.playStart];
     for (size_t i = meter.playStart + 1; i < meter.times.size(); ++i)
         r.slowestAfterFirst = std::max(r.slowestAfterFirst, 1e3 * meter.times[i]);
     r.allocationsPerSteadyFrame =
@@ -249,6 +251,8 @@ int main(int argc, char** argv) {
     figures.add(level + ", undrawn: slowest frame of play after the first", bare.slowestAfterFirst,
                 "ms", "<= 2", 2);
     figures.note(level + ", undrawn: frame p50", bare.p50, "ms");
+    figures.add(level + ": the frame that loads the scene and level", bare.loadFrame, "ms",
+                "<= 10", 10);
     const double gameHeadless = gamePeakMegabytes(s, false), gameShot = gamePeakMegabytes(s, true);
     figures.detail("the game program (%s), headless with the bot: peak memory %.1f MB; with one "
                    "screenshot %.1f MB",

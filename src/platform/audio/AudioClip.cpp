@@ -120,6 +120,16 @@ std::vector<std::string> AudioClip::checkAll() {
     return problems;
 }
 
+void AudioClip::preloadAll() {
+    std::error_code ec;
+    fs::path dir = assetPath("sounds");
+    if (!fs::is_directory(dir, ec)) return;
+    for (auto& entry : fs::directory_iterator(dir, ec)) {
+        std::string ext = entry.path().extension().string();
+        if (ext == ".json" || ext == ".wav" || ext == ".ogg") find(entry.path().stem().string());
+    }
+}
+
 void AudioClip::clearCache() {
     cache().clips.clear();
     cache().failed.clear();

@@ -27,6 +27,9 @@ class AudioClip {
     static std::shared_ptr<const AudioClip> load(std::string_view name);
     /// Loads every clip in the sounds folder; one line per problem.
     static std::vector<std::string> checkAll();
+    /// Loads (synthesises) every clip under sounds/ into the cache now, so that no frame of
+    /// play pays for one the first time it is heard. A clip that fails is logged once.
+    static void preloadAll();
     static void clearCache();
 
   private:
