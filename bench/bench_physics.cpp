@@ -1,14 +1,16 @@
 // Physics on level 1's real bodies: the bot plays level 1 on Easy headless; ten seconds in, the
 // simulation is copied body by body, fixture by fixture (shapes, materials, velocities and the
-// layer matrix as a contact filter) into a bare Box2D world. For the next steps of play, each
-// physics step of the engine (following moved transforms, the step, writing positions back and
-// the contact calls) is timed, and the bare copy is stepped and timed right after it, so that
-// both see the same load on the machine. The engine's share is the ratio of the medians.
+// layer matrix as a contact filter) into a bare Box2D world. For the next steps of play, the
+// copy is first brought to the engine's state (positions, speeds, sleep; made anew, and that
+// step left out, when bodies came or went), then each physics step of the engine (following
+// moved transforms, the step, writing positions back and the contact calls) is timed, and the
+// bare copy is stepped from the same state and timed right after it, so that both do the same
+// work under the same load on the machine. The engine's share is the ratio of the medians.
 //
 // Then a crowd: 1000 troops dropped on two screens around the hero of level 1, and the CPU
 // time of the game's frames that follow (p50), with the contacts touching.
 //
-//     build/bench/bench_physics [--steps N] [--figures]
+//     build/bench/bench_physics [--steps N] [--no-crowd] [--figures]
 
 #include <box2d/box2d.h>
 
@@ -49,6 +51,7 @@ double cpuNow() {
 /// data, and the engine's matrix decides which pairs collide.
 struct BareWorld : b2ContactFilter, b2ContactListener {
     b2World world{b2Vec2(0, PhysicsWorld::kGravity)};
+    std::vector<std::pair<b2Body*, b2Body*>> twins;  ///< original, copy; in list order
     bool collides[32][32] = {};
     int begins = 0, ends = 0;
 
@@ -73,6 +76,7 @@ struct BareWorld : b2ContactFilter, b2ContactListener {
             def.awake = b->IsAwake();
             def.enabled = b->IsEnabled();
             b2Body* copy = world.CreateBody(&def);
+            twins.push_back({b, copy});
             for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
                 b2FixtureDef fd;
                 fd.shape = f->GetShape();
@@ -90,6 +94,23 @@ struct BareWorld : b2ContactFilter, b2ContactListener {
                 copy->SetMassData(&m);
             }
         }
+    }
+    /// Puts every copy where its original is now, at its speed, awake or not, so that both
+    /// worlds step from the same state. False when the original world's bodies changed (a
+    /// body made or gone since the copy): the copy is then out of date.
+    bool follow(b2World& from) {
+        if (static_cast<size_t>(from.GetBodyCount()) != twins.size()) return false;
+        size_t i = 0;
+        for (b2Body* b = from.GetBodyList(); b; b = b->GetNext(), ++i) {
+            auto [original, copy] = twins[i];
+            if (original != b) return false;
+            if (!(copy->GetPosition() == b->GetPosition()) || copy->GetAngle() != b->GetAngle())
+                copy->SetTransform(b->GetPosition(), b->GetAngle());
+            copy->SetLinearVelocity(b->GetLinearVelocity());
+            copy->SetAngularVelocity(b->GetAngularVelocity());
+            if (copy->IsAwake() != b->IsAwake()) copy->SetAwake(b->IsAwake());
+        }
+        return true;
     }
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         return collides[a->GetUserData().pointer & 31][b->GetUserData().pointer & 31];
@@ -110,14 +131,28 @@ struct StepTimes {
     std::vector<double> engine, bare;  // µs per step
     size_t bodies = 0, colliders = 0, touching = 0;
     int bareTouching = 0;
+    int recopied = 0;  ///< steps left out: the engine's bodies had changed, the copy was made again
 };
 
-/// Just before the physics world in the fixed step: notes the time.
+/// Just before the physics world in the fixed step: brings the bare copy to the engine's state
+/// (made again when the engine's bodies changed), then notes the time.
 class StepStart final : public EngineSystem {
   public:
     double at = 0;
+    std::unique_ptr<BareWorld> bare;
+    bool fresh = false;  ///< the copy was just made: its first step finds its contacts anew
     int order() const override { return 9; }
-    void fixedStep(float) override { at = cpuNow(); }
+    void fixedStep(float) override {
+        fresh = false;
+        if (bare) {
+            PhysicsWorld* w = PhysicsWorld::current();
+            if (!bare->follow(w->simulation())) {
+                bare = std::make_unique<BareWorld>(w->simulation(), w->matrix());
+                fresh = true;
+            }
+        }
+        at = cpuNow();
+    }
 };
 
 /// Just after it: the engine's time, then the bare copy's step.
@@ -127,32 +162,38 @@ class StepEnd final : public EngineSystem {
     int order() const override { return 11; }
     void fixedStep(float dt) override {
         double engineTime = cpuNow() - start_.at;
-        if (!bare_) return;
+        BareWorld* bare = start_.bare.get();
+        if (!bare) return;
         double t0 = cpuNow();
-        bare_->step(dt);
+        bare->step(dt);
+        double bareTime = cpuNow() - t0;
+        if (start_.fresh) {
+            ++out_.recopied;
+            return;
+        }
         out_.engine.push_back(engineTime * 1e6);
-        out_.bare.push_back((cpuNow() - t0) * 1e6);
+        out_.bare.push_back(bareTime * 1e6);
         if (static_cast<int>(out_.engine.size()) >= steps_) {
             PhysicsWorld* w = PhysicsWorld::current();
             out_.bodies = w->bodyCount();
             out_.colliders = w->colliderCount();
             out_.touching = w->touchingCount();
-            out_.bareTouching = bare_->touching();
-            bare_.reset();
+            out_.bareTouching = bare->touching();
+            start_.bare.reset();
             engine().quit(0);
         }
     }
     void endFrame() override {
-        if (bare_ || !out_.engine.empty() || engine().clock().frameCount() < kCopyAtFrame) return;
+        if (start_.bare || !out_.engine.empty() || engine().clock().frameCount() < kCopyAtFrame)
+            return;
         PhysicsWorld* w = PhysicsWorld::current();
-        if (w) bare_ = std::make_unique<BareWorld>(w->simulation(), w->matrix());
+        if (w) start_.bare = std::make_unique<BareWorld>(w->simulation(), w->matrix());
     }
 
   private:
     StepStart& start_;
     int steps_;
     StepTimes& out_;
-    std::unique_ptr<BareWorld> bare_;
 };
 
 // --- a crowd of troops ---------------------------------------------------------------------------
@@ -247,11 +288,13 @@ Options levelOne(bool bot) {
 
 int main(int argc, char** argv) {
     int steps = 1000;
+    bool crowd = true;
     bench::Figures figures("bench_physics", argc, argv);
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--steps") && i + 1 < argc) steps = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--no-crowd")) crowd = false;
         else if (std::strcmp(argv[i], "--figures")) {
-            std::fprintf(stderr, "usage: bench_physics [--steps N] [--figures]\n");
+            std::fprintf(stderr, "usage: bench_physics [--steps N] [--no-crowd] [--figures]\n");
             return 2;
         }
     }
@@ -269,15 +312,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     double engine50 = bench::percentile(st.engine, 0.5), bare50 = bench::percentile(st.bare, 0.5);
-    figures.detail("level 1 at frame %ld: %zu bodies, %zu colliders, %zu touching in the engine, "
-                   "%d in the bare copy; %zu steps: engine p50 %.1f us p99 %.1f us, bare p50 %.1f "
-                   "us p99 %.1f us",
-                   kCopyAtFrame, st.bodies, st.colliders, st.touching, st.bareTouching,
+    figures.detail("level 1 from frame %ld: %zu bodies, %zu colliders, %zu touching in the engine, "
+                   "%d in the bare copy (copied again %d times); %zu steps: engine p50 %.1f us "
+                   "p99 %.1f us, bare p50 %.1f us p99 %.1f us",
+                   kCopyAtFrame, st.bodies, st.colliders, st.touching, st.bareTouching, st.recopied,
                    st.engine.size(), engine50, bench::percentile(st.engine, 0.99), bare50,
                    bench::percentile(st.bare, 0.99));
 
     CrowdTimes ct;
-    {
+    if (crowd) {
         Crowd crowd(ct);
         CrowdPhysicsStart ps;
         CrowdPhysicsEnd pe(ps, crowd);
@@ -285,11 +328,12 @@ int main(int argc, char** argv) {
         runApp(levelOne(false));
         gSystems.clear();
     }
-    if (ct.frames.empty()) {
+    if (crowd && ct.frames.empty()) {
         std::fprintf(stderr, "bench_physics: the crowd was never dropped\n");
         return 1;
     }
-    figures.detail("%zu troops on two screens: %zu frames, frame p50 %.2f ms p99 %.2f ms, "
+    if (crowd)
+        figures.detail("%zu troops on two screens: %zu frames, frame p50 %.2f ms p99 %.2f ms, "
                    "physics p50 %.2f ms; %zu contacts touching",
                    ct.troops, ct.frames.size(), bench::percentile(ct.frames, 0.5),
                    bench::percentile(ct.frames, 0.99), bench::percentile(ct.physics, 0.5),
@@ -298,9 +342,11 @@ int main(int argc, char** argv) {
     figures.add("physics step on level 1, engine p50 / bare Box2D p50", engine50 / bare50, "x",
                 "<= 1.2", 1.2);
     figures.note("physics step on level 1, engine p50", engine50, "us");
-    figures.add("1000 troops on two screens, frame p50", bench::percentile(ct.frames, 0.5), "ms",
-                "<= 5", 5);
-    figures.note("1000 troops on two screens, contacts touching", static_cast<double>(ct.touching),
-                 "");
+    if (crowd) {
+        figures.add("1000 troops on two screens, frame p50", bench::percentile(ct.frames, 0.5),
+                    "ms", "<= 5", 5);
+        figures.note("1000 troops on two screens, contacts touching",
+                     static_cast<double>(ct.touching), "");
+    }
     return figures.finish();
 }
