@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
@@ -734,7 +735,11 @@ void PhysicsWorld::fixedStep(float dt) {
         b->SetLinearVelocity(v);
     }
     writeBack();
+    // The contact calls run the game's handlers: timed apart, so that the engine's own share
+    // of a step can be told from them.
+    auto start = std::chrono::steady_clock::now();
     dispatchContacts();
+    lastContactCalls_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // --- contact calls

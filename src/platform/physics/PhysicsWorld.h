@@ -71,6 +71,10 @@ class PhysicsWorld : public EngineSystem {
     /// The simulation itself, for benchmarks and tools that compare with bare Box2D.
     b2World& simulation();
 
+    /// Seconds the last step spent making contact and trigger calls (the handlers' own work
+    /// included).
+    double lastContactCallSeconds() const { return lastContactCalls_; }
+
     size_t bodyCount() const { return bodies_.size(); }
     size_t colliderCount() const { return colliders_.size(); }
     /// Contacts and trigger overlaps touching now.
@@ -112,6 +116,7 @@ class PhysicsWorld : public EngineSystem {
     std::vector<Collider*> colliders_;
     std::vector<Collider*> pending_;
     std::vector<RaycastHit> rayScratch_;  ///< the hits of the last single-hit ray
+    double lastContactCalls_ = 0;
 };
 
 }  // namespace gunline
