@@ -802,27 +802,6 @@ struct QueryFilter {
     }
 };
 
-/// Colliders holding `point`, for rays that start inside one.
-template <class F>
-void collidersAt(b2World& world, Vec2 point, const QueryFilter& filter, F&& found) {
-    struct Callback : b2QueryCallback {
-        b2Vec2 p;
-        const QueryFilter* filter;
-        F* found;
-        bool ReportFixture(b2Fixture* f) override {
-            if (filter->accepts(f) && f->TestPoint(p)) return (*found)(f);
-            return true;
-        }
-    } cb;
-    cb.p = toB2(point);
-    cb.filter = &filter;
-    cb.found = &found;
-    b2AABB box;
-    box.lowerBound = cb.p - b2Vec2(1e-4f, 1e-4f);
-    box.upperBound = cb.p + b2Vec2(1e-4f, 1e-4f);
-    world.QueryAABB(&cb, box);
-}
-
 }  // namespace
 
 RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
@@ -852,55 +831,52 @@ void PhysicsWorld::collectHits(Vec2 origin, Vec2 direction, float distance, Laye
     float length = std::min(distance, kLongestRay);
     QueryFilter filter{mask, queriesHitTriggers};
 
-    collidersAt(impl_->world, origin, filter, [&](b2Fixture* f) {
-        hits.push_back({colliderOf(f), origin, -dir, 0, 0});
-        return true;
-    });
-    size_t inside = hits.size();
-    if (length > 0) {
-        struct Callback : b2RayCastCallback {
-            const QueryFilter* filter;
-            std::vector<RaycastHit>* hits;
-            size_t inside;
-            float length;
-            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
-                                float fraction) override {
-                if (!filter->accepts(f)) return -1;
-                Collider* c = colliderOf(f);
-                for (size_t i = 0; i < inside; ++i)
-                    if ((*hits)[i].collider == c) return 1;
-                hits->push_back({c, fromB2(p), fromB2(n), fraction * length, fraction});
-                return 1;
-            }
-        } cb;
-        cb.filter = &filter;
-        cb.hits = &hits;
-        cb.inside = inside;
-        cb.length = length;
-        // As the world's own ray cast, but a fixture the mask leaves out is passed over before
-        // its shape is tested: in a crowd, most fixtures near a probe are not what it looks for.
-        struct Wrapper {
-            const b2BroadPhase* broadPhase;
-            const QueryFilter* filter;
-            Callback* callback;
-            float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-                auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-                b2Fixture* f = proxy->fixture;
-                if (!filter->accepts(f)) return input.maxFraction;
-                b2RayCastOutput out;
-                if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
-                b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
-                return callback->ReportFixture(f, point, out.normal, out.fraction);
-            }
-        };
-        const b2BroadPhase& broadPhase = impl_->world.GetContactManager().m_broadPhase;
-        Wrapper wrapper{&broadPhase, &filter, &cb};
+    // One pass over the fixtures near the ray: those holding its origin are hit at distance
+    // 0, the others where the ray meets them. A fixture the mask leaves out is passed over
+    // before its shape is tested (in a crowd, most fixtures near a probe are not what it looks
+    // for). The tree is walked in the same order as by separate point and ray queries.
+    struct Query {
+        const b2BroadPhase* broadPhase;
+        const QueryFilter* filter;
         b2RayCastInput input;
-        input.p1 = toB2(origin);
-        input.p2 = toB2(origin + dir * length);
-        input.maxFraction = 1;
-        broadPhase.RayCast(&wrapper, input);
-    }
+        float length;
+        Vec2 origin, back;
+        std::vector<RaycastHit>* inside;
+        std::vector<RaycastHit>* along;
+        bool QueryCallback(int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
+            if (!filter->accepts(f)) return true;
+            if (f->TestPoint(input.p1)) {
+                inside->push_back({colliderOf(f), origin, back, 0, 0});
+                return true;
+            }
+            b2RayCastOutput out;
+            if (length > 0 && f->RayCast(&out, input, proxy->childIndex)) {
+                b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+                along->push_back(
+                    {colliderOf(f), fromB2(point), fromB2(out.normal), out.fraction * length, 0});
+            }
+            return true;
+        }
+    };
+    Query q;
+    q.broadPhase = &impl_->world.GetContactManager().m_broadPhase;
+    q.filter = &filter;
+    q.input.p1 = toB2(origin);
+    q.input.p2 = toB2(origin + dir * length);
+    q.input.maxFraction = 1;
+    q.length = length;
+    q.origin = origin;
+    q.back = -dir;
+    q.inside = &hits;
+    q.along = &rayAlong_;
+    rayAlong_.clear();
+    b2AABB box;
+    box.lowerBound = b2Min(q.input.p1, q.input.p2) - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = b2Max(q.input.p1, q.input.p2) + b2Vec2(1e-4f, 1e-4f);
+    q.broadPhase->Query(&q, box);
+    hits.insert(hits.end(), rayAlong_.begin(), rayAlong_.end());
     // Nearest first, ties in the order found. A ray meets a handful of colliders: an insertion
     // sort keeps it stable without the temporary buffer a stable sort asks the heap for.
     for (size_t k = 1; k < hits.size(); ++k)

@@ -116,6 +116,7 @@ class PhysicsWorld : public EngineSystem {
     std::vector<Collider*> colliders_;
     std::vector<Collider*> pending_;
     std::vector<RaycastHit> rayScratch_;  ///< the hits of the last single-hit ray
+    std::vector<RaycastHit> rayAlong_;    ///< a ray's hits beyond its origin, while it is cast
     double lastContactCalls_ = 0;
 };
 
