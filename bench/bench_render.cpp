@@ -237,6 +237,7 @@ void costliest(SDL_Renderer* r, const std::vector<Call>& calls, bench::Figures& 
             std::string extra;
             if (auto* f = std::get_if<Fill>(&c))
                 extra = std::to_string(f->rect.x) + "," + std::to_string(f->rect.y) + " " + std::to_string(f->rect.w) + "x" + std::to_string(f->rect.h);
+            if (auto* b = std::get_if<DrawBlend>(&c)) extra = std::to_string(static_cast<int>(b->mode));
             if (auto* d = std::get_if<DrawColor>(&c))
                 extra = std::to_string(d->r) + "," + std::to_string(d->g) + "," + std::to_string(d->b) + "," + std::to_string(d->a);
             std::printf("%zu %s %s\n", i, kNames[c.index()], extra.c_str());

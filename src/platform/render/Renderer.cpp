@@ -157,11 +157,25 @@ struct Renderer::TextureCache {
     };
     std::unordered_map<TextureId, Entry> entries;
 
+    SDL_Texture* white = nullptr;  ///< one opaque white texel
+
     ~TextureCache() { drop(); }
     void drop() {
         for (auto& [id, e] : entries)
             if (e.texture) SDL_DestroyTexture(e.texture);
         entries.clear();
+        if (white) SDL_DestroyTexture(white);
+        white = nullptr;
+    }
+    /// The software renderer fills a blended triangle through a scratch surface made for it;
+    /// a texture copies it straight. A white texel under the vertex colours draws the same.
+    SDL_Texture* whiteTexel() {
+        if (!white) {
+            white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            const uint32_t px = 0xffffffffu;
+            if (white) SDL_UpdateTexture(white, nullptr, &px, 4);
+        }
+        return white;
     }
     SDL_Texture* get(TextureId id) {
         if (id == 0) return nullptr;
@@ -252,14 +266,17 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
 
     order_.resize(items.size());
     for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    std::stable_sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+    // Submission order breaks the last ties, which makes a plain sort stable without the
+    // buffer a stable sort takes from the heap every frame.
+    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
         const DrawItem& x = items[a];
         const DrawItem& y = items[b];
         if (x.screenSpace != y.screenSpace) return y.screenSpace;
         if (x.key.sortingLayer != y.key.sortingLayer)
             return x.key.sortingLayer < y.key.sortingLayer;
         if (x.key.order != y.key.order) return x.key.order < y.key.order;
-        return x.key.z > y.key.z;
+        if (x.key.z != y.key.z) return x.key.z > y.key.z;
+        return a < b;
     });
 
     // World units to picture pixels (y down), and canvas reference pixels likewise.
@@ -351,6 +368,7 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         drawPendingFill();
         SDL_BlendMode mode = blendOf(currentOpaque);
         SDL_Texture* texture = cache.get(current);
+        if (!texture && !currentOpaque && cache.software) texture = cache.whiteTexel();
         if (texture)
             SDL_SetTextureBlendMode(texture, mode);
         else
