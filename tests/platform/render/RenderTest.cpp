@@ -231,6 +231,31 @@ TEST_F(Render, OpaqueAndTranslucentItemsMixInOrder) {
     EXPECT_EQ(renderer.lastStats().drawCalls, 3);
 }
 
+TEST_F(Render, AtlasPagesGrowWithWhatTheyHoldAndTheirSpritesDrawTrue) {
+    // 100 × 100 pictures: four fill the first page; the next pages are larger, each twice the
+    // last, and every sprite still samples its own pixels.
+    std::vector<const Sprite*> sprites;
+    for (int i = 0; i < 12; ++i) {
+        uint32_t rgba = 0xff000000u | static_cast<uint32_t>(20 * i) | (static_cast<uint32_t>(255 - 20 * i) << 8);
+        std::vector<uint32_t> px(100 * 100, rgba);
+        sprites.push_back(&Textures::get().addSprite("p" + std::to_string(i), 100, 100, px.data(), 100));
+    }
+    const TextureData* first = Textures::get().data(sprites.front()->texture);
+    const TextureData* last = Textures::get().data(sprites.back()->texture);
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(first->width, Textures::kFirstPage);
+    EXPECT_EQ(sprites[3]->texture, sprites[0]->texture);
+    EXPECT_NE(sprites[4]->texture, sprites[0]->texture);
+    EXPECT_EQ(Textures::get().data(sprites[4]->texture)->width, 2 * Textures::kFirstPage);
+    EXPECT_GT(last->width, first->width);
+    for (int i : {0, 4, 11}) {
+        SpriteRenderer& r = rect({0, 0, 0}, {1, 1}, Color::white(), 100 + i);
+        r.setSprite(*sprites[static_cast<size_t>(i)]);
+        Picture pic = renderer.renderOffscreen();
+        EXPECT_EQ(at(pic, {0.2f, 0.3f}), (Rgba{static_cast<uint8_t>(20 * i), static_cast<uint8_t>(255 - 20 * i), 0, 255})) << i;
+    }
+}
+
 TEST_F(Render, FlipMirrorsThePicture) {
     // Left half red, right half blue.
     std::vector<uint32_t> px(8 * 8);
