@@ -33,15 +33,15 @@ bool sameColor(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-/// True when every vertex of the item lies beyond one edge of the picture (pixels, y down).
-bool offPicture(const SDL_Vertex* verts, const DrawItem& it, float width, float height) {
+/// The box around the item's vertices, in picture pixels (y down).
+Rect pixelBounds(const SDL_Vertex* verts, const DrawItem& it) {
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (uint32_t v = it.firstVertex; v < it.firstVertex + it.vertexCount; ++v) {
         const SDL_FPoint& p = verts[v].position;
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    return x1 < 0 || y1 < 0 || x0 > width || y0 > height;
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
@@ -314,6 +314,33 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         opaque_[i] = opaque;
     }
 
+    // Large opaque rectangles hide what was drawn before them under them, whatever lies in
+    // between: such pixels need not be drawn at all (the doors over the level at its start).
+    occluders_.clear();
+    for (uint32_t k = 0; k < order_.size(); ++k) {
+        const DrawItem& it = items[order_[k]];
+        if (!opaque_[order_[k]] || it.indexCount != 6) continue;
+        RectDraw r;
+        const TextureData* tex = it.texture ? Textures::get().data(it.texture) : nullptr;
+        if ((it.texture && !tex) || !asRect(verts_.data(), &indices[it.firstIndex], tex, r) ||
+            r.empty)
+            continue;
+        const float x0 = std::max(r.dst.x, 0.0f), y0 = std::max(r.dst.y, 0.0f);
+        const float x1 = std::min(r.dst.x + r.dst.w, pw), y1 = std::min(r.dst.y + r.dst.h, ph);
+        if ((x1 - x0) * (y1 - y0) >= pw * ph / 32) occluders_.push_back({k, x0, y0, x1, y1});
+    }
+    // The first occluder drawn after draw position k.
+    size_t nextOccluder = 0;
+    auto hiddenAfter = [&](uint32_t k, float x0, float y0, float x1, float y1) {
+        while (nextOccluder < occluders_.size() && occluders_[nextOccluder].position <= k)
+            ++nextOccluder;
+        for (size_t o = nextOccluder; o < occluders_.size(); ++o) {
+            const Occluder& c = occluders_[o];
+            if (x0 >= c.x0 && y0 >= c.y0 && x1 <= c.x1 && y1 <= c.y1) return true;
+        }
+        return false;
+    };
+
     SDL_Rect viewport{static_cast<int>(picture.x), static_cast<int>(picture.y),
                       static_cast<int>(picture.w), static_cast<int>(picture.h)};
     SDL_RenderSetViewport(target, &viewport);
@@ -326,6 +353,7 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
     struct Fill {
         SDL_FRect rect;
         float r, g, b, a;  // 0…1
+        uint32_t position = 0;  ///< draw position of the last fill folded in
     };
     std::optional<Fill> pendingFill;
     auto drawPendingFill = [&] {
@@ -335,16 +363,49 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         Uint8 a = byte(f.a);
         SDL_SetRenderDrawBlendMode(target, blendOf(a == 255));
         SDL_SetRenderDrawColor(target, byte(f.r), byte(f.g), byte(f.b), a);
-        SDL_RenderFillRectF(target, &f.rect);
-        ++stats.drawCalls;
+        // The parts that no later opaque rectangle hides (whole pixels on both sides).
+        SDL_FRect parts[16];
+        int n = 1;
+        parts[0] = f.rect;
+        for (const Occluder& c : occluders_) {
+            if (c.position <= f.position) continue;
+            SDL_FRect next[16];
+            int m = 0;
+            bool full = false;
+            for (int i = 0; i < n && !full; ++i) {
+                const SDL_FRect& p = parts[i];
+                float px1 = p.x + p.w, py1 = p.y + p.h;
+                float ix0 = std::max(p.x, c.x0), iy0 = std::max(p.y, c.y0);
+                float ix1 = std::min(px1, c.x1), iy1 = std::min(py1, c.y1);
+                if (ix1 <= ix0 || iy1 <= iy0) {
+                    next[m++] = p;
+                    continue;
+                }
+                if (m + 4 > 16) {
+                    full = true;
+                    break;
+                }
+                if (iy0 > p.y) next[m++] = {p.x, p.y, p.w, iy0 - p.y};        // above
+                if (py1 > iy1) next[m++] = {p.x, iy1, p.w, py1 - iy1};        // below
+                if (ix0 > p.x) next[m++] = {p.x, iy0, ix0 - p.x, iy1 - iy0};  // left
+                if (px1 > ix1) next[m++] = {ix1, iy0, px1 - ix1, iy1 - iy0};  // right
+            }
+            if (full) break;  // too many pieces: draw what is left as it is
+            std::copy(next, next + m, parts);
+            n = m;
+        }
+        for (int i = 0; i < n; ++i) {
+            SDL_RenderFillRectF(target, &parts[i]);
+            ++stats.drawCalls;
+        }
         pendingFill.reset();
     };
-    auto addFill = [&](const SDL_FRect& dst, const SDL_Color& c, bool opaque) {
+    auto addFill = [&](const SDL_FRect& dst, const SDL_Color& c, bool opaque, uint32_t position) {
         float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
         float x1 = std::min(dst.x + dst.w, std::floor(pw)), y1 = std::min(dst.y + dst.h, std::floor(ph));
         if (x1 <= x0 || y1 <= y0) return;
         Fill f{{x0, y0, x1 - x0, y1 - y0}, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f,
-               opaque ? 1.0f : c.a / 255.0f};
+               opaque ? 1.0f : c.a / 255.0f, position};
         const SDL_FRect& at = pendingFill ? pendingFill->rect : f.rect;
         if (pendingFill && at.x == f.rect.x && at.y == f.rect.y && at.w == f.rect.w &&
             at.h == f.rect.h) {
@@ -355,7 +416,7 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
                 auto mix = [&](float top, float below) {
                     return (top * f.a + below * under.a * (1 - f.a)) / a;
                 };
-                f = {f.rect, mix(f.r, under.r), mix(f.g, under.g), mix(f.b, under.b), a};
+                f = {f.rect, mix(f.r, under.r), mix(f.g, under.g), mix(f.b, under.b), a, position};
             }
             pendingFill = f;
             return;
@@ -382,12 +443,12 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
     // A rectangle goes to SDL as one: a copy of a texture region (flipped as needed), or a
     // fill. The software renderer would otherwise look for rectangles in the triangles itself,
     // or rasterise them, which costs far more for the same pixels.
-    auto drawRect = [&](const RectDraw& r, TextureId textureId, bool opaque) {
+    auto drawRect = [&](const RectDraw& r, TextureId textureId, bool opaque, uint32_t position) {
         if (r.empty) return;
         SDL_BlendMode mode = blendOf(opaque);
         ++stats.rects;
         if (textureId == 0) {
-            addFill(r.dst, r.color, opaque);
+            addFill(r.dst, r.color, opaque, position);
         } else {
             SDL_Texture* texture = cache.get(textureId);
             if (!texture) return;
@@ -412,10 +473,14 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         return texture && cache.software && (r.src.w != static_cast<int>(r.dst.w) || r.src.h != static_cast<int>(r.dst.h)) &&
                (r.dst.x < 0 || r.dst.y < 0 || r.dst.x + r.dst.w > pw || r.dst.y + r.dst.h > ph);
     };
-    for (uint32_t i : order_) {
+    for (uint32_t k = 0; k < order_.size(); ++k) {
+        const uint32_t i = order_[k];
         const DrawItem& it = items[i];
         if (it.indexCount == 0) continue;
-        if (offPicture(verts_.data(), it, pw, ph)) {
+        Rect box = pixelBounds(verts_.data(), it);
+        if (box.xMax() < 0 || box.yMax() < 0 || box.x > pw || box.y > ph ||
+            hiddenAfter(k, std::floor(box.x), std::floor(box.y), std::ceil(box.xMax()),
+                        std::ceil(box.yMax()))) {
             ++stats.culled;
             continue;
         }
@@ -430,19 +495,19 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         // Triangles two at a time: a pair that makes a rectangle is drawn as one, the rest are
         // batched in order.
         const uint32_t endIndex = it.firstIndex + it.indexCount;
-        uint32_t k = it.firstIndex;
-        for (; k + 6 <= endIndex; k += 6) {
+        uint32_t t = it.firstIndex;
+        for (; t + 6 <= endIndex; t += 6) {
             RectDraw r;
-            if (asRect(verts_.data(), &indices[k], tex, r) && !clipsScaled(r, tex)) {
+            if (asRect(verts_.data(), &indices[t], tex, r) && !clipsScaled(r, tex)) {
                 flush();
-                drawRect(r, it.texture, opaque_[i]);
+                drawRect(r, it.texture, opaque_[i], k);
                 continue;
             }
             batchFor();
-            for (uint32_t j = k; j < k + 6; ++j) batch_.push_back(static_cast<int>(indices[j]));
+            for (uint32_t j = t; j < t + 6; ++j) batch_.push_back(static_cast<int>(indices[j]));
         }
-        if (k < endIndex) batchFor();
-        for (; k < endIndex; ++k) batch_.push_back(static_cast<int>(indices[k]));
+        if (t < endIndex) batchFor();
+        for (; t < endIndex; ++t) batch_.push_back(static_cast<int>(indices[t]));
     }
     flush();
     drawPendingFill();

@@ -106,6 +106,12 @@ class Renderer final : public EngineSystem {
     std::vector<SDL_Vertex> verts_;
     std::vector<int> batch_;
     std::vector<bool> opaque_;  ///< per item: drawn without blending
+    /// A large opaque rectangle of the frame being drawn: its draw position and pixels.
+    struct Occluder {
+        uint32_t position;
+        float x0, y0, x1, y1;
+    };
+    std::vector<Occluder> occluders_;
     RenderStats lastStats_;
     std::unique_ptr<TextureCache> windowCache_;
     std::unique_ptr<Offscreen> offscreen_;

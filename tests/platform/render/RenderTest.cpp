@@ -238,7 +238,9 @@ TEST_F(Render, AtlasPagesGrowWithWhatTheyHoldAndTheirSpritesDrawTrue) {
     for (int i = 0; i < 12; ++i) {
         uint32_t rgba = 0xff000000u | static_cast<uint32_t>(20 * i) | (static_cast<uint32_t>(255 - 20 * i) << 8);
         std::vector<uint32_t> px(100 * 100, rgba);
-        sprites.push_back(&Textures::get().addSprite("p" + std::to_string(i), 100, 100, px.data(), 100));
+        std::string name = "page sprite ";
+        name += std::to_string(i);
+        sprites.push_back(&Textures::get().addSprite(name, 100, 100, px.data(), 100));
     }
     const TextureData* first = Textures::get().data(sprites.front()->texture);
     const TextureData* last = Textures::get().data(sprites.back()->texture);
