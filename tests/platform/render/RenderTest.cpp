@@ -258,6 +258,22 @@ TEST_F(Render, AtlasPagesGrowWithWhatTheyHoldAndTheirSpritesDrawTrue) {
     }
 }
 
+TEST_F(Render, WhatALaterOpaqueRectangleHidesIsNotDrawn) {
+    // A dimmer over the whole picture, a disc wholly under a door, then the opaque door.
+    rect({0, 0, 0}, {40, 20}, {0, 0, 0.5f, 0.5f}, 1);
+    engine.createObject("Discs").addComponent<Discs>();  // order 10, at x = -2, 0, 2; y = 4
+    rect({0, 3, 0}, {6, 4}, Color::red(), 20);
+    Picture pic = renderer.renderOffscreen();
+    EXPECT_EQ(renderer.lastStats().culled, 3) << "the three discs lie wholly under the door";
+    EXPECT_EQ(at(pic, {0, 4}), kRed);
+    // The dimmer, cut around the door, still covers the rest.
+    Rgba dim = at(pic, {-6, -3});
+    EXPECT_EQ(dim[0], 0);
+    EXPECT_NEAR(dim[2], 64, 1);
+    // The door reaches the top edge: the dimmer is cut into left, right and below, and the door.
+    EXPECT_EQ(renderer.lastStats().drawCalls, 4);
+}
+
 TEST_F(Render, FlipMirrorsThePicture) {
     // Left half red, right half blue.
     std::vector<uint32_t> px(8 * 8);
