@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStartup.h"
 #include "platform/app/App.h"
 #include "platform/app/Startup.h"
 #include "platform/assets/Templates.h"
@@ -269,11 +270,6 @@ class CrowdPhysicsEnd final : public EngineSystem {
     Crowd& crowd_;
 };
 
-std::vector<EngineSystem*> gSystems;
-const StartupHook systemsHook(10'000, [](AppContext& app) {
-    for (EngineSystem* s : gSystems) app.engine.addSystem(*s);
-});
-
 Options levelOne(bool bot) {
     Options o;
     o.headless = true;
@@ -285,6 +281,20 @@ Options levelOne(bool bot) {
     o.assets = GUNLINE_SOURCE_ASSETS;
     o.saveDir = bench::freshFolder("gunline_bench_physics");
     return o;
+}
+
+std::vector<EngineSystem*> gSystems;
+/// The last of the tools' start-up steps: the benchmark's systems join the engine.
+void startSystems(AppContext& app) {
+    for (EngineSystem* s : gSystems) app.engine.addSystem(*s);
+}
+
+int runLevelOne(bool bot) {
+    StartupLayers layers = gameStartup();
+    std::vector<StartupStep> tools(layers.tools.begin(), layers.tools.end());
+    tools.push_back({"benchmark systems", startSystems});
+    layers.tools = tools;
+    return runApp(levelOne(bot), layers);
 }
 
 }  // namespace
@@ -307,7 +317,7 @@ int main(int argc, char** argv) {
         StepStart start;
         StepEnd end(start, steps, st);
         gSystems = {&start, &end};
-        runApp(levelOne(true));
+        runLevelOne(true);
         gSystems.clear();
     }
     if (st.engine.empty()) {
@@ -328,7 +338,7 @@ int main(int argc, char** argv) {
         CrowdPhysicsStart ps;
         CrowdPhysicsEnd pe(ps, crowd);
         gSystems = {&crowd, &ps, &pe};
-        runApp(levelOne(false));
+        runLevelOne(false);
         gSystems.clear();
     }
     if (crowd && ct.frames.empty()) {

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStartup.h"
 #include "platform/app/App.h"
 #include "platform/app/Startup.h"
 #include "platform/core/Engine.h"
@@ -81,15 +82,15 @@ class FrameMeter final : public EngineSystem {
     size_t allocsAtStart_ = 0;
 };
 
-/// The meter of the run in progress; the start-up hook below hands it to the engine.
+/// The meter of the run in progress; the start-up step below hands it to the engine.
 FrameMeter* gMeter = nullptr;
 
-/// Runs late among the hooks, when the renderer is in place.
-const StartupHook meterHook(10'000, [](AppContext& app) {
+/// The last of the tools' steps, when the renderer is in place.
+void startMeter(AppContext& app) {
     if (!gMeter) return;
     gMeter->renderer = app.engine.system<Renderer>();
     app.engine.addSystem(*gMeter);
-});
+}
 
 struct Setup {
     double seconds = 90;
@@ -125,8 +126,12 @@ Run runOnce(const Setup& s, bool draw) {
     FrameMeter meter(static_cast<size_t>(s.seconds * 60) + 1, draw);
     gMeter = &meter;
     double cpu0 = cpuSeconds();
+    StartupLayers layers = gameStartup();
+    std::vector<StartupStep> tools(layers.tools.begin(), layers.tools.end());
+    tools.push_back({"frame meter", startMeter});
+    layers.tools = tools;
     Run r;
-    r.exitCode = runApp(o);
+    r.exitCode = runApp(o, layers);
     double cpu = cpuSeconds() - cpu0;
     gMeter = nullptr;
     if (meter.traceSteady) bench::printAllocationStacks();

@@ -22,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "GameStartup.h"
 #include "platform/app/App.h"
 #include "platform/app/Startup.h"
 #include "platform/core/Engine.h"
@@ -321,9 +322,10 @@ class FrameDrawer final : public EngineSystem {
 };
 
 FrameDrawer* gDrawer = nullptr;
-const StartupHook drawerHook(10'000, [](AppContext& app) {
+/// The last of the tools' start-up steps: the drawer joins the engine.
+void startDrawer(AppContext& app) {
     if (gDrawer) app.engine.addSystem(*gDrawer);
-});
+}
 
 Result drawFrame(long frame, int draws, bench::Figures& figures) {
     Options o;
@@ -338,7 +340,11 @@ Result drawFrame(long frame, int draws, bench::Figures& figures) {
     Result r;
     FrameDrawer drawer(frame, draws, r, figures);
     gDrawer = &drawer;
-    runApp(o);
+    StartupLayers layers = gameStartup();
+    std::vector<StartupStep> tools(layers.tools.begin(), layers.tools.end());
+    tools.push_back({"frame drawer", startDrawer});
+    layers.tools = tools;
+    runApp(o, layers);
     gDrawer = nullptr;
     return r;
 }

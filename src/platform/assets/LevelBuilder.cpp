@@ -108,25 +108,6 @@ void addLayers(const TiledMap& map, const std::vector<TiledLayer>& layers, Scene
     }
 }
 
-// --level-file: the map must exist and read cleanly before the game starts, so that a typo
-// ends the run at once with the file named instead of in the middle of a scene load.
-const StartupHook levelFileHook(40, [](AppContext& app) {
-    app.claim("--level-file");
-    const std::string& path = app.options.levelFile;
-    levelFile() = path;
-    if (path.empty()) return;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        app.fatalError = "--level-file " + path + ": no such file";
-        return;
-    }
-    try {
-        checkedLevel() = TmxReader::readFile(path);
-    } catch (const TmxError& e) {
-        app.fatalError = std::string("--level-file: ") + e.what();
-    }
-});
-
 /// --check-assets: every map under levels/ must read cleanly.
 std::vector<std::string> checkLevels() {
     namespace fs = std::filesystem;
@@ -143,7 +124,7 @@ std::vector<std::string> checkLevels() {
     for (const std::string& path : maps) {
         try {
             TmxReader::readFile(path);
-        } catch (const TmxError& e) {
+        } catch (const std::exception& e) {
             // The message starts with the file at fault (the map, or a tileset or template it
             // names).
             std::string msg = e.what();
@@ -159,13 +140,39 @@ const bool levelCheckAdded = (AssetCheck::add("levels", checkLevels), true);
 
 }  // namespace
 
-SceneObject& LevelBuilder::loadFile(const std::string& path, SceneObject* parent) {
-    if (std::optional<TiledMap>& held = checkedLevel(); held && path == levelFile()) {
-        const TiledMap map = std::move(*held);
-        held.reset();
-        return build(map, parent);
+// --level-file: the map must exist and read cleanly before the game starts, so that a typo
+// ends the run at once with the file named instead of in the middle of a scene load.
+void checkLevelFile(AppContext& app) {
+    app.claim("--level-file");
+    const std::string& path = app.options.levelFile;
+    levelFile() = path;
+    if (path.empty()) return;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        app.fatalError = "--level-file " + path +
+                         (std::filesystem::exists(path, ec) ? ": not a regular file" : ": no such file");
+        return;
     }
-    return build(TmxReader::readFile(path), parent);
+    try {
+        checkedLevel() = TmxReader::readFile(path);
+    } catch (const std::exception& e) {
+        app.fatalError = std::string("--level-file: ") + e.what();
+    }
+}
+
+SceneObject& LevelBuilder::loadFile(const std::string& path, SceneObject* parent) {
+    TiledMap map;
+    if (std::optional<TiledMap>& held = checkedLevel(); held && path == levelFile()) {
+        map = std::move(*held);
+        held.reset();
+    } else {
+        map = TmxReader::readFile(path);
+    }
+    try {
+        return build(map, parent);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(displayPath(path) + ": the level cannot be built: " + e.what());
+    }
 }
 
 SceneObject& LevelBuilder::build(const TiledMap& map, SceneObject* parent) {

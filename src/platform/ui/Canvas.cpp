@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -77,9 +78,11 @@ void Canvas::submit(DrawList& out) {
     std::vector<Dropdown*>& open = openDropdowns_;
     open.clear();
     walk(object(), [&](SceneObject& o) {
-        o.forEachComponent<Graphic>([&](Graphic& g) {
-            if (g.isRunning()) g.submitUi(out, {sortingOrder, order++, 0}, Color::white());
-        });
+        float alpha = CanvasGroup::alphaFor(o);
+        if (alpha > 0)
+            o.forEachComponent<Graphic>([&](Graphic& g) {
+                if (g.isRunning()) g.submitUi(out, {sortingOrder, order++, 0}, Color{1, 1, 1, alpha});
+            });
         if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen()) open.push_back(d);
     });
     for (Dropdown* d : open) d->submitList(out, {sortingOrder, order++, 0});
