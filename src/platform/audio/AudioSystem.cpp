@@ -162,6 +162,7 @@ void startAudio(AppContext& app) {
     bool device = !app.backend.headless() && !app.options.checkAssets;
     app.own(std::make_unique<AudioSystem>(device));
     // Every sound is synthesised here, while the game loads, and never in a frame of play.
+    AudioClip::setKeepSamples(device || app.options.checkAssets);
     if (!app.options.checkAssets) AudioClip::preloadAll();
     if (app.options.checkAssets) {
         AssetCheck::add("sounds", [] { return AudioClip::checkAll(); });

@@ -69,7 +69,7 @@ TextureId Textures::createTexture(int width, int height, const uint32_t* rgba) {
     auto d = std::make_unique<TextureData>();
     d->width = width;
     d->height = height;
-    d->pixels.assign(static_cast<size_t>(width) * height, 0u);
+    d->pixels.resize(static_cast<size_t>(width) * height);  // zero, and untouched until drawn
     if (rgba) std::memcpy(d->pixels.data(), rgba, d->pixels.size() * 4);
     textures_.push_back(std::move(d));
     return static_cast<TextureId>(textures_.size());
