@@ -189,6 +189,10 @@ class SkeletonData {
     static std::shared_ptr<const SkeletonData> loadFile(const std::string& path, std::string name);
     /// assets/skeletons/NAME.json, parsed once and cached. Throws SkeletonError.
     static std::shared_ptr<const SkeletonData> load(const std::string& name);
+    /// Whether NAME is in the cache.
+    static bool cached(std::string_view name);
+    /// Puts a skeleton read elsewhere (the background loader) into the cache, unless one is there.
+    static void install(const std::string& name, std::shared_ptr<const SkeletonData> data);
     /// Forgets the cache (tests that rewrite files, asset reloads).
     static void clearCache();
 };

@@ -101,6 +101,9 @@ int runApp(const Options& o) {
     {
         Engine engine;
         engine.random().reseed(o.seed.value_or(1));
+        // In a window scenes load as fast as the machine can; headless, in lockstep with the
+        // frames, so that a run replays to the frame.
+        if (!o.headless && !o.checkAssets) engine.scenes().loader().setStepsPerFrame(BackgroundLoader::kFreeRunning);
         // A bare title until the game's own scenes are registered over it.
         engine.scenes().registerScene("HomeScene", 0, [](Scene&) {});
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Fields.h"
 
 namespace gunline {
@@ -20,6 +22,11 @@ public:
     static const Template* get(const AssetName& name) { return get(name.name); }
     /// Whether a template file of that name exists (without reading it).
     static bool exists(std::string_view name);
+    /// Whether the named template has been read.
+    static bool cached(std::string_view name);
+    /// The named template from a document read elsewhere (the background loader), as get
+    /// would read it from its file; the cached one if it is already read.
+    static const Template* adopt(std::string_view name, nlohmann::json document);
     /// True while the named template is being read (a template that contains itself).
     static bool loading(std::string_view name);
     /// Every template name of the assets folder, sorted.

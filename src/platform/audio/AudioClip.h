@@ -27,6 +27,10 @@ class AudioClip {
     static std::shared_ptr<const AudioClip> load(std::string_view name);
     /// Loads every clip in the sounds folder; one line per problem.
     static std::vector<std::string> checkAll();
+    /// Whether NAME is loaded (or known to be missing).
+    static bool cached(std::string_view name);
+    /// Puts a clip made elsewhere (the background loader) into the cache, unless one is there.
+    static void install(std::shared_ptr<const AudioClip> clip);
     static void clearCache();
 
   private:

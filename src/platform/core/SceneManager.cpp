@@ -13,14 +13,14 @@ namespace {
 constexpr const char* kPersistentScene = "DontDestroyOnLoad";
 }
 
-void SceneManager::registerScene(std::string name, int buildIndex, Builder builder) {
+void SceneManager::registerScene(std::string name, int buildIndex, Builder builder, Preparer prepare) {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [&](const Entry& e) {
                                       return e.name == name ||
                                              (buildIndex >= 0 && e.index == buildIndex);
                                   }),
                    entries_.end());
-    entries_.push_back({std::move(name), buildIndex, std::move(builder)});
+    entries_.push_back({std::move(name), buildIndex, std::move(builder), std::move(prepare)});
 }
 
 const SceneManager::Entry* SceneManager::entry(std::string_view name) const {
@@ -78,6 +78,8 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(std::string_view name, L
     op->name_ = e->name;
     op->index_ = e->index;
     op->mode_ = mode;
+    op->job_ = std::make_shared<LoadJob>(e->prepare ? e->prepare() : std::vector<LoadStep>{});
+    loader_.add(op->job_);
     async_.push_back(op);
     return op;
 }
@@ -172,18 +174,12 @@ void SceneManager::unload(Scene& s) {
 }
 
 void SceneManager::applyPending() {
-    // Asynchronous loads rise to 0.9 over their frames, then wait for activation.
+    // Asynchronous loads rise to 0.9 as their background steps finish, then wait for activation.
+    loader_.endFrame();
     for (size_t i = 0; i < async_.size(); ++i) {
         auto op = async_[i];
-        if (op->framesDone_ < asyncFrames_) {
-            ++op->framesDone_;
-            op->progress_ =
-                op->framesDone_ == asyncFrames_
-                    ? 0.9f
-                    : 0.9f * static_cast<float>(op->framesDone_) / static_cast<float>(asyncFrames_);
-            continue;
-        }
-        if (!op->allowSceneActivation) continue;
+        op->progress_ = 0.9f * op->job_->fraction();
+        if (!op->job_->complete() || !op->allowSceneActivation) continue;
         pending_.push_back({Request::Load, op->name_, op->mode_});
         op->progress_ = 1;
         op->done_ = true;
