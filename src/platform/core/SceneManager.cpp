@@ -187,11 +187,24 @@ void SceneManager::applyPending() {
     }
     std::vector<Request> requests;
     requests.swap(pending_);
-    for (Request& r : requests) {
+    // One scene is built once per frame: a released load and an explicit load of the same
+    // scene in the same frame are one load, in single mode if either asks for it.
+    auto superseded = [&requests](size_t i) {
+        const Request& r = requests[i];
+        for (size_t j = 0; j < requests.size(); ++j) {
+            const Request& o = requests[j];
+            if (j == i || o.kind != Request::Load || o.name != r.name) continue;
+            if (o.mode == r.mode ? j < i : o.mode == LoadMode::Single) return true;
+        }
+        return false;
+    };
+    for (size_t i = 0; i < requests.size(); ++i) {
+        Request& r = requests[i];
         if (r.kind == Request::Unload) {
             if (Scene* s = findLoaded(r.name)) unload(*s);
             continue;
         }
+        if (superseded(i)) continue;
         const Entry* e = entry(r.name);
         if (!e) continue;
         try {

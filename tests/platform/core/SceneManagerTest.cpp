@@ -192,6 +192,23 @@ TEST_F(Scenes, AnUnheldAsyncLoadFinishesByItself) {
         << "an additive load leaves the active scene";
 }
 
+TEST_F(Scenes, AReleasedLoadAndAnExplicitLoadOfOneSceneInAFrameBuildItOnce) {
+    for (LoadMode held : {LoadMode::Single, LoadMode::Additive}) {
+        engine.scenes().loadNow("Title");
+        auto op = engine.scenes().loadSceneAsync("Level", held);
+        op->allowSceneActivation = false;
+        for (int i = 0; i < 3; ++i) frame();
+        gEvents.clear();
+        op->allowSceneActivation = true;
+        engine.scenes().loadScene("Level");
+        frame();
+        EXPECT_EQ(gEvents, (std::vector<std::string>{"TitleRoot.OnDestroy", "LevelRoot.Awake"}))
+            << (held == LoadMode::Single ? "held single" : "held additive");
+        EXPECT_EQ(loadedNames(), std::vector<std::string>{"Level"}) << "the single load wins";
+        EXPECT_TRUE(op->isDone());
+    }
+}
+
 TEST_F(Scenes, UnloadsByNameOrIndexAtTheEndOfTheFrame) {
     engine.scenes().loadScene("Menu", LoadMode::Additive);
     engine.scenes().loadScene("Level", LoadMode::Additive);
