@@ -471,11 +471,11 @@ def cut_scene_1():
     # Explosions on the village, each a flash, a fire ball and smoke.
     boom_slots = {}
     for k, (bx, t0) in enumerate(((houses[5], 1.4), (houses[2], 2.3), (houses[4], 3.0))):
-        b = sk.bone("boom%d" % k, village, bx, 0.4, sx=0.01, sy=0.01)
+        b = sk.bone("boom%d" % k, village, bx, 0.4)
         sk.part(b, ellipse(2.2, 2.2, "#ffe08080", seg=24), "boomGlow%d" % k)
         sk.part(b, ellipse(1.4, 1.3, "#ff7020", top="#ffd040", outline="#6a2008", ow=0.05, seg=20), "boomFire%d" % k)
         sk.part(b, ellipse(0.7, 0.7, "#fff8d0", 0, 0.1, seg=16), "boomCore%d" % k)
-        smoke = sk.bone("smoke%d" % k, village, bx, 0.9, sx=0.01, sy=0.01)
+        smoke = sk.bone("smoke%d" % k, village, bx, 0.9)
         sk.part(smoke, ellipse(1.2, 1.0, "#40404890", seg=18), "smokeA%d" % k)
         sk.part(smoke, ellipse(0.9, 0.8, "#50505880", 0.4, 0.5, seg=18), "smokeB%d" % k)
         sk_anim = {"scale": keys("scale", [(0, 0.01, 0.01), (t0, 0.01, 0.01), (t0 + 0.15, 1.2, 1.2),
@@ -566,7 +566,7 @@ def cut_scene_3():
     mid = sk.bone("mid")
     hills(sk, mid, -2.3, 1.4, "#5f9a6a", top="#7fb884", seed=42, width=40, n=60, waves=5)
     near = sk.bone("near")
-    ground(sk, near, -3.0, width=44, seed=43)
+    ground(sk, near, -3.0, width=60, seed=43)
     for i in range(8):
         crate(sk, near, -6 + i * 5.5, -2.6, 0.8)
     enemies = sk.bone("enemies", "root", 0, 0)
