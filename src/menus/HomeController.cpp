@@ -45,12 +45,14 @@ void HomeController::Awake() {
 }
 
 void HomeController::Start() {
+    // The prompt's text (with its outline and shadow) fades in and out for ever.
     if (SceneObject* prompt = touchToPlayBtn.get())
-        if (Text* text = prompt->getComponentInChildren<Text>(true)) {
+        for (Text* text : prompt->getComponentsInChildren<Text>(true)) {
             Color c = text->color;
+            float alpha = c.a;
             c.a = 0;
             text->color = c;
-            tween::fade(*text, 1, kPulseTime).setEase(Ease::OutQuad).setLoops(-1, LoopType::Yoyo);
+            tween::fade(*text, alpha, kPulseTime).setEase(Ease::OutQuad).setLoops(-1, LoopType::Yoyo);
         }
     asyncLoading = startHeld(kLoadingScene, LoadMode::Additive);
     asyncMain = startHeld(kMainScene, LoadMode::Additive);
