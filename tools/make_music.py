@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the gameplay music of the second and third zones as synth definitions.
+"""Writes the gameplay music of the second and third zones and the cut scene's music as synth
+definitions.
 
-    tools/make_music.py     # writes assets/sounds/Game_Play_Zone2.json, Game_Play_Zone3.json
+    tools/make_music.py     # writes assets/sounds/Game_Play_Zone2.json, Game_Play_Zone3.json, Cut_Scene.json
 
 Each is a loop of whole bars, so that it repeats without a gap; quieter than the effects.
 """
@@ -100,6 +101,33 @@ def snow():
     write("Game_Play_Zone3", beat, bars, layers)
 
 
+def cut_scene():
+    """The opening cut scene: a slow march in A minor that swells, with war drums."""
+    beat, bars = 0.6, 4
+    horn = [("A3", 2), ("C4", 1), ("E4", 1), ("D4", 2), ("C4", 1), ("B3", 1),
+            ("A3", 2), ("E4", 1), ("G4", 1), ("A4", 3), (None, 1)]
+    strings = [("A2", 4), ("F2", 4), ("C3", 4), ("E2", 4)]
+    kicks, _ = drums(beat, bars, (0, 2, 2.5))
+    snares = [{"at": round((bar * 4 + b) * beat, 4), "volume": v}
+              for bar in range(bars) for b, v in ((1, 0.7), (3, 1.0), (3.5, 0.4), (3.75, 0.5))]
+    layers = [
+        {"wave": "saw", "volume": 0.3, "attack": 0.08, "decay": 0.3, "sustain": 0.6, "release": 0.2,
+         "notes": notes(horn, beat)},
+        {"wave": "square", "duty": 0.5, "volume": 0.14, "attack": 0.1, "decay": 0.3, "sustain": 0.5,
+         "release": 0.2, "notes": notes(horn, beat)},
+        {"wave": "sine", "volume": 0.4, "attack": 0.8, "decay": 0.4, "sustain": 0.8, "release": 0.5,
+         "notes": notes(strings, beat)},
+        {"wave": "triangle", "volume": 0.3, "attack": 0.6, "decay": 0.4, "sustain": 0.7, "release": 0.5,
+         "notes": notes([(n.replace("2", "3"), d) for n, d in strings], beat)},
+        {"wave": "sine", "frequency": 90, "endFrequency": 38, "volume": 0.8, "attack": 0.002, "decay": 0.25,
+         "sustain": 0.0, "release": 0.03, "duration": 0.3, "notes": kicks},
+        {"wave": "noise", "frequency": 3500, "volume": 0.22, "attack": 0.001, "decay": 0.09, "sustain": 0.0,
+         "release": 0.03, "duration": 0.12, "notes": snares},
+    ]
+    write("Cut_Scene", beat, bars, layers, volume=0.35)
+
+
 if __name__ == "__main__":
     desert()
     snow()
+    cut_scene()

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -135,7 +136,7 @@ TEST(SceneChain, TheCutSceneIsSeenOncePerRunOfTheApp) {
 }
 
 TEST(SceneChain, EachSceneAndZoneHasItsMusicCrossfadedAtTheChange) {
-    // From the title's music into the first zone's, through the menu and the cut scene.
+    // The title's music, the cut scene's, then the first zone's.
     GameRun chain = runGame({"--input",
                              writeInput(tempDir("scene-chain-music"), "in.jsonl",
                                         {kTap, kContinue, R"({"t":5.0,"click":"Canvas/BtnSkip"})"}),
@@ -144,18 +145,20 @@ TEST(SceneChain, EachSceneAndZoneHasItsMusicCrossfadedAtTheChange) {
     ASSERT_EQ(chain.exitCode, 0) << chain.stderrText;
     std::vector<std::string> music;
     for (const json& e : chain.events("music")) music.push_back(e["clip"]);
-    EXPECT_EQ(music, (std::vector<std::string>{"Main_Menu", "Game_Play"}));
-    // Half a second into the level both tunes sound: one rising, one falling.
-    const json* rising = component(findObject(chain.state, "SoundController/MusicFade"), "AudioSource");
-    const json* falling = component(findObject(chain.state, "SoundController/Music"), "AudioSource");
-    ASSERT_NE(rising, nullptr);
-    ASSERT_NE(falling, nullptr);
-    EXPECT_EQ(rising->at("fields").at("clip"), "Game_Play");
-    EXPECT_EQ(falling->at("fields").at("clip"), "Main_Menu");
-    float up = rising->at("fields").at("volume"), down = falling->at("fields").at("volume");
-    EXPECT_GT(up, 0.2f);
-    EXPECT_LT(up, 0.8f);
-    EXPECT_NEAR(up + down, 1.0f, 0.05f);
+    EXPECT_EQ(music, (std::vector<std::string>{"Main_Menu", "Cut_Scene", "Game_Play"}));
+    // Half a second into the level both tunes sound, on the two music sources: one rising, one
+    // falling.
+    std::map<std::string, float> volumes;
+    for (const char* path : {"SoundController/Music", "SoundController/MusicFade"}) {
+        const json* source = component(findObject(chain.state, path), "AudioSource");
+        ASSERT_NE(source, nullptr) << path;
+        volumes[source->at("fields").at("clip")] = source->at("fields").at("volume");
+    }
+    ASSERT_EQ(volumes.count("Game_Play"), 1u);
+    ASSERT_EQ(volumes.count("Cut_Scene"), 1u);
+    EXPECT_GT(volumes["Game_Play"], 0.2f);
+    EXPECT_LT(volumes["Game_Play"], 0.8f);
+    EXPECT_NEAR(volumes["Game_Play"] + volumes["Cut_Scene"], 1.0f, 0.05f);
 
     struct Zone {
         int level;
