@@ -15,11 +15,11 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(CutSceneManager);
 
 void CutSceneManager::describe(FieldVisitor& f) {
-    f("cutScene1", cutScene1);
-    f("cutScene2", cutScene2);
-    f("cutScene3", cutScene3);
-    f("TabToSkip", TabToSkip);
-    f("BtnSkip", BtnSkip);
+    GUNLINE_FIELD(f, cutScene1);
+    GUNLINE_FIELD(f, cutScene2);
+    GUNLINE_FIELD(f, cutScene3);
+    GUNLINE_FIELD(f, TabToSkip);
+    GUNLINE_FIELD(f, BtnSkip);
 }
 
 void CutSceneManager::Start() {
@@ -40,14 +40,19 @@ void CutSceneManager::Play(const Ref<SkeletonAnimController>& panel, const char*
     p->object().setActive(true);
     trace("cut_scene_panel").add("anim", anim);
     Ref<CutSceneManager> self(this);
-    TrackEntry* entry = p->PlayAnimBoss(anim, false, false, 0, AnimCallback([self, next](TrackEntry&) {
-                                            if (CutSceneManager* m = self.get()) (m->*next)();
-                                        }));
+    TrackEntry* entry =
+        p->PlayAnimBoss(anim, false, false, 0, AnimCallback([self, next](TrackEntry&) {
+                            if (CutSceneManager* m = self.get()) (m->*next)();
+                        }));
     if (!entry) (this->*next)();  // a panel without that animation is passed over
 }
 
-void CutSceneManager::PlayScene2() { Play(cutScene2, "scene2", &CutSceneManager::PlayScene3); }
-void CutSceneManager::PlayScene3() { Play(cutScene3, "animation", &CutSceneManager::StartGame); }
+void CutSceneManager::PlayScene2() {
+    Play(cutScene2, "scene2", &CutSceneManager::PlayScene3);
+}
+void CutSceneManager::PlayScene3() {
+    Play(cutScene3, "animation", &CutSceneManager::StartGame);
+}
 
 void CutSceneManager::StartGame() {
     DataGameGlobal::IDScene = kGamePlayScene;
@@ -63,7 +68,9 @@ void CutSceneManager::OnBtnSkip() {
 
 void CutSceneManager::PulseTab() {
     if (Text* t = TabToSkip.get())
-        tween::scale(t->object().transform(), 1.0f, kPulseTime).setEase(Ease::Linear).setLoops(-1, LoopType::Yoyo);
+        tween::scale(t->object().transform(), 1.0f, kPulseTime)
+            .setEase(Ease::Linear)
+            .setLoops(-1, LoopType::Yoyo);
 }
 
 Routine CutSceneManager::ActiveTab(float waitTime) {

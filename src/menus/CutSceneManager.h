@@ -20,13 +20,14 @@ class Text;
 class CutSceneManager : public Behaviour {
     GUNLINE_COMPONENT(CutSceneManager)
   public:
-    static constexpr float kPulseTime = 1;  ///< s for the skip prompt to grow to full size (then back)
+    static constexpr float kPulseTime =
+        1;  ///< s for the skip prompt to grow to full size (then back)
     static constexpr int kLoadingScene = 3;
     static constexpr int kGamePlayScene = 2;
 
     Ref<SkeletonAnimController> cutScene1, cutScene2, cutScene3;  ///< the panels, in order
-    Ref<Text> TabToSkip;      ///< the skip prompt
-    Ref<SceneObject> BtnSkip;  ///< the skip button
+    Ref<Text> TabToSkip;                                          ///< the skip prompt
+    Ref<SceneObject> BtnSkip;                                     ///< the skip button
 
     static inline std::shared_ptr<AsyncLoad> async;
 
@@ -43,7 +44,8 @@ class CutSceneManager : public Behaviour {
     Routine LoadGameplay(float waitTime);
 
   private:
-    void Play(const Ref<SkeletonAnimController>& panel, const char* anim, void (CutSceneManager::*next)());
+    void Play(const Ref<SkeletonAnimController>& panel, const char* anim,
+              void (CutSceneManager::*next)());
     void PlayScene2();
     void PlayScene3();
     void StartGame();

@@ -32,10 +32,10 @@ std::shared_ptr<AsyncLoad> startHeld(std::string_view scene, LoadMode mode) {
 }  // namespace
 
 void HomeController::describe(FieldVisitor& f) {
-    f("touchToPlayBtn", touchToPlayBtn);
-    f("collision", collision);
-    f("slider", slider);
-    f("progressText", progressText);
+    GUNLINE_FIELD(f, touchToPlayBtn);
+    GUNLINE_FIELD(f, collision);
+    GUNLINE_FIELD(f, slider);
+    GUNLINE_FIELD(f, progressText);
 }
 
 void HomeController::Awake() {
@@ -52,18 +52,25 @@ void HomeController::Start() {
             float alpha = c.a;
             c.a = 0;
             text->color = c;
-            tween::fade(*text, alpha, kPulseTime).setEase(Ease::OutQuad).setLoops(-1, LoopType::Yoyo);
+            tween::fade(*text, alpha, kPulseTime)
+                .setEase(Ease::OutQuad)
+                .setLoops(-1, LoopType::Yoyo);
         }
     asyncLoading = startHeld(kLoadingScene, LoadMode::Additive);
     asyncMain = startHeld(kMainScene, LoadMode::Additive);
 }
 
 void HomeController::OnMessage(const Message& m) {
-    if (m.is("OnClickStartBtn")) OnClickStartBtn();
-    else if (m.is("OnClickFacebook")) OnClickFacebook();
-    else if (m.is("OnClickLeaderBoard")) OnClickLeaderBoard();
-    else if (m.is("OnClickRate")) OnClickRate();
-    else if (m.is("OnClickAchievement")) OnClickAchievement();
+    if (m.is("OnClickStartBtn"))
+        OnClickStartBtn();
+    else if (m.is("OnClickFacebook"))
+        OnClickFacebook();
+    else if (m.is("OnClickLeaderBoard"))
+        OnClickLeaderBoard();
+    else if (m.is("OnClickRate"))
+        OnClickRate();
+    else if (m.is("OnClickAchievement"))
+        OnClickAchievement();
 }
 
 float HomeController::LoadProgress() {
@@ -124,8 +131,14 @@ void HomeController::OnClickFacebook() {
     if (engine().scenes().hasScene(kSocialScene)) engine().scenes().loadScene(kSocialScene);
 }
 
-void HomeController::OnClickLeaderBoard() { SoundController::PlayButtonTap(); }
-void HomeController::OnClickRate() { SoundController::PlayButtonTap(); }
-void HomeController::OnClickAchievement() { SoundController::PlayButtonTap(); }
+void HomeController::OnClickLeaderBoard() {
+    SoundController::PlayButtonTap();
+}
+void HomeController::OnClickRate() {
+    SoundController::PlayButtonTap();
+}
+void HomeController::OnClickAchievement() {
+    SoundController::PlayButtonTap();
+}
 
 }  // namespace gunline

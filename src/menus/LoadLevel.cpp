@@ -13,14 +13,14 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(LoadLevel);
 
 void LoadLevel::describe(FieldVisitor& f) {
-    f("loadingText", loadingText);
-    f("waitOnLoadEnd", waitOnLoadEnd);
-    f("fadeDuration", fadeDuration);
-    f("loadSceneMode", loadSceneMode);
-    f("loadThreadPriority", loadThreadPriority);
-    f("DoorRight", DoorRight);
-    f("DoorLeft", DoorLeft);
-    f("Ball", Ball);
+    GUNLINE_FIELD(f, loadingText);
+    GUNLINE_FIELD(f, waitOnLoadEnd);
+    GUNLINE_FIELD(f, fadeDuration);
+    GUNLINE_FIELD(f, loadSceneMode);
+    GUNLINE_FIELD(f, loadThreadPriority);
+    GUNLINE_FIELD(f, DoorRight);
+    GUNLINE_FIELD(f, DoorLeft);
+    GUNLINE_FIELD(f, Ball);
 }
 
 void LoadLevel::LoadScene(int levelNum) {
@@ -56,7 +56,8 @@ Routine LoadLevel::LoadAsync() {
     co_await nextFrame();
     OpenDoors();
     bool additive = loadSceneMode == 1;
-    operation = engine().scenes().loadSceneAsync(sceneToLoad, additive ? LoadMode::Additive : LoadMode::Single);
+    operation = engine().scenes().loadSceneAsync(sceneToLoad,
+                                                 additive ? LoadMode::Additive : LoadMode::Single);
     if (!operation) co_return;  // no such scene: logged by the scene manager
     if (!additive) operation->allowSceneActivation = false;
     for (;;) {
@@ -77,8 +78,10 @@ Routine LoadLevel::LoadAsync() {
 
 Routine LoadLevel::OnDoor(float waitTime) {
     co_await wait(waitTime);
-    if (DoorRight) tween::localMoveX(*DoorRight, kDoorTravel, kDoorTime).setRelative().setEase(Ease::OutExpo);
-    if (DoorLeft) tween::localMoveX(*DoorLeft, -kDoorTravel, kDoorTime).setRelative().setEase(Ease::OutExpo);
+    if (DoorRight)
+        tween::localMoveX(*DoorRight, kDoorTravel, kDoorTime).setRelative().setEase(Ease::OutExpo);
+    if (DoorLeft)
+        tween::localMoveX(*DoorLeft, -kDoorTravel, kDoorTime).setRelative().setEase(Ease::OutExpo);
     if (Text* t = loadingText.get()) t->text = "LOADING DONE";
 }
 

@@ -24,9 +24,9 @@ class Transform;
 class LoadLevel : public Behaviour {
     GUNLINE_COMPONENT(LoadLevel)
   public:
-    static constexpr float kDoorTravel = 8.9f;   ///< units each door slides
-    static constexpr float kDoorTime = 1;        ///< s
-    static constexpr float kSpinTime = 0.8f;     ///< s per half turn of the emblem
+    static constexpr float kDoorTravel = 8.9f;     ///< units each door slides
+    static constexpr float kDoorTime = 1;          ///< s
+    static constexpr float kSpinTime = 0.8f;       ///< s per half turn of the emblem
     static constexpr float kDoneProgress = 0.96f;  ///< a load this far closes the doors
 
     float waitOnLoadEnd = 0.5f;  ///< s between the end of the load and the doors
@@ -40,8 +40,8 @@ class LoadLevel : public Behaviour {
     std::shared_ptr<AsyncLoad> operation;
     Scene* currentScene = nullptr;
 
-    static inline int sceneToLoad = -1;          ///< the scene to load, −1 for none
-    static inline int loadingSceneIndex = 3;     ///< the scene that hosts the loader
+    static inline int sceneToLoad = -1;       ///< the scene to load, −1 for none
+    static inline int loadingSceneIndex = 3;  ///< the scene that hosts the loader
 
     void describe(FieldVisitor& f) override;
     void Start() override;

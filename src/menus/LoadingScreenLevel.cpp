@@ -20,12 +20,12 @@ void release(const std::shared_ptr<AsyncLoad>& op) {
 }  // namespace
 
 void LoadingScreenLevel::describe(FieldVisitor& f) {
-    f("DoorRight", DoorRight);
-    f("DoorLeft", DoorLeft);
-    f("Ball", Ball);
-    f("loadingText", loadingText);
-    f("skeletonsToLoad", skeletonsToLoad);
-    f("indexCheck", indexCheck);
+    GUNLINE_FIELD(f, DoorRight);
+    GUNLINE_FIELD(f, DoorLeft);
+    GUNLINE_FIELD(f, Ball);
+    GUNLINE_FIELD(f, loadingText);
+    GUNLINE_FIELD(f, skeletonsToLoad);
+    GUNLINE_FIELD(f, indexCheck);
 }
 
 void LoadingScreenLevel::Start() {
@@ -95,8 +95,10 @@ Routine LoadingScreenLevel::LeaveWhenMenuIsIn() {
 
 Routine LoadingScreenLevel::OnDoor(float waitTime) {
     co_await wait(waitTime);
-    if (DoorRight) tween::localMoveX(*DoorRight, kDoorTravel, kDoorTime).setRelative().setEase(Ease::OutExpo);
-    if (DoorLeft) tween::localMoveX(*DoorLeft, -kDoorTravel, kDoorTime).setRelative().setEase(Ease::OutExpo);
+    if (DoorRight)
+        tween::localMoveX(*DoorRight, kDoorTravel, kDoorTime).setRelative().setEase(Ease::OutExpo);
+    if (DoorLeft)
+        tween::localMoveX(*DoorLeft, -kDoorTravel, kDoorTime).setRelative().setEase(Ease::OutExpo);
     if (Text* t = loadingText.get()) t->text = "LOADING DONE";
 }
 

@@ -14,11 +14,11 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(SoundController);
 
 void SoundController::describe(FieldVisitor& f) {
-    f("lowPitchRange", lowPitchRange);
-    f("highPitchRange", highPitchRange);
-    f("crossfadeTime", crossfadeTime);
-    f("musicSource", musicSource);
-    f("efxSource", efxSource);
+    GUNLINE_FIELD(f, lowPitchRange);
+    GUNLINE_FIELD(f, highPitchRange);
+    GUNLINE_FIELD(f, crossfadeTime);
+    GUNLINE_FIELD(f, musicSource);
+    GUNLINE_FIELD(f, efxSource);
 }
 
 void SoundController::Awake() {

@@ -21,7 +21,8 @@ const json* findNode(const json& objects, const std::string& path) {
     size_t start = 0;
     for (;;) {
         size_t slash = path.find('/', start);
-        std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string name =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const json* found = nullptr;
         for (const json& o : *list)
             if (o.value("name", "") == name) found = &o;

@@ -32,7 +32,9 @@ class LoadLevelFlow : public ::testing::TestWithParam<int> {
         });
         engine.scenes().registerScene(
             "Menu", 1, [](Scene& s) { s.createObject("MenuRoot"); },
-            [] { return std::vector<LoadStep>(6, LoadStep{[] {}, [] {}}); });
+            [] {
+                return std::vector<LoadStep>(6, LoadStep{[] {}, [] {}});
+            });
         engine.scenes().loadNow("Title");
     }
     void TearDown() override { LoadLevel::sceneToLoad = -1; }

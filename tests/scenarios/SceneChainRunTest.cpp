@@ -16,7 +16,8 @@ using nlohmann::json;
 
 namespace {
 
-std::string writeInput(const std::string& dir, const std::string& name, const std::vector<std::string>& lines) {
+std::string writeInput(const std::string& dir, const std::string& name,
+                       const std::vector<std::string>& lines) {
     std::string path = dir + "/" + name;
     std::ofstream out(path);
     for (const std::string& l : lines) out << l << "\n";
@@ -87,17 +88,20 @@ TEST(SceneChain, TheFirstPlayOfLevelOneGoesThroughTheCutScene) {
         double seconds;
         bool skipped;
     };
-    for (const Case& c : {Case{"skip", {kTap, kContinue, R"({"t":5.0,"click":"Canvas/BtnSkip"})"}, 7.5, true},
-                          Case{"watched to the end", {kTap, kContinue}, 17, false}}) {
+    for (const Case& c :
+         {Case{"skip", {kTap, kContinue, R"({"t":5.0,"click":"Canvas/BtnSkip"})"}, 7.5, true},
+          Case{"watched to the end", {kTap, kContinue}, 17, false}}) {
         SCOPED_TRACE(c.label);
         GameRun run = runGame({"--input", writeInput(dir, "in.jsonl", c.input), "--seconds",
                                std::to_string(c.seconds)});
         ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-        EXPECT_EQ(sceneNames(run), (std::vector<std::string>{"HomeScene", "LoadingScene", "MainScene",
-                                                             "CutScene", "LoadingScene", "GamePlay"}));
+        EXPECT_EQ(sceneNames(run),
+                  (std::vector<std::string>{"HomeScene", "LoadingScene", "MainScene", "CutScene",
+                                            "LoadingScene", "GamePlay"}));
         // Touching the prompt opens the doors of the loading screen, and 1 s later the menu.
-        EXPECT_NEAR(timeOf(run, "scene_loaded", "MainScene") - timeOf(run, "scene_loaded", "LoadingScene"), 1.0,
-                    0.05);
+        EXPECT_NEAR(
+            timeOf(run, "scene_loaded", "MainScene") - timeOf(run, "scene_loaded", "LoadingScene"),
+            1.0, 0.05);
         std::vector<std::string> panels;
         for (const json& e : run.events("cut_scene_panel")) panels.push_back(e["anim"]);
         EXPECT_EQ(run.has("cut_scene_skipped"), c.skipped);
@@ -123,13 +127,14 @@ TEST(SceneChain, TheCutSceneIsSeenOncePerRunOfTheApp) {
     GameRun first = runGame({"--input", input, "--save-dir", save, "--seconds", "13.5"});
     ASSERT_EQ(first.exitCode, 0) << first.stderrText;
     EXPECT_EQ(sceneNames(first),
-              (std::vector<std::string>{"HomeScene", "LoadingScene", "MainScene", "CutScene", "LoadingScene",
-                                        "GamePlay", "MainScene", "LoadingScene", "GamePlay"}));
+              (std::vector<std::string>{"HomeScene", "LoadingScene", "MainScene", "CutScene",
+                                        "LoadingScene", "GamePlay", "MainScene", "LoadingScene",
+                                        "GamePlay"}));
     EXPECT_EQ(first.events("level_built").size(), 2u);
 
     // The app started again, with the same store: the cut scene plays again.
-    GameRun second = runGame({"--input", writeInput(dir, "in2.jsonl", {kTap, kContinue}), "--save-dir", save,
-                              "--seconds", "5"});
+    GameRun second = runGame({"--input", writeInput(dir, "in2.jsonl", {kTap, kContinue}),
+                              "--save-dir", save, "--seconds", "5"});
     ASSERT_EQ(second.exitCode, 0) << second.stderrText;
     EXPECT_EQ(sceneNames(second),
               (std::vector<std::string>{"HomeScene", "LoadingScene", "MainScene", "CutScene"}));
@@ -164,7 +169,8 @@ TEST(SceneChain, EachSceneAndZoneHasItsMusicCrossfadedAtTheChange) {
         int level;
         const char* clip;
     };
-    for (const Zone& z : {Zone{15, "Game_Play"}, Zone{16, "Game_Play_Zone2"}, Zone{31, "Game_Play_Zone3"}}) {
+    for (const Zone& z :
+         {Zone{15, "Game_Play"}, Zone{16, "Game_Play_Zone2"}, Zone{31, "Game_Play_Zone3"}}) {
         GameRun run = runGame({"--level", std::to_string(z.level), "--frames", "5"});
         ASSERT_EQ(run.exitCode, 0) << run.stderrText;
         auto played = run.events("music");
@@ -180,7 +186,8 @@ TEST(SceneChain, TheMusicFollowsTheStoredSoundSetting) {
         std::ofstream(prefs) << R"({"KeyMusic": )" << (on ? 1 : 0) << "}";
         GameRun run = runGame({"--prefs", prefs, "--frames", "30"}, true);
         ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-        const json* music = component(findObject(run.state, "SoundController/Music"), "AudioSource");
+        const json* music =
+            component(findObject(run.state, "SoundController/Music"), "AudioSource");
         ASSERT_NE(music, nullptr);
         EXPECT_EQ(music->at("fields").at("mute"), !on) << (on ? "sound on" : "sound off");
         EXPECT_EQ(music->at("fields").at("clip"), "Main_Menu");

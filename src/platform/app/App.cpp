@@ -104,9 +104,6 @@ int runApp(const Options& o) {
         // In a window scenes load as fast as the machine can; headless, in lockstep with the
         // frames, so that a run replays to the frame.
         if (!o.headless && !o.checkAssets) engine.scenes().loader().setStepsPerFrame(BackgroundLoader::kFreeRunning);
-        // A bare title until the game's own scenes are registered over it.
-        engine.scenes().registerScene("HomeScene", 0, [](Scene&) {});
-
         AppContext app{engine, o, *backend, findAssetsDir(o, nullptr)};
         setAssetsRoot(app.assetsDir);
         StartupHook::runAll(app);
@@ -125,7 +122,7 @@ int runApp(const Options& o) {
             }
 
         if (!o.checkAssets) {
-            std::string start = !o.scene.empty() ? o.scene : (o.level ? "GamePlay" : "HomeScene");
+            std::string start = !o.scene.empty() ? o.scene : app.startScene;
             try {
                 engine.scenes().loadNow(start);
             } catch (const std::exception& e) {

@@ -21,7 +21,7 @@ namespace gunline {
 namespace {
 
 class AssetCollector final : public FieldSkipper {
-public:
+  public:
     explicit AssetCollector(std::vector<AssetRef>& out) : out_(out) {}
     void add(AssetKind kind, const std::string& name) {
         if (name.empty()) return;
@@ -29,7 +29,8 @@ public:
         if (std::find(out_.begin(), out_.end(), r) == out_.end()) out_.push_back(std::move(r));
     }
     void visit(const char*, AssetName& v) override {
-        if (v.kind == AssetKind::Skeleton || v.kind == AssetKind::Sound || v.kind == AssetKind::Template)
+        if (v.kind == AssetKind::Skeleton || v.kind == AssetKind::Sound ||
+            v.kind == AssetKind::Template)
             add(v.kind, v.name);
     }
     void visitList(const char*, ListAccess& list) override {
@@ -37,7 +38,7 @@ public:
     }
     void visitRecord(const char*, Record& r) override { r.describe(*this); }
 
-private:
+  private:
     std::vector<AssetRef>& out_;
 };
 
@@ -69,7 +70,8 @@ LoadStep soundStep(const std::string& name, const std::string& path) {
     return {[result, path, name] {
                 try {
                     SynthDefinition def = SynthDefinition::load(path);
-                    *result = std::make_shared<AudioClip>(name, renderSynth(def, AudioClip::kSampleRate));
+                    *result =
+                        std::make_shared<AudioClip>(name, renderSynth(def, AudioClip::kSampleRate));
                 } catch (const std::exception&) {
                 }
             },

@@ -32,13 +32,16 @@ void BackgroundLoader::add(const std::shared_ptr<LoadJob>& job) {
     wake_.notify_all();
 }
 
-bool BackgroundLoader::workLeftLocked() const { return !queue_.empty(); }
+bool BackgroundLoader::workLeftLocked() const {
+    return !queue_.empty();
+}
 
 void BackgroundLoader::run() {
     std::unique_lock<std::mutex> lk(mutex_);
     for (;;) {
         wake_.wait(lk, [this] {
-            return stop_ || (workLeftLocked() && (stepsPerFrame_ == kFreeRunning || ran_ < granted_));
+            return stop_ ||
+                   (workLeftLocked() && (stepsPerFrame_ == kFreeRunning || ran_ < granted_));
         });
         if (stop_) return;
         std::shared_ptr<LoadJob> job = queue_.front();

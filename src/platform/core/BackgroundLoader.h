@@ -29,17 +29,18 @@ struct LoadStep {
 };
 
 class LoadJob {
-public:
+  public:
     explicit LoadJob(std::vector<LoadStep> steps) : steps_(std::move(steps)) {}
     size_t total() const { return steps_.size(); }
     size_t finished() const { return finished_; }
     bool complete() const { return finished_ == steps_.size(); }
     /// Finished steps over all of them (1 for a job without steps).
     float fraction() const {
-        return steps_.empty() ? 1.0f : static_cast<float>(finished_) / static_cast<float>(steps_.size());
+        return steps_.empty() ? 1.0f
+                              : static_cast<float>(finished_) / static_cast<float>(steps_.size());
     }
 
-private:
+  private:
     friend class BackgroundLoader;
     std::vector<LoadStep> steps_;
     size_t worked_ = 0;    ///< steps whose work is done (guarded by the loader's mutex)
@@ -47,7 +48,7 @@ private:
 };
 
 class BackgroundLoader {
-public:
+  public:
     static constexpr int kFreeRunning = 0;
 
     BackgroundLoader() = default;
@@ -67,7 +68,7 @@ public:
     /// Jobs not yet complete.
     bool busy() const { return !jobs_.empty(); }
 
-private:
+  private:
     void run();
     bool workLeftLocked() const;
 

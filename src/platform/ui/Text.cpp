@@ -8,13 +8,13 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Text);
 
 void Text::describe(FieldVisitor& f) {
-    f("text", text);
-    f("fontSize", fontSize);  // canvas pixels per line
-    f("color", color);
+    GUNLINE_FIELD(f, text);
+    GUNLINE_FIELD(f, fontSize);  // canvas pixels per line
+    GUNLINE_FIELD(f, color);
     describeAnchor(f, "alignment", alignment);
-    f("lineSpacing", lineSpacing);
-    f("wrap", wrap);
-    f("raycastTarget", raycastTarget);
+    GUNLINE_FIELD(f, lineSpacing);
+    GUNLINE_FIELD(f, wrap);
+    GUNLINE_FIELD(f, raycastTarget);
 }
 
 Vec2 Text::preferredSize() const {
