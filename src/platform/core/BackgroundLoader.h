@@ -72,7 +72,7 @@ class BackgroundLoader {
     void run();
     bool workLeftLocked() const;
 
-    int stepsPerFrame_ = 2;
+    int stepsPerFrame_ = 4;
     std::vector<std::shared_ptr<LoadJob>> jobs_;  ///< game thread's list, in order
 
     std::mutex mutex_;
