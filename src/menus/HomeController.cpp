@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "data/DataGameGlobal.h"
 #include "platform/anim/Ease.h"
@@ -61,16 +62,16 @@ void HomeController::Start() {
 }
 
 void HomeController::OnMessage(const Message& m) {
-    if (m.is("OnClickStartBtn"))
-        OnClickStartBtn();
-    else if (m.is("OnClickFacebook"))
-        OnClickFacebook();
-    else if (m.is("OnClickLeaderBoard"))
-        OnClickLeaderBoard();
-    else if (m.is("OnClickRate"))
-        OnClickRate();
-    else if (m.is("OnClickAchievement"))
-        OnClickAchievement();
+    using Handler = void (HomeController::*)();
+    static const std::pair<const char*, Handler> kButtons[] = {
+        {"OnClickStartBtn", &HomeController::OnClickStartBtn},
+        {"OnClickFacebook", &HomeController::OnClickFacebook},
+        {"OnClickLeaderBoard", &HomeController::OnClickLeaderBoard},
+        {"OnClickRate", &HomeController::OnClickRate},
+        {"OnClickAchievement", &HomeController::OnClickAchievement},
+    };
+    for (auto& [name, handler] : kButtons)
+        if (m.is(name)) return (this->*handler)();
 }
 
 float HomeController::LoadProgress() {
