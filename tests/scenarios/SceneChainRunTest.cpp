@@ -80,6 +80,23 @@ TEST(SceneChain, TheTitleBarOnlyFillsAndThePromptWaitsForIt) {
     EXPECT_FLOAT_EQ(bar.back(), 1.0f) << "the bar is full before the prompt shows";
 }
 
+TEST(SceneChain, TheTitlesServiceButtonsOpenNothing) {
+    std::vector<std::string> input;
+    double t = 1.0;
+    for (const char* button : {"FacebookBtn", "LeaderBoardBtn", "RateBtn", "AchievementBtn"}) {
+        input.push_back(R"({"t":)" + std::to_string(t) + R"(,"click":"Canvas/)" + button + R"("})");
+        t += 0.25;
+    }
+    GameRun run = runGame({"--input", writeInput(tempDir("scene-chain-buttons"), "in.jsonl", input),
+                           "--seconds", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(sceneNames(run), std::vector<std::string>{"HomeScene"});
+    EXPECT_FALSE(run.has("scene_change"));
+    int taps = 0;
+    for (const json& e : run.events("sound")) taps += e.value("clip", "") == "fx_button_tap";
+    EXPECT_EQ(taps, 4) << "each button answers with its click and nothing else";
+}
+
 TEST(SceneChain, TheFirstPlayOfLevelOneGoesThroughTheCutScene) {
     std::string dir = tempDir("scene-chain-cut");
     struct Case {
