@@ -12,6 +12,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/ui/Slider.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "play/SoundController.h"
 
@@ -59,6 +60,15 @@ void HomeController::Start() {
         }
     asyncLoading = startHeld(kLoadingScene, LoadMode::Additive);
     asyncMain = startHeld(kMainScene, LoadMode::Additive);
+}
+
+void HomeController::Update() {
+    // The keys start the game where a touch could: once the prompt is there.
+    if (!ready_) return;
+    Input& in = Input::get();
+    if (in.getKeyDown("Return") || in.getKeyDown("Keypad Enter") || in.getKeyDown("Space") ||
+        in.getKeyDown(Input::kPadA))
+        OnClickStartBtn();
 }
 
 void HomeController::OnMessage(const Message& m) {
@@ -111,10 +121,14 @@ Routine HomeController::ActiveBtnStart(float waitTime) {
     if (Slider* s = slider.get()) s->object().setActive(false);
     if (SceneObject* c = collision.get()) c->setActive(true);
     if (SceneObject* prompt = touchToPlayBtn.get()) prompt->setActive(true);
+    ready_ = true;
     trace("title_ready").add("progress", shown_);
 }
 
 void HomeController::OnClickStartBtn() {
+    // A click and a key in the same frame open the menu once.
+    if (started_) return;
+    started_ = true;
     SoundController::PlayButtonTap();
     DataGameGlobal::IsMainScene = true;
     DataGameGlobal::isBackMain = false;

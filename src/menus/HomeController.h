@@ -2,8 +2,8 @@
 // HomeController: the title screen. It starts the three background loads the game goes on
 // with (the gameplay scene, the menu and the loading screen, each held before activation),
 // shows their progress on its bar, which fills to 100 % and never moves back, and then the
-// pulsing touch-to-play prompt. Touching the prompt lets the loading screen in, which opens
-// the menu.
+// pulsing touch-to-play prompt. Touching the prompt (or Return, Space or the pad's A, once the
+// prompt is shown) lets the loading screen in, which opens the menu.
 //
 // The social, leaderboard, rate and achievement buttons are there and do nothing: the game
 // talks to no service.
@@ -38,6 +38,7 @@ class HomeController : public Behaviour {
     void describe(FieldVisitor& f) override;
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnMessage(const Message& m) override;
 
     void OnClickStartBtn();
@@ -56,7 +57,9 @@ class HomeController : public Behaviour {
     Routine ActiveBtnStart(float waitTime);
     void ShowProgress(float p);
 
-    float shown_ = 0;  ///< the bar's value: it never moves back
+    float shown_ = 0;      ///< the bar's value: it never moves back
+    bool ready_ = false;   ///< the loads are held and the prompt is shown
+    bool started_ = false;
 };
 
 }  // namespace gunline

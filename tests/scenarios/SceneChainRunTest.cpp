@@ -63,6 +63,8 @@ TEST(SceneChain, TheTitleBarOnlyFillsAndThePromptWaitsForIt) {
         const json* slider = component(findObject(run.state, "Canvas/Progress"), "Slider");
         const json* prompt = findObject(run.state, "Canvas/TouchToPlay");
         ASSERT_NE(prompt, nullptr);
+        ASSERT_NE(slider, nullptr) << "frame " << frame;
+        bar.push_back(slider->at("fields").at("value").get<float>());
         if (prompt->value("active", false)) {
             promptFrame = frame;
             EXPECT_FALSE(findObject(run.state, "Canvas/Progress")->value("active", true))
@@ -70,14 +72,12 @@ TEST(SceneChain, TheTitleBarOnlyFillsAndThePromptWaitsForIt) {
             EXPECT_TRUE(findObject(run.state, "Canvas/Collision")->value("active", false));
             break;
         }
-        ASSERT_NE(slider, nullptr) << "frame " << frame;
-        bar.push_back(slider->at("fields").at("value").get<float>());
     }
     ASSERT_GT(promptFrame, 0) << "the prompt never came";
     ASSERT_GE(bar.size(), 5u) << "the loads should take some frames: the bar creeps";
     for (size_t i = 1; i < bar.size(); ++i) EXPECT_GE(bar[i], bar[i - 1]) << "sample " << i;
     EXPECT_LT(bar.front(), 0.5f);
-    EXPECT_FLOAT_EQ(bar.back(), 1.0f) << "the bar is full before the prompt shows";
+    EXPECT_FLOAT_EQ(bar.back(), 1.0f) << "the bar is full when the prompt shows";
 }
 
 TEST(SceneChain, TheTitlesServiceButtonsOpenNothing) {

@@ -20,6 +20,16 @@ static_assert(static_cast<int>(PadButton::A) == SDL_CONTROLLER_BUTTON_A &&
 
 constexpr float kStickDeadZone = 0.25f;  ///< fraction of the stick's travel ignored around centre
 
+struct PadKey {
+    SDL_GameControllerButton button;
+    const char* name;
+};
+constexpr PadKey kPadKeys[] = {
+    {SDL_CONTROLLER_BUTTON_A, "Pad A"}, {SDL_CONTROLLER_BUTTON_B, "Pad B"},
+    {SDL_CONTROLLER_BUTTON_X, "Pad X"}, {SDL_CONTROLLER_BUTTON_Y, "Pad Y"},
+    {SDL_CONTROLLER_BUTTON_START, "Pad Start"},
+};
+
 struct SdlInputState {
     float offsetX = 0, offsetY = 0, scale = 1;
     int windowHeight = 720;
@@ -76,6 +86,12 @@ void refreshPads() {
     }
     for (int i = 0; i < Input::controlCount(); ++i) in.setPadControl(i, held[static_cast<size_t>(i)]);
     in.setPadAxis(stick);
+    // The buttons as keys, for screens that ask for a button rather than a control (the title).
+    for (const PadKey& k : kPadKeys) {
+        bool down = false;
+        for (auto& [id, pad] : state().pads) down = down || SDL_GameControllerGetButton(pad, k.button);
+        in.setKey(k.name, down);
+    }
 }
 
 std::string dataFolder(const Options& o) {

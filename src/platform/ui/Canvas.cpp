@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -75,8 +76,10 @@ void Canvas::submit(DrawList& out) {
     int order = 0;
     std::vector<Dropdown*> open;
     walk(object(), [&](SceneObject& o) {
+        float alpha = CanvasGroup::alphaFor(o);
         for (Graphic* g : o.getComponents<Graphic>())
-            if (g->isRunning()) g->submitUi(out, {sortingOrder, order++, 0}, Color::white());
+            if (g->isRunning() && alpha > 0)
+                g->submitUi(out, {sortingOrder, order++, 0}, Color{1, 1, 1, alpha});
         if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen()) open.push_back(d);
     });
     for (Dropdown* d : open) d->submitList(out, {sortingOrder, order++, 0});
