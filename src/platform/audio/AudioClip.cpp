@@ -152,6 +152,14 @@ void AudioClip::preloadAll() {
     }
 }
 
+bool AudioClip::cached(std::string_view name) {
+    return cache().clips.count(name) > 0 || cache().failed.count(name) > 0;
+}
+
+void AudioClip::install(std::shared_ptr<const AudioClip> clip) {
+    if (clip) cache().clips.emplace(clip->name(), std::move(clip));
+}
+
 void AudioClip::clearCache() {
     cache().clips.clear();
     cache().failed.clear();

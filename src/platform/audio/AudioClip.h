@@ -37,6 +37,10 @@ class AudioClip {
     /// Loads (synthesises) every clip under sounds/ into the cache now, so that no frame of
     /// play pays for one the first time it is heard. A clip that fails is logged once.
     static void preloadAll();
+    /// Whether NAME is loaded (or known to be missing).
+    static bool cached(std::string_view name);
+    /// Puts a clip made elsewhere (the background loader) into the cache, unless one is there.
+    static void install(std::shared_ptr<const AudioClip> clip);
     static void clearCache();
 
   private:
