@@ -4,6 +4,7 @@
 
 #include "data/DataGameGlobal.h"
 #include "platform/core/Engine.h"
+#include "play/LevelNumbers.h"
 #include "play/SoundController.h"
 
 namespace gunline {
@@ -81,6 +82,14 @@ void LevelManager::OnClickContinueBtn() {
     constexpr int kLoadingScene = 3;
     SoundController::PlayButtonTap();
     DataGameGlobal::IsTestBossMap = DataGameGlobal::IsTestEnemy = false;
+    // Level 1 is played after the opening cut scene while it has not been watched in this run.
+    constexpr int kCutScene = 4;
+    int level = ChosenLevel(DataGameGlobal::IsUserSelectLevel, DataGameGlobal::IDLevel,
+                            DataGameGlobal::DifficultLevel);
+    if (level == 1 && !DataGameGlobal::DoneWatchTutorial) {
+        engine().scenes().loadScene(kCutScene);
+        return;
+    }
     DataGameGlobal::IDScene = 2;
     engine().scenes().loadScene(kLoadingScene);
 }

@@ -74,12 +74,15 @@ void Canvas::openDropdowns(std::vector<Dropdown*>& out) const {
 void Canvas::submit(DrawList& out) {
     layout();
     int order = 0;
-    std::vector<Dropdown*> open;
+    // Walked every drawn frame: no list is made per object, and the open lists are kept.
+    std::vector<Dropdown*>& open = openDropdowns_;
+    open.clear();
     walk(object(), [&](SceneObject& o) {
         float alpha = CanvasGroup::alphaFor(o);
-        for (Graphic* g : o.getComponents<Graphic>())
-            if (g->isRunning() && alpha > 0)
-                g->submitUi(out, {sortingOrder, order++, 0}, Color{1, 1, 1, alpha});
+        if (alpha > 0)
+            o.forEachComponent<Graphic>([&](Graphic& g) {
+                if (g.isRunning()) g.submitUi(out, {sortingOrder, order++, 0}, Color{1, 1, 1, alpha});
+            });
         if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen()) open.push_back(d);
     });
     for (Dropdown* d : open) d->submitList(out, {sortingOrder, order++, 0});
