@@ -19,6 +19,7 @@ void startSkeletons(AppContext& app);
 void openWindow(AppContext& app);
 void closeWindow(AppContext& app);
 void addSkeletonChecks(AppContext& app);
+void addRequiredFieldChecks(AppContext& app);
 void startUi(AppContext& app);
 void startAudio(AppContext& app);
 void checkLevelFile(AppContext& app);
@@ -36,6 +37,7 @@ const StartupStep kEngineStartup[] = {
     {"skeletons", startSkeletons},
     {"window", openWindow, closeWindow},  // after the renderer it draws with
     {"skeleton checks", addSkeletonChecks},
+    {"required field checks", addRequiredFieldChecks},  // fields a scene or template must fill
     {"ui", startUi},
     {"audio", startAudio},
     {"level file", checkLevelFile},  // --level-file must read cleanly before anything runs

@@ -91,14 +91,14 @@ std::vector<std::string> checkAllRequiredFields() {
     return problems;
 }
 
-const StartupHook kRequiredFieldChecks(22, [](AppContext&) {
-    static bool added = false;  // hooks may run more than once in one process (tests)
+}  // namespace
+
+void addRequiredFieldChecks(AppContext&) {
+    static bool added = false;  // start-up may run more than once in one process (tests)
     if (added) return;
     added = true;
     AssetCheck::add("required fields", checkAllRequiredFields);
-});
-
-}  // namespace
+}
 
 std::vector<std::string> checkRequiredFields(SceneObject& root, std::string_view where) {
     std::vector<std::string> problems;
