@@ -25,6 +25,17 @@ constexpr PadButton kPadButtons[] = {
     {SDL_CONTROLLER_BUTTON_B, "shoot"},        {SDL_CONTROLLER_BUTTON_Y, "autoFire"},
     {SDL_CONTROLLER_BUTTON_START, "pause"},
 };
+/// Pad buttons the menus read as keys ("PadA" presses the focused button, "PadB" goes back).
+struct PadKey {
+    uint8_t button;
+    const char* key;
+};
+constexpr PadKey kPadKeys[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, "PadUp"},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "PadDown"},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "PadLeft"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "PadRight"},
+    {SDL_CONTROLLER_BUTTON_A, "PadA"},            {SDL_CONTROLLER_BUTTON_B, "PadB"},
+};
+
 
 struct SdlInputState {
     float offsetX = 0, offsetY = 0, scale = 1;
@@ -201,6 +212,11 @@ void handleSdlEvent(const SDL_Event& e) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
+            // The menus read the pad's face buttons and D-pad as keys of their own.
+            for (const PadKey& k : kPadKeys)
+                if (k.button == e.cbutton.button) in.setKey(k.key, e.type == SDL_CONTROLLERBUTTONDOWN);
+            refreshPads();
+            break;
         case SDL_CONTROLLERAXISMOTION:
             refreshPads();
             break;

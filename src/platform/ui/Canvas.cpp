@@ -4,9 +4,11 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiNavigation.h"
 
 namespace gunline {
 
@@ -15,11 +17,21 @@ GUNLINE_REGISTER_COMPONENT(Canvas);
 namespace {
 constexpr Rect kReference{0, 0, Screen::kReferenceWidth, Screen::kReferenceHeight};
 
+/// What the canvas groups above an object make of it.
+struct GroupState {
+    float alpha = 1;
+    bool raycasts = true;
+};
+
 template <class F>
-void walk(SceneObject& o, F&& fn) {
+void walk(SceneObject& o, F&& fn, GroupState g = {}) {
     if (!o.activeInHierarchy()) return;
-    fn(o);
-    for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], fn);
+    if (auto* cg = o.getComponent<CanvasGroup>(); cg && cg->isRunning()) {
+        g.alpha *= cg->alpha;
+        g.raycasts = g.raycasts && cg->blocksRaycasts;
+    }
+    fn(o, g);
+    for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], fn, g);
 }
 }  // namespace
 
@@ -57,15 +69,16 @@ void Canvas::layout() {
             if (auto* rt = child->getComponent<RectTransform>()) rt->layout(kReference);
 }
 
-void Canvas::graphics(std::vector<Graphic*>& out) const {
-    walk(object(), [&](SceneObject& o) {
+void Canvas::graphics(std::vector<Graphic*>& out, bool touchTargetsOnly) const {
+    walk(object(), [&](SceneObject& o, GroupState gs) {
+        if (touchTargetsOnly && !gs.raycasts) return;
         for (Graphic* g : o.getComponents<Graphic>())
             if (g->isRunning()) out.push_back(g);
     });
 }
 
 void Canvas::openDropdowns(std::vector<Dropdown*>& out) const {
-    walk(object(), [&](SceneObject& o) {
+    walk(object(), [&](SceneObject& o, GroupState) {
         if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen()) out.push_back(d);
     });
 }
@@ -74,12 +87,14 @@ void Canvas::submit(DrawList& out) {
     layout();
     int order = 0;
     std::vector<Dropdown*> open;
-    walk(object(), [&](SceneObject& o) {
+    walk(object(), [&](SceneObject& o, GroupState gs) {
+        if (gs.alpha <= 0) return;
         for (Graphic* g : o.getComponents<Graphic>())
-            if (g->isRunning()) g->submitUi(out, {sortingOrder, order++, 0}, Color::white());
+            if (g->isRunning()) g->submitUi(out, {sortingOrder, order++, 0}, {1, 1, 1, gs.alpha});
         if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen()) open.push_back(d);
     });
     for (Dropdown* d : open) d->submitList(out, {sortingOrder, order++, 0});
+    if (UiNavigation* nav = UiNavigation::current()) nav->drawRing(*this, out, {sortingOrder, order++, 0});
 }
 
 Vec2 Canvas::fromScreen(Vec2 p) { return p / Screen::canvasScale(); }

@@ -55,7 +55,20 @@ void Dropdown::addOptions(const std::vector<std::string>& more) {
 }
 
 void Dropdown::show() {
-    if (interactable && !options.empty()) open_ = true;
+    if (!interactable || options.empty()) return;
+    open_ = true;
+    highlight_ = value_;
+}
+
+void Dropdown::moveHighlight(int step) {
+    if (!open_ || options.empty()) return;
+    highlight_ = std::clamp(highlight_ + step, 0, static_cast<int>(options.size()) - 1);
+}
+
+void Dropdown::chooseHighlighted() {
+    if (!open_) return;
+    hide();
+    setValue(highlight_);
 }
 
 void Dropdown::OnDisable() {
@@ -90,7 +103,7 @@ void Dropdown::submitList(DrawList& out, const SortKey& key) {
     float fontSize = std::min(rt->rect().h * 0.6f, 28.0f);
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
         Rect row = rowRect(i);
-        shapes::rect(out, key, row, i == value_ ? highlightColor : listColor, m, true);
+        shapes::rect(out, key, row, i == highlight_ ? highlightColor : listColor, m, true);
         try {
             Font& font = Font::get();
             Rect box{row.x + 12, row.y, row.w - 24, row.h};

@@ -38,6 +38,11 @@ public:
     bool isOpen() const { return open_; }
     void show();
     void hide() { open_ = false; }
+    /// Keys on the open list: the highlighted row moves by `step` (kept in the list), and
+    /// choosing takes it and closes the list.
+    void moveHighlight(int step);
+    int highlighted() const { return highlight_; }
+    void chooseHighlighted();
     /// The option row under a canvas point while open, or −1.
     int optionAt(Vec2 p) const;
     /// Draws the open list (the canvas calls this after everything else).
@@ -50,6 +55,7 @@ private:
     Rect rowRect(int i) const;
     void refreshCaption();
     int value_ = 0;
+    int highlight_ = 0;
     bool open_ = false;
     std::vector<std::function<void(int)>> onChanged_;
 };

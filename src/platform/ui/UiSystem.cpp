@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
@@ -43,7 +44,7 @@ Selectable* UiSystem::controlAt(Vec2 p) const {
     for (Canvas* c : Canvas::frontToBack()) {
         gs.clear();
         c->layout();
-        c->graphics(gs);
+        c->graphics(gs, true);
         for (auto it = gs.rbegin(); it != gs.rend(); ++it) {
             Graphic* g = *it;
             if (!g->raycastTarget) continue;
@@ -81,7 +82,7 @@ void UiSystem::pointer(int finger, Vec2 p, int phase) {
             presses_.erase(old);
         }
         Selectable* s = controlAt(p);
-        if (!s || !s->interactable || !s->isRunning()) return;
+        if (!s || !s->interactable || !s->isRunning() || !CanvasGroup::allowsInput(s->object())) return;
         presses_[finger] = {s->weak_from_this(), s};
         s->pointerDown(p);
         return;

@@ -1,0 +1,36 @@
+#include "menus/ProgressBar.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Slider.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(ProgressBar);
+
+void ProgressBar::describe(FieldVisitor& f) {
+    f("player", player);
+    f("progressBar", progressBar);
+    f("StartPoint", StartPoint);
+    f("EndPoint", EndPoint);
+    f("maxDistance", maxDistance);
+    f("currentDistance", currentDistance);
+}
+
+void ProgressBar::Start() {
+    if (!player) player = engine().findWithTag("Player");
+    if (!progressBar) progressBar = object().getComponent<Slider>();
+}
+
+void ProgressBar::Update() {
+    SceneObject *hero = player.get(), *from = StartPoint.get(), *to = EndPoint.get();
+    Slider* bar = progressBar.get();
+    if (!hero || !from || !to || !bar) return;
+    float endX = to->transform().position().x;
+    maxDistance = endX - from->transform().position().x;
+    currentDistance = endX - hero->transform().position().x;
+    if (maxDistance != 0) bar->setValue(currentDistance / maxDistance);
+}
+
+}  // namespace gunline

@@ -1,0 +1,254 @@
+#include "platform/ui/UiNavigation.h"
+
+#include <cmath>
+
+#include "platform/app/Startup.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/render/Shapes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(FocusScope);
+
+namespace {
+
+const StartupHook navigationSetup(23, [](AppContext& app) { app.own(std::make_unique<UiNavigation>()); });
+
+UiNavigation* gCurrent = nullptr;
+
+constexpr float kMinVisibleScale = 0.5f;  ///< a popup growing in takes the keys from half size
+constexpr float kRingGap = 6;             ///< canvas pixels between a control and its focus ring
+constexpr float kRingWidth = 4;
+constexpr Color kRingColor{1, 0.86f, 0.25f, 1};
+
+bool anyKeyDown(std::initializer_list<const char*> names) {
+    Input& in = Input::get();
+    for (const char* n : names)
+        if (in.getKeyDown(n)) return true;
+    return false;
+}
+
+/// Drawn at a visible size: no object on the way up is scaled (nearly) flat.
+bool visible(const SceneObject& o) {
+    Vec3 s = o.transform().lossyScale();
+    return std::fabs(s.x) >= kMinVisibleScale && std::fabs(s.y) >= kMinVisibleScale;
+}
+
+FocusScope* scopeOf(const SceneObject& o) {
+    for (const SceneObject* p = &o; p; p = p->parent())
+        if (auto* s = p->getComponent<FocusScope>(); s && s->isRunning()) return s;
+    return nullptr;
+}
+
+template <class F>
+void walkActive(SceneObject& o, F&& fn) {
+    if (!o.activeInHierarchy()) return;
+    fn(o);
+    for (size_t i = 0; i < o.children().size(); ++i) walkActive(*o.children()[i], fn);
+}
+
+Vec2 centreOf(const Selectable& s) {
+    RectTransform* rt = s.rectTransform();
+    if (!rt) return {};
+    Vec2 c[4];
+    rt->worldCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+}
+
+Dropdown* openDropdownIn(const FocusScope& scope) {
+    Dropdown* found = nullptr;
+    walkActive(scope.object(), [&](SceneObject& o) {
+        if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen()) found = d;
+    });
+    return found;
+}
+
+}  // namespace
+
+bool FocusScope::isOpen() const { return isRunning() && visible(object()); }
+
+Selectable* FocusScope::firstControl() const {
+    SceneObject* o = firstSelected.get();
+    return o ? o->getComponent<Selectable>() : nullptr;
+}
+
+UiNavigation::UiNavigation() { gCurrent = this; }
+
+UiNavigation::~UiNavigation() {
+    if (gCurrent == this) gCurrent = nullptr;
+    if (Engine* e = Engine::current()) e->removeSystem(*this);
+}
+
+UiNavigation* UiNavigation::current() { return gCurrent; }
+
+bool UiNavigation::backPressed() { return anyKeyDown({"Escape", "PadB"}); }
+
+FocusScope* UiNavigation::topScope() const {
+    for (Canvas* c : Canvas::frontToBack()) {
+        FocusScope* top = nullptr;
+        walkActive(c->object(), [&](SceneObject& o) {
+            if (auto* s = o.getComponent<FocusScope>(); s && s->isOpen()) top = s;
+        });
+        if (top) return top;
+    }
+    return nullptr;
+}
+
+std::vector<Selectable*> UiNavigation::controls(const FocusScope& scope) const {
+    std::vector<Selectable*> out;
+    walkActive(scope.object(), [&](SceneObject& o) {
+        for (Selectable* s : o.getComponents<Selectable>()) {
+            if (!s->isRunning() || !s->interactable || dynamic_cast<Joystick*>(s)) continue;
+            if (!s->rectTransform() || !visible(o) || !CanvasGroup::allowsInput(o)) continue;
+            if (scopeOf(o) != &scope) continue;
+            out.push_back(s);
+        }
+    });
+    return out;
+}
+
+Selectable* UiNavigation::focused() const {
+    auto keep = focus_.lock();
+    return keep ? static_cast<Selectable*>(keep.get()) : nullptr;
+}
+
+void UiNavigation::setFocus(Selectable* s) {
+    focus_ = s ? s->weak_from_this() : std::weak_ptr<Behaviour>();
+    if (lastTop_ && s) lastTop_->lastFocus_ = focus_;
+}
+
+void UiNavigation::follow(FocusScope* top) {
+    if (top != lastTop_) {
+        // A popup opened or closed: the focus goes to where that scope had it, or its start.
+        lastTop_ = top;
+        focus_.reset();
+        if (top) {
+            auto last = top->lastFocus_.lock();
+            Selectable* start = last ? static_cast<Selectable*>(last.get()) : top->firstControl();
+            std::vector<Selectable*> cs = controls(*top);
+            if (start && std::find(cs.begin(), cs.end(), start) != cs.end()) setFocus(start);
+        }
+    }
+    if (Selectable* f = focused(); f && top) {
+        std::vector<Selectable*> cs = controls(*top);
+        if (std::find(cs.begin(), cs.end(), f) == cs.end()) focus_.reset();
+    }
+}
+
+void UiNavigation::move(Move m) {
+    FocusScope* top = topScope();
+    follow(top);
+    if (!top) return;
+    if (Dropdown* d = openDropdownIn(*top)) {
+        if (m == Move::Up || m == Move::Down) d->moveHighlight(m == Move::Down ? 1 : -1);
+        return;
+    }
+    std::vector<Selectable*> cs = controls(*top);
+    if (cs.empty()) return;
+    Selectable* from = focused();
+    if (!from || !shown_) {
+        shown_ = true;
+        if (from) return;  // the first key only shows where the focus is
+        Selectable* start = top->firstControl();
+        if (!start || std::find(cs.begin(), cs.end(), start) == cs.end()) {
+            // The upper-left control: highest first, then leftmost.
+            start = cs.front();
+            for (Selectable* s : cs) {
+                Vec2 a = centreOf(*s), b = centreOf(*start);
+                if (a.y > b.y + 1 || (std::fabs(a.y - b.y) <= 1 && a.x < b.x)) start = s;
+            }
+        }
+        setFocus(start);
+        return;
+    }
+    Vec2 dir = m == Move::Up ? Vec2{0, 1} : m == Move::Down ? Vec2{0, -1} : m == Move::Left ? Vec2{-1, 0} : Vec2{1, 0};
+    Vec2 at = centreOf(*from);
+    Selectable* best = nullptr;
+    float bestScore = 0;
+    for (Selectable* s : cs) {
+        if (s == from) continue;
+        Vec2 d = centreOf(*s) - at;
+        float along = d.x * dir.x + d.y * dir.y;
+        float across = std::fabs(d.x * dir.y - d.y * dir.x);
+        // Only what lies ahead within 60° of the direction; nearer and straighter wins.
+        if (along <= 1 || across > along * 1.8f) continue;
+        float score = along + across * 2.5f;
+        if (!best || score < bestScore) {
+            best = s;
+            bestScore = score;
+        }
+    }
+    if (best) setFocus(best);
+}
+
+void UiNavigation::submit() {
+    FocusScope* top = topScope();
+    follow(top);
+    if (!top) return;
+    if (Dropdown* d = openDropdownIn(*top)) {
+        d->chooseHighlighted();
+        return;
+    }
+    Selectable* f = focused();
+    if (!f || !shown_) {
+        move(Move::Down);  // shows the focus first
+        return;
+    }
+    if (auto* b = dynamic_cast<Button*>(f)) {
+        b->click();
+    } else if (auto* d = dynamic_cast<Dropdown*>(f)) {
+        d->show();
+    }
+}
+
+void UiNavigation::back() {
+    FocusScope* top = topScope();
+    follow(top);
+    if (!top) return;
+    if (Dropdown* d = openDropdownIn(*top)) {
+        d->hide();
+        return;
+    }
+    fireUiEvents(top->object(), top->onBack);
+}
+
+void UiNavigation::beginFrame() {
+    Input& in = Input::get();
+    for (const Touch& t : in.touches())
+        if (t.phase == TouchPhase::Began) shown_ = false;
+    if (anyKeyDown({"Up", "PadUp"})) move(Move::Up);
+    if (anyKeyDown({"Down", "PadDown"})) move(Move::Down);
+    if (anyKeyDown({"Left", "PadLeft"})) move(Move::Left);
+    if (anyKeyDown({"Right", "PadRight"})) move(Move::Right);
+    if (anyKeyDown({"Return", "Keypad Enter", "Space", "PadA"})) submit();
+    if (backPressed()) back();
+    follow(topScope());
+}
+
+void UiNavigation::drawRing(Canvas& canvas, DrawList& out, const SortKey& key) const {
+    Selectable* f = focused();
+    if (!shown_ || !f || !f->isRunning()) return;
+    RectTransform* rt = f->rectTransform();
+    if (!rt) return;
+    bool onCanvas = false;
+    for (const SceneObject* p = &f->object(); p; p = p->parent()) onCanvas |= p == &canvas.object();
+    if (!onCanvas) return;
+    Rect r = rt->rect();
+    Vec3 s = f->transform().lossyScale();
+    float gx = kRingGap / std::max(std::fabs(s.x), 0.01f), gy = kRingGap / std::max(std::fabs(s.y), 0.01f);
+    Vec2 pts[4] = {{r.x - gx, r.y - gy}, {r.xMax() + gx, r.y - gy}, {r.xMax() + gx, r.yMax() + gy}, {r.x - gx, r.yMax() + gy}};
+    Color c = kRingColor;
+    float t = Engine::current() ? static_cast<float>(Engine::current()->clock().realtime()) : 0;
+    c.a = 0.75f + 0.25f * std::sin(t * 6.0f);
+    shapes::outline(out, key, pts, kRingWidth / std::max(std::fabs(s.x), 0.01f), c, f->transform().localToWorld(), true);
+}
+
+}  // namespace gunline
