@@ -224,12 +224,19 @@ void UiNavigation::beginFrame() {
     Input& in = Input::get();
     for (const Touch& t : in.touches())
         if (t.phase == TouchPhase::Began) shown_ = false;
-    if (anyKeyDown({"Up", "PadUp"})) move(Move::Up);
-    if (anyKeyDown({"Down", "PadDown"})) move(Move::Down);
-    if (anyKeyDown({"Left", "PadLeft"})) move(Move::Left);
-    if (anyKeyDown({"Right", "PadRight"})) move(Move::Right);
-    if (anyKeyDown({"Return", "Keypad Enter", "Space", "PadA"})) submit();
-    if (backPressed()) back();
+    bool up = anyKeyDown({"Up", "PadUp"}), down = anyKeyDown({"Down", "PadDown"});
+    bool left = anyKeyDown({"Left", "PadLeft"}), right = anyKeyDown({"Right", "PadRight"});
+    bool press = anyKeyDown({"Return", "Keypad Enter", "Space", "PadA"}), leave = backPressed();
+    if (up || down || left || right || press) {
+        // Headless frames draw nothing, so the places the moves compare are laid out here.
+        for (Canvas* c : Canvas::frontToBack()) c->layout();
+    }
+    if (up) move(Move::Up);
+    if (down) move(Move::Down);
+    if (left) move(Move::Left);
+    if (right) move(Move::Right);
+    if (press) submit();
+    if (leave) back();
     follow(topScope());
 }
 
