@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Shapes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -159,32 +160,38 @@ void UiNavigation::move(Move m) {
         if (from) return;  // the first key only shows where the focus is
         Selectable* start = top->firstControl();
         if (!start || std::find(cs.begin(), cs.end(), start) == cs.end()) {
-            // The upper-left control: highest first, then leftmost.
+            // The control nearest the upper-left corner.
+            auto fromCorner = [](Selectable* s) {
+                Vec2 c = centreOf(*s);
+                return c.x + (Screen::kReferenceHeight - c.y);
+            };
             start = cs.front();
-            for (Selectable* s : cs) {
-                Vec2 a = centreOf(*s), b = centreOf(*start);
-                if (a.y > b.y + 1 || (std::fabs(a.y - b.y) <= 1 && a.x < b.x)) start = s;
-            }
+            for (Selectable* s : cs)
+                if (fromCorner(s) < fromCorner(start)) start = s;
         }
         setFocus(start);
         return;
     }
     Vec2 dir = m == Move::Up ? Vec2{0, 1} : m == Move::Down ? Vec2{0, -1} : m == Move::Left ? Vec2{-1, 0} : Vec2{1, 0};
     Vec2 at = centreOf(*from);
+    // The nearest and straightest control within 45° of the direction; with none there, the
+    // nearest anywhere on that side (so that every control can be reached).
     Selectable* best = nullptr;
-    float bestScore = 0;
-    for (Selectable* s : cs) {
-        if (s == from) continue;
-        Vec2 d = centreOf(*s) - at;
-        float along = d.x * dir.x + d.y * dir.y;
-        float across = std::fabs(d.x * dir.y - d.y * dir.x);
-        // Only what lies ahead within 60° of the direction; nearer and straighter wins.
-        if (along <= 1 || across > along * 1.8f) continue;
-        float score = along + across * 2.5f;
-        if (!best || score < bestScore) {
-            best = s;
-            bestScore = score;
+    for (bool cone : {true, false}) {
+        float bestScore = 0;
+        for (Selectable* s : cs) {
+            if (s == from) continue;
+            Vec2 d = centreOf(*s) - at;
+            float along = d.x * dir.x + d.y * dir.y;
+            float across = std::fabs(d.x * dir.y - d.y * dir.x);
+            if (along <= 1 || (cone && across >= along)) continue;
+            float score = along + across * 2.5f;
+            if (!best || score < bestScore) {
+                best = s;
+                bestScore = score;
+            }
         }
+        if (best) break;
     }
     if (best) setFocus(best);
 }
