@@ -1,6 +1,8 @@
 #include "platform/ui/UiNavigation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/app/Startup.h"
 #include "platform/core/SceneObject.h"
@@ -28,6 +30,8 @@ UiNavigation* gCurrent = nullptr;
 constexpr float kMinVisibleScale = 0.5f;  ///< a popup growing in takes the keys from half size
 constexpr float kRingGap = 6;             ///< canvas pixels between a control and its focus ring
 constexpr float kRingWidth = 4;
+constexpr float kRingRadius = 14;
+constexpr int kArcSteps = 5;
 constexpr Color kRingColor{1, 0.86f, 0.25f, 1};
 
 bool anyKeyDown(std::initializer_list<const char*> names) {
@@ -92,27 +96,41 @@ UiNavigation* UiNavigation::current() { return gCurrent; }
 
 bool UiNavigation::backPressed() { return anyKeyDown({"Escape", "PadB"}); }
 
-FocusScope* UiNavigation::topScope() const {
-    for (Canvas* c : Canvas::frontToBack()) {
-        FocusScope* top = nullptr;
-        walkActive(c->object(), [&](SceneObject& o) {
-            if (auto* s = o.getComponent<FocusScope>(); s && s->isOpen()) top = s;
+std::vector<FocusScope*> UiNavigation::openScopes() const {
+    std::vector<Canvas*> canvases = Canvas::frontToBack();
+    std::vector<FocusScope*> open;
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
+        walkActive((*c)->object(), [&](SceneObject& o) {
+            if (auto* s = o.getComponent<FocusScope>(); s && s->isOpen()) open.push_back(s);
         });
-        if (top) return top;
-    }
+    return open;
+}
+
+FocusScope* UiNavigation::topScope() const {
+    std::vector<FocusScope*> open = openScopes();
+    for (auto s = open.rbegin(); s != open.rend(); ++s)
+        if ((*s)->modal) return *s;
     return nullptr;
 }
 
 std::vector<Selectable*> UiNavigation::controls(const FocusScope& scope) const {
+    // The scope's own controls, and those of the button strips drawn over it.
+    std::vector<const FocusScope*> reach{&scope};
+    std::vector<FocusScope*> open = openScopes();
+    auto at = std::find(open.begin(), open.end(), &scope);
+    if (at != open.end())
+        for (auto s = at + 1; s != open.end(); ++s)
+            if (!(*s)->modal) reach.push_back(*s);
     std::vector<Selectable*> out;
-    walkActive(scope.object(), [&](SceneObject& o) {
-        for (Selectable* s : o.getComponents<Selectable>()) {
-            if (!s->isRunning() || !s->interactable || dynamic_cast<Joystick*>(s)) continue;
-            if (!s->rectTransform() || !visible(o) || !CanvasGroup::allowsInput(o)) continue;
-            if (scopeOf(o) != &scope) continue;
-            out.push_back(s);
-        }
-    });
+    for (const FocusScope* part : reach)
+        walkActive(part->object(), [&](SceneObject& o) {
+            for (Selectable* s : o.getComponents<Selectable>()) {
+                if (!s->isRunning() || !s->interactable || dynamic_cast<Joystick*>(s)) continue;
+                if (!s->rectTransform() || !visible(o) || !CanvasGroup::allowsInput(o)) continue;
+                if (scopeOf(o) != part) continue;
+                out.push_back(s);
+            }
+        });
     return out;
 }
 
@@ -257,12 +275,25 @@ void UiNavigation::drawRing(Canvas& canvas, DrawList& out, const SortKey& key) c
     if (!onCanvas) return;
     Rect r = rt->rect();
     Vec3 s = f->transform().lossyScale();
-    float gx = kRingGap / std::max(std::fabs(s.x), 0.01f), gy = kRingGap / std::max(std::fabs(s.y), 0.01f);
-    Vec2 pts[4] = {{r.x - gx, r.y - gy}, {r.xMax() + gx, r.y - gy}, {r.xMax() + gx, r.yMax() + gy}, {r.x - gx, r.yMax() + gy}};
+    float sx = std::max(std::fabs(s.x), 0.01f), sy = std::max(std::fabs(s.y), 0.01f);
+    // A rounded frame a little outside the control (sizes in canvas pixels whatever its scale).
+    float gx = kRingGap / sx, gy = kRingGap / sy;
+    Rect box{r.x - gx, r.y - gy, r.w + 2 * gx, r.h + 2 * gy};
+    float radius = std::min({kRingRadius, box.w * sx / 2, box.h * sy / 2});
+    std::vector<Vec2> pts;
+    const Vec2 centres[4] = {{box.xMax() - radius / sx, box.yMax() - radius / sy},
+                             {box.x + radius / sx, box.yMax() - radius / sy},
+                             {box.x + radius / sx, box.y + radius / sy},
+                             {box.xMax() - radius / sx, box.y + radius / sy}};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int k = 0; k <= kArcSteps; ++k) {
+            float a = (corner + static_cast<float>(k) / kArcSteps) * kPi / 2;
+            pts.push_back({centres[corner].x + std::cos(a) * radius / sx, centres[corner].y + std::sin(a) * radius / sy});
+        }
     Color c = kRingColor;
     float t = Engine::current() ? static_cast<float>(Engine::current()->clock().realtime()) : 0;
     c.a = 0.75f + 0.25f * std::sin(t * 6.0f);
-    shapes::outline(out, key, pts, kRingWidth / std::max(std::fabs(s.x), 0.01f), c, f->transform().localToWorld(), true);
+    shapes::outline(out, key, pts, kRingWidth / sx, c, f->transform().localToWorld(), true);
 }
 
 }  // namespace gunline

@@ -5,8 +5,11 @@
 // press the focused control (a dropdown opens; on its open list the arrows move and Enter
 // chooses), and Escape or pad B close an open dropdown or send the scope's `onBack`. Only the
 // top open scope takes the keys: the frontmost canvas's, and of those the last drawn, so a
-// popup over a screen has them while it is open. A scene without scopes (gameplay) is left
-// alone. The focus shows after the first key and hides again when a touch begins.
+// popup over a screen has them while it is open. A scope that is not modal is a strip of
+// buttons that goes with the screen under it (a top bar drawn on a canvas of its own): its
+// controls join those of the top scope when they are drawn over it, and are out of reach
+// while a popup over them is open. A scene without scopes (gameplay) is left alone. The focus
+// shows after the first key and hides again when a touch begins.
 //
 // UiNavigation runs right after the UI system at the start of each frame, before any Update.
 
@@ -26,10 +29,12 @@ class FocusScope : public Behaviour {
   public:
     std::vector<UiEvent> onBack;   ///< Escape / pad B (none: the back key does nothing here)
     Ref<SceneObject> firstSelected;  ///< the control the focus starts on (none: the upper-left one)
+    bool modal = true;  ///< false: a strip of buttons that joins the screen under it
 
     void describe(FieldVisitor& f) override {
         f("onBack", onBack);
         f("firstSelected", firstSelected);
+        f("modal", modal);
     }
     /// Active, running and drawn at a visible scale (a popup scaled to 0 is closed).
     bool isOpen() const;
@@ -56,10 +61,10 @@ class UiNavigation final : public EngineSystem {
     /// Escape or pad B went down this frame (popups that close on the back key read it).
     static bool backPressed();
 
-    /// The top open scope, or null.
+    /// The top open modal scope, or null.
     FocusScope* topScope() const;
-    /// The controls keys can reach in a scope: running, interactable, visible, and not inside a
-    /// scope of their own.
+    /// The controls keys can reach with a scope on top: its own and those of the strips drawn
+    /// after it that are running, interactable, visible, and not inside a scope of their own.
     std::vector<Selectable*> controls(const FocusScope& scope) const;
     Selectable* focused() const;
     bool focusShown() const { return shown_; }
@@ -72,6 +77,8 @@ class UiNavigation final : public EngineSystem {
     void drawRing(Canvas& canvas, DrawList& out, const SortKey& key) const;
 
   private:
+    /// Every open scope, in drawing order (back to front).
+    std::vector<FocusScope*> openScopes() const;
     void follow(FocusScope* top);
     std::weak_ptr<Behaviour> focus_;
     FocusScope* lastTop_ = nullptr;

@@ -39,7 +39,11 @@ class Navigation : public ::testing::Test {
         Log::setConsoleLevel(LogLevel::Error);
         engine.addSystem(ui);
         engine.addSystem(nav);
-        engine.scenes().registerScene("NavFixture", -1, [this](Scene& s) { canvas = &ui::canvas(s); });
+        engine.scenes().registerScene("NavFixture", -1, [this](Scene& s) {
+            canvas = &ui::canvas(s);
+            bar = &ui::canvas(s, "Bar", 10);
+            top = &ui::canvas(s, "Top", 20);
+        });
         engine.scenes().loadNow("NavFixture");
         screen = &canvas->addComponent<FocusScope>();
     }
@@ -54,12 +58,16 @@ class Navigation : public ::testing::Test {
         Selectable* f = nav.focused();
         return f ? f->object().name() : "-";
     }
-    void layout() { canvas->getComponent<Canvas>()->layout(); }
+    void layout() {
+        for (SceneObject* c : {canvas, bar, top}) c->getComponent<Canvas>()->layout();
+    }
 
     Engine engine;
     UiSystem ui;
     UiNavigation nav;
     SceneObject* canvas = nullptr;
+    SceneObject* bar = nullptr;  ///< a canvas over the screen's
+    SceneObject* top = nullptr;  ///< and one over that
     FocusScope* screen = nullptr;
     std::vector<std::string> clicked;
 };
@@ -130,6 +138,27 @@ TEST_F(Navigation, TheTopOpenPopupTakesTheKeysAndBackUntilItCloses) {
     popup.transform().setLocalScale({0, 0, 1});
     nav.submit();
     EXPECT_EQ(clicked, std::vector<std::string>{"Play"}) << "the screen's focus comes back when the popup goes";
+}
+
+TEST_F(Navigation, AStripOfButtonsGoesWithTheScreenUnderItButNotWithAPopupOverIt) {
+    button(*canvas, "Play", {640, 200});
+    bar->addComponent<FocusScope>().modal = false;
+    button(*bar, "Shop", {1100, 650});
+    layout();
+    nav.move(Move::Up);
+    EXPECT_EQ(nav.topScope(), screen);
+    EXPECT_EQ(focused(), "Play");
+    nav.move(Move::Up);
+    EXPECT_EQ(focused(), "Shop");
+    SceneObject& popup = ui::element(*top, "Popup", {0, 0}, {1, 1});
+    auto& scope = popup.addComponent<FocusScope>();
+    button(popup, "Close", {640, 400});
+    layout();
+    nav.move(Move::Down);
+    EXPECT_EQ(nav.topScope(), &scope);
+    std::vector<Selectable*> reach = nav.controls(scope);
+    ASSERT_EQ(reach.size(), 1u);
+    EXPECT_EQ(reach[0]->object().name(), "Close");
 }
 
 TEST_F(Navigation, ADropdownOpensChoosesAndClosesByKeys) {
