@@ -375,8 +375,10 @@ void LevelManager::CheckStage() {
             rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
             rt->setSizeDelta(size);
             rt->setAnchoredPosition({below.x, below.y});
+            if (auto* parent = home->getComponent<RectTransform>()) rt->layout(parent->rect());
+        } else {
+            marker->transform().setLocalPosition(below);
         }
-        marker->transform().setLocalPosition(below);
     }
 }
 

@@ -200,6 +200,7 @@ TEST(LevelSelectRun, WhatIsOpenFollowsTheStoredProgress) {
              EXPECT_TRUE(s.active(kScreen + "Zones/Zone2"));
              EXPECT_FALSE(s.active(kScreen + "Zones/Zone1"));
              EXPECT_TRUE(s.active(kScreen + "Map/StageLock4"));
+             EXPECT_TRUE(s.object(kScreen + "Map/Stage2/player (1)")) << "the hero's marker on the zone reached";
              EXPECT_FALSE(s.active(kScreen + "Map/StageLock2"));
              EXPECT_EQ(s.manager()["popupMissionTexts"][2], "Clear stage only using S-weapon ");
          }},

@@ -45,6 +45,9 @@ void Canvas::describe(FieldVisitor& f) { f("sortingOrder", sortingOrder); }
 void Canvas::OnEnable() {
     Renderable::OnEnable();
     all().push_back(this);
+    // Laid out at once, so that what moves an element before the first frame is drawn (a
+    // tween begun in Start) starts from where the element is.
+    layout();
 }
 
 void Canvas::OnDisable() {

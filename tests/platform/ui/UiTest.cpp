@@ -278,4 +278,18 @@ TEST_F(Ui, NativeSizeTakesTheSpritePixels) {
     Textures::get().clear();
 }
 
+TEST(UiCanvas, ElementsAreLaidOutWhenTheCanvasStartsSoTweensBegunInStartBeginWhereTheyAre) {
+    Log::setConsoleLevel(LogLevel::Error);
+    Engine engine;
+    SceneObject* tag = nullptr;
+    engine.scenes().registerScene("LaidOut", -1, [&](Scene& s) {
+        SceneObject& c = ui::canvas(s);
+        tag = &ui::fixed(c, "Tag", {0, 0}, {174, 50}, {300, 60});
+    });
+    engine.scenes().loadNow("LaidOut");
+    ASSERT_TRUE(tag);
+    EXPECT_NEAR(tag->transform().position().x, 174, 1e-3) << "no frame has been drawn yet";
+    EXPECT_NEAR(tag->transform().position().y, 50, 1e-3);
+}
+
 }  // namespace
