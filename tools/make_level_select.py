@@ -139,7 +139,8 @@ def screen():
     drop = bar.child("Difficulty", (574, 16, 854, 76))
     drop.add(image("Dropdown", touch=True))
     drop.add({"type": "Dropdown", "options": ["Easy", "Normal", "Hard"], "captionText": "Screen/TopBar/Difficulty/Label",
-              "listColor": "#1d2f5c", "itemTextColor": "#ffffff", "highlightColor": "#3d7be0", "pressedColor": "#d0d0d0"})
+              "listColor": "#1d2f5c", "itemTextColor": "#ffffff", "highlightColor": "#3d7be0", "listBorderColor": "#0b1430",
+              "pressedColor": "#d0d0d0"})
     drop.child("Label", (594, 16, 800, 76)).add(text("Easy", 28, align="MiddleLeft", shadow=True))
     for i, (name, x) in enumerate((("Normal", 880), ("Hard", 1010))):
         label(bar, name + "Mark", (x + 30, 20, x + 130, 76), name.upper(), 20, color="#8fa3cc", align="MiddleLeft")

@@ -20,6 +20,7 @@ void Dropdown::describe(FieldVisitor& f) {
     f("listColor", listColor);
     f("itemTextColor", itemTextColor);
     f("highlightColor", highlightColor);
+    f("listBorderColor", listBorderColor);
     f("onValueChanged", onValueChangedEvents);
 }
 
@@ -113,6 +114,14 @@ void Dropdown::submitList(DrawList& out, const SortKey& key) {
             // No font: the rows still show and work; the error was reported by the texts.
         }
     }
+    if (listBorderColor.a <= 0 || options.empty()) return;
+    Rect first = rowRect(0), last = rowRect(static_cast<int>(options.size()) - 1);
+    for (int i = 1; i < static_cast<int>(options.size()); ++i) {
+        Rect row = rowRect(i);
+        shapes::rect(out, key, {row.x + 8, row.yMax() - 1, row.w - 16, 2}, listBorderColor, m, true);
+    }
+    const Vec2 frame[4] = {{last.x, last.y}, {last.xMax(), last.y}, {first.xMax(), first.yMax()}, {first.x, first.yMax()}};
+    shapes::outline(out, key, frame, 3, listBorderColor, m, true);
 }
 
 }  // namespace gunline

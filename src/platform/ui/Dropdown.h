@@ -23,6 +23,7 @@ public:
     Color listColor{0.96f, 0.96f, 0.96f, 1};
     Color itemTextColor{0.1f, 0.1f, 0.1f, 1};
     Color highlightColor{0.75f, 0.85f, 1, 1};
+    Color listBorderColor{0, 0, 0, 0};  ///< frame and row separators of the open list (clear: none)
     std::vector<UiEvent> onValueChangedEvents;  ///< the index goes as the message's argument
 
     void describe(FieldVisitor& f) override;
