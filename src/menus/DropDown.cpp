@@ -7,9 +7,15 @@ namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(DropDown);
 
-const std::vector<std::string> DropDown::kOptions = {"Please select enemy", "Ground01", "Ground02",
-                                                     "Sniper01",            "Sniper02", "Sniper03",
-                                                     "Unmove01",            "Unmove02", "Unmove03"};
+const std::vector<std::string> DropDown::kOptions = {"Please select enemy",
+                                                     "Ground01",
+                                                     "Ground02",
+                                                     "Sniper01",
+                                                     "Sniper02",
+                                                     "Sniper03",
+                                                     "Unmove01",
+                                                     "Unmove02",
+                                                     "Unmove03"};
 
 void DropDown::Start() {
     Instance = this;

@@ -18,7 +18,8 @@ class DropDown : public Behaviour {
     static inline DropDown* Instance = nullptr;
     static const std::vector<std::string> kOptions;
 
-    std::vector<Ref<SceneObject>> enemy;  ///< the test enemies, in option order (option i: enemy[i − 1])
+    std::vector<Ref<SceneObject>>
+        enemy;  ///< the test enemies, in option order (option i: enemy[i − 1])
     Ref<Dropdown> dropdown;
 
     void describe(FieldVisitor& f) override {

@@ -90,13 +90,17 @@ constexpr int kLastLevelIndex = LevelManager::LevelCount - 1;  // P > 44: the di
 void setActive(SceneObject* o, bool on) {
     if (o) o->setActive(on);
 }
-void setActive(const Ref<SceneObject>& o, bool on) { setActive(o.get(), on); }
+void setActive(const Ref<SceneObject>& o, bool on) {
+    setActive(o.get(), on);
+}
 
 void setText(const Ref<Text>& t, const std::string& s) {
     if (Text* text = t.get()) text->text = s;
 }
 
-std::string number(float v) { return std::to_string(static_cast<int>(v)); }
+std::string number(float v) {
+    return std::to_string(static_cast<int>(v));
+}
 
 /// The entry of a list set in the scene, or null past its end.
 template <class T>
@@ -161,7 +165,8 @@ void LevelManager::describe(FieldVisitor& f) {
     bool open = IsPopupOpen();
     f("popupOpen", open);
     std::vector<std::string> texts;
-    for (const Ref<Text>* t : {&textLevel1, &textLevel2, &textLevel3}) texts.push_back(*t ? (*t)->text : std::string());
+    for (const Ref<Text>* t : {&textLevel1, &textLevel2, &textLevel3})
+        texts.push_back(*t ? (*t)->text : std::string());
     f("popupMissionTexts", texts);
     std::vector<bool> marks;
     for (const auto& m : completeLogo) marks.push_back(m && m->activeSelf());
@@ -174,9 +179,9 @@ void LevelManager::Awake() {
     Instance = this;
     ListNameZone = {"Zone 1", "Zone 2", "Zone 3", "Zone 4"};
     // The popup's mission texts: below this screen, or anywhere in the scene.
-    static constexpr const char* kMissionText[MissionSlots] = {"Popups/CheckpointPopup/Mission1/Text",
-                                                               "Popups/CheckpointPopup/Mission2/Text",
-                                                               "Popups/CheckpointPopup/Mission3/Text"};
+    static constexpr const char* kMissionText[MissionSlots] = {
+        "Popups/CheckpointPopup/Mission1/Text", "Popups/CheckpointPopup/Mission2/Text",
+        "Popups/CheckpointPopup/Mission3/Text"};
     Ref<Text>* slots[MissionSlots] = {&textLevel1, &textLevel2, &textLevel3};
     for (int i = 0; i < MissionSlots; ++i) {
         SceneObject* o = object().findChild(kMissionText[i]);
@@ -186,7 +191,8 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::Start() {
-    if (Dropdown* d = dropdownLevel.get()) d->addOnValueChanged([this](int) { CheckDropdownValue(); });
+    if (Dropdown* d = dropdownLevel.get())
+        d->addOnValueChanged([this](int) { CheckDropdownValue(); });
     CheckDropdownValue();
     CheckLevelAndStage();
     CheckLevelUnlocked();
@@ -217,8 +223,10 @@ void LevelManager::OnMessage(const Message& m) {
     };
     for (const auto& b : kButtons)
         if (m.is(b.name)) return (this->*b.handler)();
-    if (m.is("OnClickStageBtn")) OnClickStageBtn(m.asInt());
-    else if (m.is("AddIndexLevel")) AddIndexLevel(m.asInt());
+    if (m.is("OnClickStageBtn"))
+        OnClickStageBtn(m.asInt());
+    else if (m.is("AddIndexLevel"))
+        AddIndexLevel(m.asInt());
 }
 
 // --- difficulty -----------------------------------------------------------------------------
@@ -300,14 +308,17 @@ void LevelManager::CheckLevelAndStage() {
 }
 
 void LevelManager::CheckDetailZone(int indexZone) {
-    for (int i = 0; i < static_cast<int>(ListZone.size()); ++i) setActive(ListZone[i], i == indexZone);
-    if (indexZone >= 0 && indexZone < static_cast<int>(ListNameZone.size())) setText(NameZone, ListNameZone[indexZone]);
+    for (int i = 0; i < static_cast<int>(ListZone.size()); ++i)
+        setActive(ListZone[i], i == indexZone);
+    if (indexZone >= 0 && indexZone < static_cast<int>(ListNameZone.size()))
+        setText(NameZone, ListNameZone[indexZone]);
     indexNameZone = indexZone;
 }
 
 void LevelManager::CheckLevelUnlocked() {
     int current = DataGameGlobal::IDLevel - 1;
-    for (int i = 0; i < static_cast<int>(level_unlock.size()); ++i) setActive(level_unlock[i], i <= current);
+    for (int i = 0; i < static_cast<int>(level_unlock.size()); ++i)
+        setActive(level_unlock[i], i <= current);
     for (int i = 0; i < static_cast<int>(level_active.size()); ++i) {
         SceneObject* o = level_active[i].get();
         if (!o) continue;
@@ -329,7 +340,8 @@ void LevelManager::AddEventForButtonLevel() {
     for (auto* list : {&level_active, &level_unlock})
         for (int i = 0; i < static_cast<int>(list->size()); ++i)
             if (SceneObject* o = (*list)[i].get())
-                if (auto* b = o->getComponent<Button>()) b->addOnClick([this, i] { AddIndexLevel(i + 1); });
+                if (auto* b = o->getComponent<Button>())
+                    b->addOnClick([this, i] { AddIndexLevel(i + 1); });
 }
 
 void LevelManager::StartEffect() {
@@ -339,7 +351,9 @@ void LevelManager::StartEffect() {
             .setEase(Ease::InOutQuad)
             .setLoops(-1, LoopType::Yoyo);
     if (SceneObject* o = bgBtnWatchVideo.get())
-        tween::scale(o->transform(), WatchGlowScale, PulseTime).setEase(Ease::InOutQuad).setLoops(-1, LoopType::Yoyo);
+        tween::scale(o->transform(), WatchGlowScale, PulseTime)
+            .setEase(Ease::InOutQuad)
+            .setLoops(-1, LoopType::Yoyo);
 }
 
 void LevelManager::CheckStage() {
@@ -349,7 +363,8 @@ void LevelManager::CheckStage() {
         if (!button) continue;
         bool reached = i < numStage;
         const auto& looks = reached ? ActiveBtn : UnActiveBtn;
-        if (auto* image = button->getComponent<Image>(); image && i < static_cast<int>(looks.size())) {
+        if (auto* image = button->getComponent<Image>();
+            image && i < static_cast<int>(looks.size())) {
             image->setSprite(looks[i].name);
             image->setNativeSize();
         }
@@ -388,7 +403,8 @@ void LevelManager::OnClickStageBtn(int idStage) {
     CheckDetailZone(idStage - 1);
 }
 
-// --- the checkpoint popup -------------------------------------------------------------------------
+// --- the checkpoint popup
+// -------------------------------------------------------------------------
 
 void LevelManager::AddIndexLevel(int idLevel) {
     SoundController::PlayButtonTap();
@@ -463,7 +479,8 @@ void LevelManager::CheckMissionLevel(int idLevel) {
 }
 
 void LevelManager::CheckCurrentLife(int numCurrentHP) {
-    for (int i = 0; i < static_cast<int>(ListCurrentHP.size()); ++i) setActive(ListCurrentHP[i], i < numCurrentHP);
+    for (int i = 0; i < static_cast<int>(ListCurrentHP.size()); ++i)
+        setActive(ListCurrentHP[i], i < numCurrentHP);
 }
 
 void LevelManager::CheckCurrentGun(int numCurrentGun) {

@@ -39,11 +39,13 @@ class LevelManager : public Behaviour {
     static constexpr float PulseTime = 0.5f;       ///< s each way of the decorations' pulse
     static constexpr float FillTextRise = 0.1f;    ///< world units the text backing bobs up
     static constexpr float WatchGlowScale = 1.5f;  ///< the button glow's largest scale
-    static constexpr float MarkerDrop = 0.5f;      ///< world units the hero marker sits below its zone
-    static constexpr float UnitPixels = 72;        ///< canvas pixels per world unit (720 px = 10 units)
+    static constexpr float MarkerDrop = 0.5f;  ///< world units the hero marker sits below its zone
+    static constexpr float UnitPixels = 72;    ///< canvas pixels per world unit (720 px = 10 units)
 
-    static inline const std::string NormalLocked = "You need complete all level in Easy to unlock Normal.";
-    static inline const std::string HardLocked = "You need complete all level in Normal to unlock Hard.";
+    static inline const std::string NormalLocked =
+        "You need complete all level in Easy to unlock Normal.";
+    static inline const std::string HardLocked =
+        "You need complete all level in Normal to unlock Hard.";
 
     static inline LevelManager* Instance = nullptr;
     /// Row = level − 1, column = mission slot − 1; shown as they stand (trailing spaces too).
@@ -57,18 +59,19 @@ class LevelManager : public Behaviour {
     static int Progress(int difficulty);
 
     // --- set in the scene -------------------------------------------------------------------
-    Ref<Dropdown> dropdownLevel;               ///< 0 Easy, 1 Normal, 2 Hard
-    std::vector<Ref<SceneObject>> lockobject;  ///< 0 over Normal, 1 over Hard
-    Ref<SceneObject> popupNotiLevel;           ///< the locked-difficulty message
-    Ref<Text> notiReward;                      ///< its text
+    Ref<Dropdown> dropdownLevel;                 ///< 0 Easy, 1 Normal, 2 Hard
+    std::vector<Ref<SceneObject>> lockobject;    ///< 0 over Normal, 1 over Hard
+    Ref<SceneObject> popupNotiLevel;             ///< the locked-difficulty message
+    Ref<Text> notiReward;                        ///< its text
     std::vector<Ref<SceneObject>> level_unlock;  ///< entry i: the open button of level i + 1
-    std::vector<Ref<SceneObject>> level_active;  ///< entry i: the current-level button of level i + 1
-    std::vector<Ref<SceneObject>> stage;         ///< the zone buttons
+    std::vector<Ref<SceneObject>>
+        level_active;                     ///< entry i: the current-level button of level i + 1
+    std::vector<Ref<SceneObject>> stage;  ///< the zone buttons
     std::vector<AssetField<AssetKind::Sprite>> ActiveBtn, UnActiveBtn;  ///< zone button looks
-    std::vector<Ref<SceneObject>> LockStage;     ///< a lock mark per zone button
-    Ref<SceneObject> player;                     ///< the hero marker on the current zone
-    AssetField<AssetKind::Sound> StageBtn;       ///< click cue of the zone buttons
-    std::vector<Ref<SceneObject>> ListZone;      ///< a panel per zone
+    std::vector<Ref<SceneObject>> LockStage;  ///< a lock mark per zone button
+    Ref<SceneObject> player;                  ///< the hero marker on the current zone
+    AssetField<AssetKind::Sound> StageBtn;    ///< click cue of the zone buttons
+    std::vector<Ref<SceneObject>> ListZone;   ///< a panel per zone
     Ref<Text> NameZone, NameZoneDetail, NumStageTxt, NumLevelTxt, StageID, LevelID;
     Ref<SceneObject> CheckpointPopup;
     Ref<SceneObject> BackButtonSelect, NextButtonSelect;

@@ -17,8 +17,9 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(SimplePopup);
 
 namespace {
-constexpr float kCoverIn = 0.2f, kPanelFadeIn = 0.15f, kPanelMoveIn = 0.3f;             // s
-constexpr float kCoverOut = 0.1f, kPanelFadeOut = 0.1f, kFadeOutDelay = 0.2f, kPanelMoveOut = 0.2f;  // s
+constexpr float kCoverIn = 0.2f, kPanelFadeIn = 0.15f, kPanelMoveIn = 0.3f;  // s
+constexpr float kCoverOut = 0.1f, kPanelFadeOut = 0.1f, kFadeOutDelay = 0.2f,
+                kPanelMoveOut = 0.2f;  // s
 
 void show(SceneObject* o, bool on) {
     if (o) o->setActive(on);
@@ -52,9 +53,12 @@ void SimplePopup::Update() {
 }
 
 void SimplePopup::OnMessage(const Message& m) {
-    if (m.is("OnCloseButton")) OnCloseButton();
-    else if (m.is("OnNoButton")) OnNoButton();
-    else if (m.is("OnYesButton")) OnYesButton();
+    if (m.is("OnCloseButton"))
+        OnCloseButton();
+    else if (m.is("OnNoButton"))
+        OnNoButton();
+    else if (m.is("OnYesButton"))
+        OnYesButton();
 }
 
 void SimplePopup::stopTweens() {
@@ -91,18 +95,21 @@ void SimplePopup::ShowUp(const std::string& message, bool isYesNo, bool isStatus
     t.setLocalPosition({0, yPos, t.localPosition().z});
     panel->object().setActive(true);
     tween::fade(*panel, 1, kPanelFadeIn).setRealtime();
-    tween::localMoveY(t, contentStartY, kPanelMoveIn).setEase(Ease::OutBack).setRealtime().onComplete([this] {
-        IsActive = true;
-        if (onShown_) onShown_();
-        if (!IsClosedOnEsc) return;
-        UIController::SetToggleEnabled(false);
-        // Only the top popup answers the back key: the parent's turn comes back when this goes.
-        if (SimplePopup* parent = ParentPopup.get(); parent && !savedParent_) {
-            parentCloseOnEsc = parent->IsClosedOnEsc;
-            parent->IsClosedOnEsc = false;
-            savedParent_ = true;
-        }
-    });
+    tween::localMoveY(t, contentStartY, kPanelMoveIn)
+        .setEase(Ease::OutBack)
+        .setRealtime()
+        .onComplete([this] {
+            IsActive = true;
+            if (onShown_) onShown_();
+            if (!IsClosedOnEsc) return;
+            UIController::SetToggleEnabled(false);
+            // Only the top popup answers the back key: the parent's turn comes back when this goes.
+            if (SimplePopup* parent = ParentPopup.get(); parent && !savedParent_) {
+                parentCloseOnEsc = parent->IsClosedOnEsc;
+                parent->IsClosedOnEsc = false;
+                savedParent_ = true;
+            }
+        });
 }
 
 void SimplePopup::Hide() {
@@ -133,7 +140,10 @@ void SimplePopup::Hide() {
         done();
         return;
     }
-    tween::localMoveY(panel->transform(), yPos, kPanelMoveOut).setEase(Ease::InBack).setRealtime().onComplete(done);
+    tween::localMoveY(panel->transform(), yPos, kPanelMoveOut)
+        .setEase(Ease::InBack)
+        .setRealtime()
+        .onComplete(done);
 }
 
 namespace {
@@ -148,14 +158,24 @@ void add(Button* b, SimplePopup::Callback c) {
 }
 }  // namespace
 
-void SimplePopup::SetOnButtonYes(Callback c) { replace(btnYes.get(), std::move(c)); }
-void SimplePopup::SetOnButtonNo(Callback c) { replace(btnNo.get(), std::move(c)); }
+void SimplePopup::SetOnButtonYes(Callback c) {
+    replace(btnYes.get(), std::move(c));
+}
+void SimplePopup::SetOnButtonNo(Callback c) {
+    replace(btnNo.get(), std::move(c));
+}
 void SimplePopup::SetOnButtonOK(Callback c) {
     replace(btnOK.get(), std::move(c));
     okHides_ = false;
 }
-void SimplePopup::AddOnButtonYes(Callback c) { add(btnYes.get(), std::move(c)); }
-void SimplePopup::AddOnButtonNo(Callback c) { add(btnNo.get(), std::move(c)); }
-void SimplePopup::AddOnButtonOK(Callback c) { add(btnOK.get(), std::move(c)); }
+void SimplePopup::AddOnButtonYes(Callback c) {
+    add(btnYes.get(), std::move(c));
+}
+void SimplePopup::AddOnButtonNo(Callback c) {
+    add(btnNo.get(), std::move(c));
+}
+void SimplePopup::AddOnButtonOK(Callback c) {
+    add(btnOK.get(), std::move(c));
+}
 
 }  // namespace gunline

@@ -27,18 +27,18 @@ class SimplePopup : public Behaviour {
     static constexpr float kHiddenDrop = 400;  ///< canvas pixels below its place when hidden
     static constexpr float kCoverAlpha = 0.75f;
 
-    Ref<CanvasGroup> content;  ///< the panel
-    Ref<Image> cover;          ///< dims what is behind
-    Ref<Text> txtContent;      ///< the message
-    Ref<SceneObject> gridBtn;  ///< the button row
+    Ref<CanvasGroup> content;          ///< the panel
+    Ref<Image> cover;                  ///< dims what is behind
+    Ref<Text> txtContent;              ///< the message
+    Ref<SceneObject> gridBtn;          ///< the button row
     Ref<Button> btnYes, btnNo, btnOK;  ///< each may be absent
     Ref<SceneObject> errorMark;        ///< may be absent
     bool IsClosedOnEsc = false;
-    Ref<SimplePopup> ParentPopup;  ///< the popup this one was opened from
+    Ref<SimplePopup> ParentPopup;   ///< the popup this one was opened from
     bool parentCloseOnEsc = false;  ///< the parent's IsClosedOnEsc while this one is open
-    float contentStartY = 0;       ///< the panel's resting local y
-    float yPos = 0;                ///< the panel's hidden local y
-    bool IsActive = false;         ///< shown
+    float contentStartY = 0;        ///< the panel's resting local y
+    float yPos = 0;                 ///< the panel's hidden local y
+    bool IsActive = false;          ///< shown
 
     void describe(FieldVisitor& f) override;
     void Start() override;

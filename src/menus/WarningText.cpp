@@ -11,7 +11,9 @@ GUNLINE_REGISTER_COMPONENT(WarningText);
 
 void WarningText::Start() {
     if (auto* sprite = object().getComponent<SpriteRenderer>())
-        tween::fade(*sprite, kLowAlpha, kFadeTime).setEase(Ease::Linear).setLoops(-1, LoopType::Yoyo);
+        tween::fade(*sprite, kLowAlpha, kFadeTime)
+            .setEase(Ease::Linear)
+            .setLoops(-1, LoopType::Yoyo);
 }
 
 }  // namespace gunline

@@ -31,7 +31,8 @@ class Popups : public ::testing::Test {
     void SetUp() override {
         Log::setConsoleLevel(LogLevel::Error);
         engine.addSystem(tweens);
-        engine.scenes().registerScene("PopupFixture", -1, [this](Scene& s) { canvas = &ui::canvas(s); });
+        engine.scenes().registerScene("PopupFixture", -1,
+                                      [this](Scene& s) { canvas = &ui::canvas(s); });
         engine.scenes().loadNow("PopupFixture");
     }
     void TearDown() override { Input::get().reset(); }
@@ -151,7 +152,8 @@ TEST_F(Popups, TheProgressBarReadsHowMuchOfTheWayIsLeft) {
     progress.player = &hero;
     progress.StartPoint = &start;
     progress.EndPoint = &end;
-    for (auto [x, expected] : {std::pair{10.0f, 0.5f}, {-10.0f, 1.0f}, {30.0f, 0.0f}, {40.0f, 0.0f}}) {
+    for (auto [x, expected] :
+         {std::pair{10.0f, 0.5f}, {-10.0f, 1.0f}, {30.0f, 0.0f}, {40.0f, 0.0f}}) {
         hero.transform().setPosition({x, 0, 0});
         frames(1);
         EXPECT_NEAR(slider.value(), expected, 1e-5) << "hero at x " << x;

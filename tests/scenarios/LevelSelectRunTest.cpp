@@ -164,7 +164,8 @@ TEST(LevelSelectRun, WhatIsOpenFollowsTheStoredProgress) {
              EXPECT_TRUE(s.active(kPopup + "NextButtonSelect"));
              EXPECT_TRUE(s.run.state["DataGameGlobal"]["IsUserSelectLevel"]);
              const auto& texts = LevelManager::textLevel[2];
-             EXPECT_EQ(m["popupMissionTexts"], json(std::vector<std::string>(texts.begin(), texts.end())));
+             EXPECT_EQ(m["popupMissionTexts"],
+                       json(std::vector<std::string>(texts.begin(), texts.end())));
              auto shown = s.popups();
              ASSERT_EQ(shown.size(), 1u);
              EXPECT_EQ(shown[0]["name"], "CheckpointPopup");
@@ -172,8 +173,8 @@ TEST(LevelSelectRun, WhatIsOpenFollowsTheStoredProgress) {
          }},
         {"stepping on from level 3 to the progress hides next and clears the choice",
          {{"0", 7}},
-         {levelButton(3), kPopup + "NextButtonSelect", kPopup + "NextButtonSelect", kPopup + "NextButtonSelect",
-          kPopup + "NextButtonSelect"},
+         {levelButton(3), kPopup + "NextButtonSelect", kPopup + "NextButtonSelect",
+          kPopup + "NextButtonSelect", kPopup + "NextButtonSelect"},
          [](const Screen& s) {
              const json& m = s.manager();
              EXPECT_EQ(m["IDLevel"], 7);
@@ -200,7 +201,8 @@ TEST(LevelSelectRun, WhatIsOpenFollowsTheStoredProgress) {
              EXPECT_TRUE(s.active(kScreen + "Zones/Zone2"));
              EXPECT_FALSE(s.active(kScreen + "Zones/Zone1"));
              EXPECT_TRUE(s.active(kScreen + "Map/StageLock4"));
-             EXPECT_TRUE(s.object(kScreen + "Map/Stage2/player (1)")) << "the hero's marker on the zone reached";
+             EXPECT_TRUE(s.object(kScreen + "Map/Stage2/player (1)"))
+                 << "the hero's marker on the zone reached";
              EXPECT_FALSE(s.active(kScreen + "Map/StageLock2"));
              EXPECT_EQ(s.manager()["popupMissionTexts"][2], "Clear stage only using S-weapon ");
          }},
@@ -208,11 +210,13 @@ TEST(LevelSelectRun, WhatIsOpenFollowsTheStoredProgress) {
          {{"0", 7}, {"ListMissionLevel3", boolArray({true, false, true})}},
          {levelButton(3)},
          [](const Screen& s) {
-             EXPECT_EQ(s.manager()["popupMissionMarks"], json(std::vector<bool>{true, false, true}));
+             EXPECT_EQ(s.manager()["popupMissionMarks"],
+                       json(std::vector<bool>{true, false, true}));
          }},
         {"keys: up to the dropdown, open it, down to Normal, choose; Escape closes the message",
          {{"0", 44}},
-         {"key:Up", "key:Up", "key:Up", "key:Up", "key:Up", "key:Return", "key:Down", "key:Return", "key:Escape"},
+         {"key:Up", "key:Up", "key:Up", "key:Up", "key:Up", "key:Return", "key:Down", "key:Return",
+          "key:Escape"},
          [](const Screen& s) {
              auto shown = s.popups();
              ASSERT_EQ(shown.size(), 1u);
@@ -222,8 +226,8 @@ TEST(LevelSelectRun, WhatIsOpenFollowsTheStoredProgress) {
          }},
         {"pad: the same with the D-pad, A and B",
          {{"0", 44}},
-         {"key:PadUp", "key:PadUp", "key:PadUp", "key:PadUp", "key:PadUp", "key:PadA", "key:PadDown", "key:PadA",
-          "key:PadB"},
+         {"key:PadUp", "key:PadUp", "key:PadUp", "key:PadUp", "key:PadUp", "key:PadA",
+          "key:PadDown", "key:PadA", "key:PadB"},
          [](const Screen& s) {
              ASSERT_EQ(s.popups().size(), 1u);
              EXPECT_EQ((*s.object("LevelManager/Popups/NotiLevelPopup"))["scale"][0], 0);

@@ -31,11 +31,13 @@ struct PadKey {
     const char* key;
 };
 constexpr PadKey kPadKeys[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, "PadUp"},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "PadDown"},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "PadLeft"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "PadRight"},
-    {SDL_CONTROLLER_BUTTON_A, "PadA"},            {SDL_CONTROLLER_BUTTON_B, "PadB"},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, "PadUp"},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "PadDown"},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "PadLeft"},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "PadRight"},
+    {SDL_CONTROLLER_BUTTON_A, "PadA"},
+    {SDL_CONTROLLER_BUTTON_B, "PadB"},
 };
-
 
 struct SdlInputState {
     float offsetX = 0, offsetY = 0, scale = 1;
@@ -214,7 +216,8 @@ void handleSdlEvent(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONUP:
             // The menus read the pad's face buttons and D-pad as keys of their own.
             for (const PadKey& k : kPadKeys)
-                if (k.button == e.cbutton.button) in.setKey(k.key, e.type == SDL_CONTROLLERBUTTONDOWN);
+                if (k.button == e.cbutton.button)
+                    in.setKey(k.key, e.type == SDL_CONTROLLERBUTTONDOWN);
             refreshPads();
             break;
         case SDL_CONTROLLERAXISMOTION:

@@ -82,7 +82,8 @@ void Canvas::graphics(std::vector<Graphic*>& out, bool touchTargetsOnly) const {
 
 void Canvas::openDropdowns(std::vector<Dropdown*>& out) const {
     walk(object(), [&](SceneObject& o, GroupState) {
-        if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen()) out.push_back(d);
+        if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen())
+            out.push_back(d);
     });
 }
 
@@ -94,10 +95,12 @@ void Canvas::submit(DrawList& out) {
         if (gs.alpha <= 0) return;
         for (Graphic* g : o.getComponents<Graphic>())
             if (g->isRunning()) g->submitUi(out, {sortingOrder, order++, 0}, {1, 1, 1, gs.alpha});
-        if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen()) open.push_back(d);
+        if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen())
+            open.push_back(d);
     });
     for (Dropdown* d : open) d->submitList(out, {sortingOrder, order++, 0});
-    if (UiNavigation* nav = UiNavigation::current()) nav->drawRing(*this, out, {sortingOrder, order++, 0});
+    if (UiNavigation* nav = UiNavigation::current())
+        nav->drawRing(*this, out, {sortingOrder, order++, 0});
 }
 
 Vec2 Canvas::fromScreen(Vec2 p) { return p / Screen::canvasScale(); }

@@ -8,7 +8,8 @@ GUNLINE_REGISTER_COMPONENT(CanvasGroup);
 
 bool CanvasGroup::allowsInput(const SceneObject& o) {
     for (const SceneObject* p = &o; p; p = p->parent())
-        if (auto* g = p->getComponent<CanvasGroup>(); g && g->isRunning() && (!g->interactable || !g->blocksRaycasts))
+        if (auto* g = p->getComponent<CanvasGroup>();
+            g && g->isRunning() && (!g->interactable || !g->blocksRaycasts))
             return false;
     return true;
 }

@@ -118,9 +118,13 @@ void Dropdown::submitList(DrawList& out, const SortKey& key) {
     Rect first = rowRect(0), last = rowRect(static_cast<int>(options.size()) - 1);
     for (int i = 1; i < static_cast<int>(options.size()); ++i) {
         Rect row = rowRect(i);
-        shapes::rect(out, key, {row.x + 8, row.yMax() - 1, row.w - 16, 2}, listBorderColor, m, true);
+        shapes::rect(out, key, {row.x + 8, row.yMax() - 1, row.w - 16, 2}, listBorderColor, m,
+                     true);
     }
-    const Vec2 frame[4] = {{last.x, last.y}, {last.xMax(), last.y}, {first.xMax(), first.yMax()}, {first.x, first.yMax()}};
+    const Vec2 frame[4] = {{last.x, last.y},
+                           {last.xMax(), last.y},
+                           {first.xMax(), first.yMax()},
+                           {first.x, first.yMax()}};
     shapes::outline(out, key, frame, 3, listBorderColor, m, true);
 }
 

@@ -48,7 +48,9 @@ void Selectable::applyLook() {
     if (Graphic* g = targetGraphic()) g->tint = !interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
 }
 
-void Selectable::fire(std::vector<UiEvent>& events) { fireUiEvents(object(), events); }
+void Selectable::fire(std::vector<UiEvent>& events) {
+    fireUiEvents(object(), events);
+}
 
 void fireUiEvents(SceneObject& self, const std::vector<UiEvent>& events) {
     // A handler may change the list (or destroy this object's targets): work on a copy.

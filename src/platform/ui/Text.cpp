@@ -44,11 +44,14 @@ void Text::submitUi(DrawList& out, const SortKey& key, Color t) {
             Affine2 moved = m;
             moved.tx += offset.x;
             moved.ty += offset.y;
-            Font::submit(out, key, l, moved, k * Color{1, 1, 1, color.a} * tint * t, true, font.texture());
+            Font::submit(out, key, l, moved, k * Color{1, 1, 1, color.a} * tint * t, true,
+                         font.texture());
         };
         if (shadowColor.a > 0) copy(shadowOffset, shadowColor);
         if (outlineColor.a > 0) {
-            static constexpr Vec2 kAround[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+            static constexpr Vec2 kAround[8] = {{1, 0},        {-1, 0},       {0, 1},
+                                                {0, -1},       {0.7f, 0.7f},  {-0.7f, 0.7f},
+                                                {0.7f, -0.7f}, {-0.7f, -0.7f}};
             for (Vec2 d : kAround) copy(d * outlineWidth, outlineColor);
         }
         Font::submit(out, key, l, m, c, true, font.texture());

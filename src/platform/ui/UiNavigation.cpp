@@ -23,7 +23,9 @@ GUNLINE_REGISTER_COMPONENT(FocusScope);
 
 namespace {
 
-const StartupHook navigationSetup(23, [](AppContext& app) { app.own(std::make_unique<UiNavigation>()); });
+const StartupHook navigationSetup(23, [](AppContext& app) {
+    app.own(std::make_unique<UiNavigation>());
+});
 
 UiNavigation* gCurrent = nullptr;
 
@@ -78,23 +80,31 @@ Dropdown* openDropdownIn(const FocusScope& scope) {
 
 }  // namespace
 
-bool FocusScope::isOpen() const { return isRunning() && visible(object()); }
+bool FocusScope::isOpen() const {
+    return isRunning() && visible(object());
+}
 
 Selectable* FocusScope::firstControl() const {
     SceneObject* o = firstSelected.get();
     return o ? o->getComponent<Selectable>() : nullptr;
 }
 
-UiNavigation::UiNavigation() { gCurrent = this; }
+UiNavigation::UiNavigation() {
+    gCurrent = this;
+}
 
 UiNavigation::~UiNavigation() {
     if (gCurrent == this) gCurrent = nullptr;
     if (Engine* e = Engine::current()) e->removeSystem(*this);
 }
 
-UiNavigation* UiNavigation::current() { return gCurrent; }
+UiNavigation* UiNavigation::current() {
+    return gCurrent;
+}
 
-bool UiNavigation::backPressed() { return anyKeyDown({"Escape", "PadB"}); }
+bool UiNavigation::backPressed() {
+    return anyKeyDown({"Escape", "PadB"});
+}
 
 std::vector<FocusScope*> UiNavigation::openScopes() const {
     std::vector<Canvas*> canvases = Canvas::frontToBack();
@@ -190,7 +200,10 @@ void UiNavigation::move(Move m) {
         setFocus(start);
         return;
     }
-    Vec2 dir = m == Move::Up ? Vec2{0, 1} : m == Move::Down ? Vec2{0, -1} : m == Move::Left ? Vec2{-1, 0} : Vec2{1, 0};
+    Vec2 dir = m == Move::Up     ? Vec2{0, 1}
+               : m == Move::Down ? Vec2{0, -1}
+               : m == Move::Left ? Vec2{-1, 0}
+                                 : Vec2{1, 0};
     Vec2 at = centreOf(*from);
     // The nearest and straightest control within 45° of the direction; with none there, the
     // nearest anywhere on that side (so that every control can be reached).
@@ -288,7 +301,8 @@ void UiNavigation::drawRing(Canvas& canvas, DrawList& out, const SortKey& key) c
     for (int corner = 0; corner < 4; ++corner)
         for (int k = 0; k <= kArcSteps; ++k) {
             float a = (corner + static_cast<float>(k) / kArcSteps) * kPi / 2;
-            pts.push_back({centres[corner].x + std::cos(a) * radius / sx, centres[corner].y + std::sin(a) * radius / sy});
+            pts.push_back({centres[corner].x + std::cos(a) * radius / sx,
+                           centres[corner].y + std::sin(a) * radius / sy});
         }
     Color c = kRingColor;
     float t = Engine::current() ? static_cast<float>(Engine::current()->clock().realtime()) : 0;

@@ -27,9 +27,9 @@ class Canvas;
 class FocusScope : public Behaviour {
     GUNLINE_COMPONENT(FocusScope)
   public:
-    std::vector<UiEvent> onBack;   ///< Escape / pad B (none: the back key does nothing here)
+    std::vector<UiEvent> onBack;     ///< Escape / pad B (none: the back key does nothing here)
     Ref<SceneObject> firstSelected;  ///< the control the focus starts on (none: the upper-left one)
-    bool modal = true;  ///< false: a strip of buttons that joins the screen under it
+    bool modal = true;               ///< false: a strip of buttons that joins the screen under it
 
     void describe(FieldVisitor& f) override {
         f("onBack", onBack);

@@ -82,7 +82,8 @@ void UiSystem::pointer(int finger, Vec2 p, int phase) {
             presses_.erase(old);
         }
         Selectable* s = controlAt(p);
-        if (!s || !s->interactable || !s->isRunning() || !CanvasGroup::allowsInput(s->object())) return;
+        if (!s || !s->interactable || !s->isRunning() || !CanvasGroup::allowsInput(s->object()))
+            return;
         presses_[finger] = {s->weak_from_this(), s};
         s->pointerDown(p);
         return;

@@ -129,7 +129,8 @@ TEST_F(Navigation, TheTopOpenPopupTakesTheKeysAndBackUntilItCloses) {
     layout();
     nav.move(Move::Left);
     EXPECT_EQ(nav.topScope(), &scope);
-    EXPECT_EQ(focused(), "No") << "the focus starts on the popup's first control and moves within it";
+    EXPECT_EQ(focused(), "No")
+        << "the focus starts on the popup's first control and moves within it";
     nav.move(Move::Down);
     EXPECT_EQ(focused(), "No") << "the screen's controls are out of reach";
     nav.back();
@@ -137,7 +138,8 @@ TEST_F(Navigation, TheTopOpenPopupTakesTheKeysAndBackUntilItCloses) {
 
     popup.transform().setLocalScale({0, 0, 1});
     nav.submit();
-    EXPECT_EQ(clicked, std::vector<std::string>{"Play"}) << "the screen's focus comes back when the popup goes";
+    EXPECT_EQ(clicked, std::vector<std::string>{"Play"})
+        << "the screen's focus comes back when the popup goes";
 }
 
 TEST_F(Navigation, AStripOfButtonsGoesWithTheScreenUnderItButNotWithAPopupOverIt) {
@@ -201,7 +203,8 @@ TEST_F(Navigation, AGroupThatLetsTouchesThroughTakesNoPressesOrFocus) {
     ui.pointer(1, {640, 360}, 0);
     ui.pointer(1, {640, 360}, 3);
     EXPECT_EQ(clicked, (std::vector<std::string>{"Over", "Under"}));
-    EXPECT_EQ(nav.controls(*screen).size(), 1u) << over.object().name() << " is out of the keys' reach too";
+    EXPECT_EQ(nav.controls(*screen).size(), 1u)
+        << over.object().name() << " is out of the keys' reach too";
 }
 
 }  // namespace
