@@ -9,7 +9,7 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(BarretBullet);
 
 void BarretBullet::describe(FieldVisitor& f) {
-    f("trishot", trishot);
+    GUNLINE_FIELD(f, trishot);
 }
 
 void BarretBullet::Start() {

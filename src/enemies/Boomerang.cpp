@@ -4,17 +4,18 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(Boomerang);
 
 void Boomerang::describe(FieldVisitor& f) {
-    f("bone", bone);
-    f("throwAnimation", throwAnimation);
-    f("skeleton", skeleton);
-    f("blade", blade);
-    f("isFlying", isFlying);
+    GUNLINE_FIELD(f, bone);
+    GUNLINE_FIELD(f, throwAnimation);
+    GUNLINE_FIELD(f, skeleton);
+    GUNLINE_FIELD(f, blade);
+    GUNLINE_FIELD(f, isFlying);
 }
 
 void Boomerang::Awake() {
@@ -47,7 +48,7 @@ bool Boomerang::ThrowPlaying() {
 }
 
 void Boomerang::OnTriggerEnter(Collider& other) {
-    if (isFlying && other.object().compareTag("Player")) EnemyRules::KillHero();
+    if (isFlying && other.object().compareTag(tag::Player)) EnemyRules::KillHero();
 }
 
 }  // namespace gunline

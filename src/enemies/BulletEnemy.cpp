@@ -5,15 +5,16 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(BulletEnemy);
 
 void BulletEnemy::describe(FieldVisitor& f) {
-    f("distance", distance);
-    f("maxLife", maxLife);
-    f("pos0", pos0);
+    GUNLINE_FIELD(f, distance);
+    GUNLINE_FIELD(f, maxLife);
+    GUNLINE_FIELD(f, pos0);
 }
 
 void BulletEnemy::Awake() {
@@ -33,7 +34,7 @@ void BulletEnemy::Update() {
 
 void BulletEnemy::OnTriggerEnter(Collider& other) {
     if (object().destroyPending()) return;
-    bool hero = other.object().compareTag("Player");
+    bool hero = other.object().compareTag(tag::Player);
     Spend();
     if (hero) EnemyRules::KillHero();
 }

@@ -12,7 +12,7 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(CandyBullet);
 
 void CandyBullet::describe(FieldVisitor& f) {
-    f("bullet", bullet);
+    GUNLINE_FIELD(f, bullet);
 }
 
 std::array<Vec3, 2> CandyBullet::ArcPoints(Vec3 start) {

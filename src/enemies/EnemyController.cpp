@@ -11,6 +11,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -22,42 +24,41 @@ constexpr Vec2 kDown{0, -1};
 }  // namespace
 
 void EnemyController::describe(FieldVisitor& f) {
-    f("animAttack", animAttack);
-    f("NormalSpeed", NormalSpeed);
-    f("WallCheckRadius", WallCheckRadius);
-    f("WhatIsWall", WhatIsWall);
-    f("MaxHealthEnemy", MaxHealthEnemy);
-    f("chaseRange", chaseRange);
-    f("SpeedWhenDetectPlayer", SpeedWhenDetectPlayer);
-    f("IsCreatBullet", IsCreatBullet);
-    f("IsAttack", IsAttack);
-    f("meleeWindUp", meleeWindUp);
-    f("ProbeLength", ProbeLength);
-    f("JumpUp", JumpUp);
-    f("JumpFactor", JumpFactor);
-    f("WallCheck", WallCheck);
-    f("EdgeCheck", EdgeCheck);
-    f("EdgeCheck1", EdgeCheck1);
-    f("currentPatrolPoint", currentPatrolPoint);
-    f("EnemyFirePos", EnemyFirePos);
-    f("bullet", bullet);
-    f("effect", effect);
-    f("skeleton", skeleton);
-    f.enumeration("EnemytAction", EnemytAction,
-                  {{"None", 0},
+    GUNLINE_FIELD(f, animAttack);
+    GUNLINE_FIELD(f, NormalSpeed);
+    GUNLINE_FIELD(f, WallCheckRadius);
+    GUNLINE_FIELD(f, WhatIsWall);
+    GUNLINE_FIELD(f, MaxHealthEnemy);
+    GUNLINE_FIELD(f, chaseRange);
+    GUNLINE_FIELD(f, SpeedWhenDetectPlayer);
+    GUNLINE_FIELD(f, IsCreatBullet);
+    GUNLINE_FIELD(f, IsAttack);
+    GUNLINE_FIELD(f, meleeWindUp);
+    GUNLINE_FIELD(f, ProbeLength);
+    GUNLINE_FIELD(f, JumpUp);
+    GUNLINE_FIELD(f, JumpFactor);
+    GUNLINE_FIELD(f, WallCheck);
+    GUNLINE_FIELD(f, EdgeCheck);
+    GUNLINE_FIELD(f, EdgeCheck1);
+    GUNLINE_FIELD(f, currentPatrolPoint);
+    GUNLINE_FIELD(f, EnemyFirePos);
+    GUNLINE_FIELD(f, bullet);
+    GUNLINE_FIELD(f, effect);
+    GUNLINE_FIELD(f, skeleton);
+    GUNLINE_ENUM_FIELD(f, EnemytAction,                   {{"None", 0},
                    {"TakeDame", 1},
                    {"Attack", 2},
                    {"Move", 3},
                    {"Die", 4},
                    {"DetectPlayer", 5}});
-    f("Speed", Speed);
-    f("moveRight", moveRight);
-    f("hittingWall", hittingWall);
-    f("notAtEdge", notAtEdge);
-    f("notAtEdge0", notAtEdge0);
-    f("notAtEdge1", notAtEdge1);
-    f("CurrentHealthEnemy", CurrentHealthEnemy);
-    f("isDie", isDie);
+    GUNLINE_FIELD(f, Speed);
+    GUNLINE_FIELD(f, moveRight);
+    GUNLINE_FIELD(f, hittingWall);
+    GUNLINE_FIELD(f, notAtEdge);
+    GUNLINE_FIELD(f, notAtEdge0);
+    GUNLINE_FIELD(f, notAtEdge1);
+    GUNLINE_FIELD(f, CurrentHealthEnemy);
+    GUNLINE_FIELD(f, isDie);
 }
 
 void EnemyController::Start() {
@@ -84,7 +85,7 @@ void EnemyController::OnDestroy() {
 
 void EnemyController::OnTriggerEnter(Collider& other) {
     SceneObject& hero = other.object();
-    if (!hero.compareTag("Player") || EnemytAction == AIAction::Die) return;
+    if (!hero.compareTag(tag::Player) || EnemytAction == AIAction::Die) return;
     if (melleEnemy && melleEnemy->isGround01) {
         startRoutine(Attack(meleeWindUp));
     } else if (EnemyRules::OnPlayerLayer(hero)) {
@@ -94,7 +95,7 @@ void EnemyController::OnTriggerEnter(Collider& other) {
 
 void EnemyController::setDirectionToPlayer() {
     moveRight = true;
-    if (SceneObject* hero = EnemyRules::Hero())
+    if (SceneObject* hero = Hero::Object())
         if (hero->transform().position().x > transform().position().x) moveRight = false;
 }
 
@@ -134,7 +135,7 @@ void EnemyController::EnemyHealth() {
 }
 
 void EnemyController::Rotate() {
-    SceneObject* hero = EnemyRules::Hero();
+    SceneObject* hero = Hero::Object();
     if (!hero) return;
     if (transform().position().x >= hero->transform().position().x) {
         transform().setLocalScale({1, 1, 1});
@@ -203,7 +204,7 @@ Routine EnemyController::Attack(float waitTime) {
     // against the hero while it can be hurt. It strikes even if the troop died meanwhile.
     if (BoxCollider* box = object().getComponent<BoxCollider>()) {
         Vec2 centre = transform().position().xy() + box->offset();
-        if (Physics::overlapBox(centre, box->size(), 0, Layers::get().mask({"Player"})))
+        if (Physics::overlapBox(centre, box->size(), 0, LayerMask::of({layer::Player})))
             EnemyRules::KillHero();
     }
 }

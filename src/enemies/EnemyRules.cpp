@@ -13,20 +13,12 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/render/TextMesh.h"
+#include "play/Hero.h"
 #include "play/SkeletonAnimController.h"
+#include "play/TagsAndLayers.h"
 #include "player/HeroShot.h"
-#include "player/PlayerController.h"
 
 namespace gunline {
-
-namespace {
-EnemyRules::HeroStandIn* standIn = nullptr;
-
-PlayerController* liveHero() {
-    PlayerController* hero = PlayerController::Instance;
-    return hero && !hero->object().destroyPending() ? hero : nullptr;
-}
-}  // namespace
 
 // --- difficulty ------------------------------------------------------------------------------
 
@@ -66,7 +58,7 @@ void EnemyRules::addEffectTextDamage(Vec2 point) {
     if (TextMesh* mesh = text.getComponentInChildren<TextMesh>()) {
         mesh->setSortingLayer("Enemy");
         mesh->orderInLayer = kNumberSortingOrder;
-        mesh->text = std::to_string(HeroDamage());
+        mesh->text = std::to_string(Hero::Damage());
         tween::fade(*mesh, 0, kNumberFadeTime)
             .setDelay(kNumberFadeDelay)
             .setEase(Ease::Linear)
@@ -91,11 +83,7 @@ void EnemyRules::TraceHit(const SceneObject& target, int amount, int hp) {
 void EnemyRules::CountKill(const SceneObject& enemy) {
     MissionManager::NumAllEnemy--;
     MissionManager::NumKillEnemy++;
-    if (standIn) {
-        standIn->countKill();
-    } else {
-        if (PlayerController* hero = liveHero()) hero->numEnemyKill++;
-    }
+    if (Hero* hero = Hero::Find()) hero->countKill();
     Vec3 p = enemy.transform().position();
     trace("enemy_died").add("name", enemy.name()).add("x", p.x).add("y", p.y);
 }
@@ -106,38 +94,12 @@ void EnemyRules::CountSpawned() {
 
 // --- the hero --------------------------------------------------------------------------------
 
-void EnemyRules::SetHeroStandIn(HeroStandIn* s) {
-    standIn = s;
-}
-
-SceneObject* EnemyRules::Hero() {
-    if (standIn) return standIn->object();
-    if (PlayerController* hero = liveHero()) return &hero->object();
-    return nullptr;
-}
-
-int EnemyRules::HeroDamage() {
-    if (standIn) return standIn->damage();
-    if (PlayerController* hero = liveHero()) return hero->PlayerDame;
-    return 0;
-}
-
 void EnemyRules::KillHero() {
-    if (standIn) {
-        standIn->die();
-        return;
-    }
-    if (PlayerController* hero = liveHero()) hero->CharacterDie();
-}
-
-Transform* EnemyRules::HeroFirePoint() {
-    if (standIn) return standIn->firePoint();
-    if (PlayerController* hero = liveHero()) return hero->firePoint.get();
-    return nullptr;
+    if (Hero* hero = Hero::Find()) hero->CharacterDie();
 }
 
 bool EnemyRules::OnPlayerLayer(const SceneObject& object) {
-    return object.layer() == layerIndex("Player");
+    return object.layer() == layer::Player;
 }
 
 // --- shared helpers --------------------------------------------------------------------------

@@ -4,14 +4,15 @@
 //  - Health scales with the difficulty once, at the enemy's start: ×1 Easy, ×2 Normal, ×4 Hard
 //    (any other difficulty value leaves it), and current health starts at the scaled maximum.
 //  - Damage arrives as the message "playerDamage" without an argument; the amount is the
-//    hero's PlayerDame at the moment of receipt (HeroDamage()).
+//    hero's PlayerDame at the moment of receipt (Hero::Damage()).
 //  - A hit flashes the skeleton red for 0.2 s (ChangeColor).
 //  - Walking troops show the damage as a floating number, the "DameTxt" template.
 //  - A kill counts for the missions exactly once (CountKill): one enemy fewer alive, one more
 //    killed, and one more on the hero's own tally.
 //
-// The hero, the mission counters and the object pool are reached through here, so that every
-// enemy asks them the same way and skips quietly when one of them is missing.
+// The mission counters and the object pool are reached through here, and the hero through
+// Hero (play/Hero.h), so that every enemy asks them the same way and skips quietly when one of
+// them is missing.
 
 #include <functional>
 #include <string_view>
@@ -64,27 +65,10 @@ class EnemyRules {
     static void CountSpawned();
 
     // --- the hero ------------------------------------------------------------------------
-    /// The hero's object, or null when there is no hero.
-    static SceneObject* Hero();
-    /// The hero's current weapon damage; 0 without a hero.
-    static int HeroDamage();
-    /// The hero's death (it ignores the call while dead or invulnerable).
+    /// The hero's death (it ignores the call while dead or invulnerable); skipped without one.
     static void KillHero();
-    /// The hero's muzzle, where its shots start; null without a hero.
-    static Transform* HeroFirePoint();
     /// True for an object on the layer "Player" (the hero while it can be hurt).
     static bool OnPlayerLayer(const SceneObject& object);
-
-    /// Tests stand in for the hero here; the live hero is used while none is set.
-    struct HeroStandIn {
-        virtual ~HeroStandIn() = default;
-        virtual SceneObject* object() = 0;
-        virtual int damage() = 0;
-        virtual void die() = 0;
-        virtual void countKill() {}
-        virtual Transform* firePoint() { return nullptr; }
-    };
-    static void SetHeroStandIn(HeroStandIn* standIn);
 
     // --- shared helpers ------------------------------------------------------------------
     /// Replaces track 0's animation at once (no mixing, no delay), even the one playing;

@@ -11,7 +11,7 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(GrenadeSniper03);
 
 void GrenadeSniper03::describe(FieldVisitor& f) {
-    f("layerPlayer", layerPlayer);
+    GUNLINE_FIELD(f, layerPlayer);
 }
 
 void GrenadeSniper03::OnTriggerEnter(Collider& other) {

@@ -13,6 +13,8 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -30,29 +32,28 @@ constexpr int kReleased[] = {-2, 0};
 }  // namespace
 
 void Ground03::describe(FieldVisitor& f) {
-    f("MaxHealthEnemy", MaxHealthEnemy);
-    f("jumpRate", jumpRate);
-    f("TimeJump", TimeJump);
-    f("JumpHeight", JumpHeight);
-    f("isIdle", isIdle);
-    f("layerMaskGround", layerMaskGround);
-    f("dir", dir);
-    f("PuffInterval", PuffInterval);
-    f("PuffLife", PuffLife);
-    f("ScreenDrop", ScreenDrop);
-    f("ChaseLead", ChaseLead);
-    f("ground03", ground03);
-    f("effect", effect);
-    f("Ground01", Ground01);
-    f.enumeration("EnemytAction", EnemytAction,
-                  {{"None", 0}, {"Jump", 1}, {"Die", 2}, {"Idle", 3}});
-    f("CurrentHealthEnemy", CurrentHealthEnemy);
-    f("NextJump", NextJump);
-    f("isActive", isActive);
-    f("isStart", isStart);
-    f("isJump", isJump);
-    f("isDie", isDie);
-    f("hitPoint", hitPoint);
+    GUNLINE_FIELD(f, MaxHealthEnemy);
+    GUNLINE_FIELD(f, jumpRate);
+    GUNLINE_FIELD(f, TimeJump);
+    GUNLINE_FIELD(f, JumpHeight);
+    GUNLINE_FIELD(f, isIdle);
+    GUNLINE_FIELD(f, layerMaskGround);
+    GUNLINE_FIELD(f, dir);
+    GUNLINE_FIELD(f, PuffInterval);
+    GUNLINE_FIELD(f, PuffLife);
+    GUNLINE_FIELD(f, ScreenDrop);
+    GUNLINE_FIELD(f, ChaseLead);
+    GUNLINE_FIELD(f, ground03);
+    GUNLINE_FIELD(f, effect);
+    GUNLINE_FIELD(f, Ground01);
+    GUNLINE_ENUM_FIELD(f, EnemytAction,                   {{"None", 0}, {"Jump", 1}, {"Die", 2}, {"Idle", 3}});
+    GUNLINE_FIELD(f, CurrentHealthEnemy);
+    GUNLINE_FIELD(f, NextJump);
+    GUNLINE_FIELD(f, isActive);
+    GUNLINE_FIELD(f, isStart);
+    GUNLINE_FIELD(f, isJump);
+    GUNLINE_FIELD(f, isDie);
+    GUNLINE_FIELD(f, hitPoint);
 }
 
 void Ground03::Awake() {
@@ -70,7 +71,7 @@ void Ground03::Start() {
 
 void Ground03::FaceHero() {
     dir = 2;
-    if (SceneObject* hero = EnemyRules::Hero())
+    if (SceneObject* hero = Hero::Object())
         if (hero->transform().position().x < transform().position().x) dir = -2;
     transform().setLocalScale({dir <= 0 ? 1.0f : -1.0f, 1, 1});
 }
@@ -90,9 +91,9 @@ void Ground03::Update() {
 }
 
 void Ground03::OnCollisionEnter(const Collision& c) {
-    if (c.object && c.object->compareTag("Player") && EnemyRules::OnPlayerLayer(*c.object))
+    if (c.object && c.object->compareTag(tag::Player) && EnemyRules::OnPlayerLayer(*c.object))
         EnemyRules::KillHero();
-    if (isActive || !c.object || !c.object->compareTag("Ground")) return;
+    if (isActive || !c.object || !c.object->compareTag(tag::Ground)) return;
     // Landed: from here on the troop moves only by its hops.
     isActive = true;
     if (rigidBody) {
@@ -139,7 +140,7 @@ void Ground03::CheckPos() {
     bool gone = (checkPosX_ && p.x < checkPosX_->position().x) ||
                 (checkPosY_ && p.y < checkPosY_->position().y - ScreenDrop);
     if (!gone && dir > 0)
-        if (SceneObject* hero = EnemyRules::Hero())
+        if (SceneObject* hero = Hero::Object())
             gone = p.x - hero->transform().position().x > ChaseLead;
     if (gone) engine().destroy(object());
 }
@@ -148,14 +149,14 @@ void Ground03::playerDamage() {
     if (CurrentHealthEnemy <= 0) return;
     EnemyRules::ChangeColor(*this, ground03.get());
     EnemytAction = AIAction::None;
-    int amount = EnemyRules::HeroDamage();
+    int amount = Hero::Damage();
     CurrentHealthEnemy -= amount;
     EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
     if (CurrentHealthEnemy > 0 || isDie) return;
 
     isStart = false;
     EnemyRules::CountKill(object());
-    object().setLayer(layerIndex("Coin"));
+    object().setLayer(layer::Coin);
     startRoutine(Explosion());
     tween::kill(&transform());
     hopping_ = false;

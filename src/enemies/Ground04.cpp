@@ -10,23 +10,25 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
+#include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(Ground04);
 
 void Ground04::describe(FieldVisitor& f) {
-    f("FireRate", FireRate);
-    f("DistanceBoomerang", DistanceBoomerang);
-    f("MaxHealthEnemy", MaxHealthEnemy);
-    f("remainingHP", remainingHP);
-    f("Duration", Duration);
-    f("GroundProbe", GroundProbe);
-    f("boomerang", boomerang);
-    f("skeleton", skeleton);
-    f("NextFire", NextFire);
-    f("CurrentHealthEnemy", CurrentHealthEnemy);
-    f("isDie", isDie);
+    GUNLINE_FIELD(f, FireRate);
+    GUNLINE_FIELD(f, DistanceBoomerang);
+    GUNLINE_FIELD(f, MaxHealthEnemy);
+    GUNLINE_FIELD(f, remainingHP);
+    GUNLINE_FIELD(f, Duration);
+    GUNLINE_FIELD(f, GroundProbe);
+    GUNLINE_FIELD(f, boomerang);
+    GUNLINE_FIELD(f, skeleton);
+    GUNLINE_FIELD(f, NextFire);
+    GUNLINE_FIELD(f, CurrentHealthEnemy);
+    GUNLINE_FIELD(f, isDie);
 }
 
 void Ground04::Start() {
@@ -35,7 +37,7 @@ void Ground04::Start() {
     CheckLevelHealthEnemy();
     // Stand on whatever floor is under the placement point.
     Vec3 p = transform().position();
-    LayerMask floors = Layers::get().mask({"Ground", "NoColision", "Box", "Rock"});
+    LayerMask floors = LayerMask::of({layer::Ground, layer::NoColision, layer::Box, layer::Rock});
     if (RaycastHit hit = Physics::raycast(p.xy(), {0, -1}, GroundProbe, floors)) {
         CircleCollider* circle = object().getComponent<CircleCollider>();
         float lift = circle ? circle->radius() - circle->offset().y : 0;
@@ -50,7 +52,7 @@ void Ground04::CheckLevelHealthEnemy() {
 
 void Ground04::Update() {
     if (CurrentHealthEnemy <= 0) return;
-    SceneObject* hero = EnemyRules::Hero();
+    SceneObject* hero = Hero::Object();
     float dx =
         hero ? std::fabs(hero->transform().position().x - transform().position().x) : INFINITY;
     if (dx > DistanceBoomerang) {
@@ -70,7 +72,7 @@ void Ground04::Attack() {
 }
 
 void Ground04::OnCollisionEnter(const Collision& c) {
-    if (c.object && c.object->compareTag("Player")) EnemyRules::KillHero();
+    if (c.object && c.object->compareTag(tag::Player)) EnemyRules::KillHero();
 }
 
 void Ground04::OnMessage(const Message& m) {
@@ -79,7 +81,7 @@ void Ground04::OnMessage(const Message& m) {
 
 void Ground04::playerDamage() {
     if (CurrentHealthEnemy <= 0) return;
-    int amount = EnemyRules::HeroDamage();
+    int amount = Hero::Damage();
     CurrentHealthEnemy -= amount;
     EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
     CheckDie();
@@ -87,7 +89,7 @@ void Ground04::playerDamage() {
 
 void Ground04::CheckDie() {
     if (CurrentHealthEnemy > 0 || isDie) return;
-    object().setLayer(layerIndex("NoColision"));
+    object().setLayer(layer::NoColision);
     if (!EnemyRules::PlayAnim(skeleton.get(), "die", false, [this] { engine().destroy(object()); }))
         engine().destroy(object());
     EnemyRules::CountKill(object());

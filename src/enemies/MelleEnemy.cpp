@@ -4,17 +4,18 @@
 #include "enemies/EnemyRules.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/SceneObject.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(MelleEnemy);
 
 void MelleEnemy::describe(FieldVisitor& f) {
-    f("isGround01", isGround01);
-    f("IsDetect", IsDetect);
-    f("ground01", ground01);
-    f("melle", melle);
-    f("DameTxt", DameTxt);
+    GUNLINE_FIELD(f, isGround01);
+    GUNLINE_FIELD(f, IsDetect);
+    GUNLINE_FIELD(f, ground01);
+    GUNLINE_FIELD(f, melle);
+    GUNLINE_FIELD(f, DameTxt);
 }
 
 void MelleEnemy::Awake() {
@@ -32,7 +33,7 @@ void MelleEnemy::playerDamage() {
     addEffectTextDamage(transform().position().xy());
     EnemyRules::ChangeColor(*this, ground01.get());
     if (!melle || melle->CurrentHealthEnemy <= 0) return;
-    int amount = EnemyRules::HeroDamage();
+    int amount = Hero::Damage();
     melle->CurrentHealthEnemy -= amount;
     EnemyRules::TraceHit(object(), amount, melle->CurrentHealthEnemy);
     melle->EnemyHealth();

@@ -12,13 +12,13 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Rocket);
 
 void Rocket::describe(FieldVisitor& f) {
-    f("Distance", Distance);
-    f("Duration", Duration);
-    f("TimeDestroy", TimeDestroy);
-    f("bonusX", bonusX);
-    f("bullet", bullet);
-    f("avatarBullet", avatarBullet);
-    f("posBullet", posBullet);
+    GUNLINE_FIELD(f, Distance);
+    GUNLINE_FIELD(f, Duration);
+    GUNLINE_FIELD(f, TimeDestroy);
+    GUNLINE_FIELD(f, bonusX);
+    GUNLINE_FIELD(f, bullet);
+    GUNLINE_FIELD(f, avatarBullet);
+    GUNLINE_FIELD(f, posBullet);
 }
 
 void Rocket::Start() {

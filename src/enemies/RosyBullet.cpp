@@ -20,14 +20,14 @@ constexpr float kShotLinger = 0.1f;  // s the shot stays after its burst
 }
 
 void RosyBullet::describe(FieldVisitor& f) {
-    f("NumBullet", NumBullet);
-    f("Distance", Distance);
-    f("SpeedTrishotBullet", SpeedTrishotBullet);
-    f("TimeDestroy", TimeDestroy);
-    f("Duration", Duration);
-    f("FragmentSpeed", FragmentSpeed);
-    f("bullet", bullet);
-    f("avatarBullet", avatarBullet);
+    GUNLINE_FIELD(f, NumBullet);
+    GUNLINE_FIELD(f, Distance);
+    GUNLINE_FIELD(f, SpeedTrishotBullet);
+    GUNLINE_FIELD(f, TimeDestroy);
+    GUNLINE_FIELD(f, Duration);
+    GUNLINE_FIELD(f, FragmentSpeed);
+    GUNLINE_FIELD(f, bullet);
+    GUNLINE_FIELD(f, avatarBullet);
 }
 
 void RosyBullet::Start() {

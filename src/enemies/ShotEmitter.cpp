@@ -5,12 +5,14 @@
 #include "platform/assets/Template.h"
 #include "platform/assets/Templates.h"
 #include "platform/core/SceneObject.h"
+#include "play/Hero.h"
 
 namespace gunline::shotemitter {
 
 SceneObject* fireFromHero(const AssetName& shot) {
     const Template* t = Templates::get(shot);
-    Transform* muzzle = EnemyRules::HeroFirePoint();
+    Hero* hero = Hero::Find();
+    Transform* muzzle = hero ? hero->muzzle() : nullptr;
     if (!t || !muzzle) return nullptr;
     return &t->instantiate(muzzle->position(), muzzle->rotationZ());
 }

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "play/Hero.h"
 #include "play/SkeletonAnimController.h"
 
 namespace gunline {
@@ -13,24 +14,24 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Sniper01);
 
 void Sniper01::describeShared(FieldVisitor& f, const char* muzzleName) {
-    f("FireRate", FireRate);
-    f("BulletSpeed", BulletSpeed);
-    f("MaxHealthEnemy", MaxHealthEnemy);
-    f("bullet", bullet);
-    f("effect", effect);
-    f("coin", coin);
-    f("silver", silver);
-    f("copper", copper);
-    f("sniper", sniper);
-    f("SniperSkeleton", SniperSkeleton);
-    f("shieldSkeleton", shieldSkeleton);
-    f(muzzleName, Firepoint);
-    f("BulletRange", BulletRange);
-    f("NextFire", NextFire);
-    f("isAttack", isAttack);
-    f("isDie", isDie);
-    f("indexDie", indexDie);
-    f("CurrentHealthEnemy", CurrentHealthEnemy);
+    GUNLINE_FIELD(f, FireRate);
+    GUNLINE_FIELD(f, BulletSpeed);
+    GUNLINE_FIELD(f, MaxHealthEnemy);
+    GUNLINE_FIELD(f, bullet);
+    GUNLINE_FIELD(f, effect);
+    GUNLINE_FIELD(f, coin);
+    GUNLINE_FIELD(f, silver);
+    GUNLINE_FIELD(f, copper);
+    GUNLINE_FIELD(f, sniper);
+    GUNLINE_FIELD(f, SniperSkeleton);
+    GUNLINE_FIELD(f, shieldSkeleton);
+    f.field(muzzleName, Firepoint);
+    GUNLINE_FIELD(f, BulletRange);
+    GUNLINE_FIELD(f, NextFire);
+    GUNLINE_FIELD(f, isAttack);
+    GUNLINE_FIELD(f, isDie);
+    GUNLINE_FIELD(f, indexDie);
+    GUNLINE_FIELD(f, CurrentHealthEnemy);
 }
 
 void Sniper01::describe(FieldVisitor& f) {
@@ -108,7 +109,7 @@ void Sniper01::OnMessage(const Message& m) {
 void Sniper01::playerDamage() {
     // No guard: a dead sniper still flashes when hit.
     EnemyRules::ChangeColor(*this, sniper.get());
-    int amount = EnemyRules::HeroDamage();
+    int amount = Hero::Damage();
     CurrentHealthEnemy -= amount;
     EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
     MiniBossHealth();

@@ -9,7 +9,7 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Sniper01ChildTrigger);
 
 void Sniper01ChildTrigger::describe(FieldVisitor& f) {
-    f("sniper02SC", sniper02SC);
+    GUNLINE_FIELD(f, sniper02SC);
 }
 
 void Sniper01ChildTrigger::Awake() {

@@ -9,7 +9,7 @@ GUNLINE_REGISTER_COMPONENT(Sniper02);
 
 void Sniper02::describe(FieldVisitor& f) {
     describeShared(f, "firePoint");
-    f("shield", shield);
+    GUNLINE_FIELD(f, shield);
 }
 
 void Sniper02::Start() {

@@ -12,6 +12,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "play/Hero.h"
 #include "play/SkeletonAnimController.h"
 
 namespace gunline {
@@ -19,21 +20,21 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Sniper03);
 
 void Sniper03::describe(FieldVisitor& f) {
-    f("Range", Range);
-    f("numFarTileNormal", numFarTileNormal);
-    f("numFarTileJump", numFarTileJump);
-    f("MaxHealthEnemy", MaxHealthEnemy);
-    f("layerMask", layerMask);
-    f("layerPlayer", layerPlayer);
-    f("bullet", bullet);
-    f("effect", effect);
-    f("sniper", sniper);
-    f("skeleton", skeleton);
-    f("attackPoint", attackPoint);
-    f("time", time);
-    f("isAttack2", isAttack2);
-    f("isDie", isDie);
-    f("CurrentHealthEnemy", CurrentHealthEnemy);
+    GUNLINE_FIELD(f, Range);
+    GUNLINE_FIELD(f, numFarTileNormal);
+    GUNLINE_FIELD(f, numFarTileJump);
+    GUNLINE_FIELD(f, MaxHealthEnemy);
+    GUNLINE_FIELD(f, layerMask);
+    GUNLINE_FIELD(f, layerPlayer);
+    GUNLINE_FIELD(f, bullet);
+    GUNLINE_FIELD(f, effect);
+    GUNLINE_FIELD(f, sniper);
+    GUNLINE_FIELD(f, skeleton);
+    GUNLINE_FIELD(f, attackPoint);
+    GUNLINE_FIELD(f, time);
+    GUNLINE_FIELD(f, isAttack2);
+    GUNLINE_FIELD(f, isDie);
+    GUNLINE_FIELD(f, CurrentHealthEnemy);
 }
 
 void Sniper03::Start() {
@@ -123,7 +124,7 @@ void Sniper03::OnMessage(const Message& m) {
 void Sniper03::playerDamage() {
     if (CurrentHealthEnemy <= 0) return;
     EnemyRules::ChangeColor(*this, sniper.get());
-    int amount = EnemyRules::HeroDamage();
+    int amount = Hero::Damage();
     CurrentHealthEnemy -= amount;
     EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
     MiniBossHealth();

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "play/Hero.h"
 #include "play/SkeletonAnimController.h"
 
 namespace gunline {
@@ -18,23 +19,23 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Sniper04);
 
 void Sniper04::describe(FieldVisitor& f) {
-    f("FireRate", FireRate);
-    f("BulletRange", BulletRange);
-    f("BulletSpeed", BulletSpeed);
-    f("MaxHealthEnemy", MaxHealthEnemy);
-    f("TimeDestroyBullet", TimeDestroyBullet);
-    f("bullet", bullet);
-    f("coin", coin);
-    f("silver", silver);
-    f("copper", copper);
-    f("sniper", sniper);
-    f("SniperSkeleton", SniperSkeleton);
-    f("FirePoint", FirePoint);
-    f("NextFire", NextFire);
-    f("isAttack", isAttack);
-    f("isDie", isDie);
-    f("randomIndex", randomIndex);
-    f("CurrentHealthEnemy", CurrentHealthEnemy);
+    GUNLINE_FIELD(f, FireRate);
+    GUNLINE_FIELD(f, BulletRange);
+    GUNLINE_FIELD(f, BulletSpeed);
+    GUNLINE_FIELD(f, MaxHealthEnemy);
+    GUNLINE_FIELD(f, TimeDestroyBullet);
+    GUNLINE_FIELD(f, bullet);
+    GUNLINE_FIELD(f, coin);
+    GUNLINE_FIELD(f, silver);
+    GUNLINE_FIELD(f, copper);
+    GUNLINE_FIELD(f, sniper);
+    GUNLINE_FIELD(f, SniperSkeleton);
+    GUNLINE_FIELD(f, FirePoint);
+    GUNLINE_FIELD(f, NextFire);
+    GUNLINE_FIELD(f, isAttack);
+    GUNLINE_FIELD(f, isDie);
+    GUNLINE_FIELD(f, randomIndex);
+    GUNLINE_FIELD(f, CurrentHealthEnemy);
 }
 
 void Sniper04::Start() {
@@ -57,7 +58,7 @@ void Sniper04::Update() {
 }
 
 void Sniper04::RotateSniper() {
-    SceneObject* hero = EnemyRules::Hero();
+    SceneObject* hero = Hero::Object();
     if (!hero) return;
     Vec3 s = transform().localScale();
     float x = std::fabs(s.x);
@@ -91,7 +92,7 @@ void Sniper04::OnMessage(const Message& m) {
 void Sniper04::playerDamage() {
     EnemyRules::ChangeColor(*this, sniper.get());
     if (CurrentHealthEnemy <= 0) return;
-    int amount = EnemyRules::HeroDamage();
+    int amount = Hero::Damage();
     CurrentHealthEnemy -= amount;
     EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
     MiniBossHealth();

@@ -9,7 +9,7 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(SniperChildTrigger);
 
 void SniperChildTrigger::describe(FieldVisitor& f) {
-    f("sniper01SC", sniper01SC);
+    GUNLINE_FIELD(f, sniper01SC);
 }
 
 void SniperChildTrigger::Awake() {

@@ -11,7 +11,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/Collider.h"
-#include "player/PlayerController.h"
+#include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -22,7 +23,7 @@ const Template* templateOf(const AssetName& name) {
 }  // namespace
 
 float SniperRules::FaceHero(Transform& sniper, float current) {
-    SceneObject* hero = EnemyRules::Hero();
+    SceneObject* hero = Hero::Object();
     if (!hero) return current;
     if (sniper.position().x >= hero->transform().position().x) {
         sniper.setLocalScale({1, 1, 1});
@@ -33,13 +34,13 @@ float SniperRules::FaceHero(Transform& sniper, float current) {
 }
 
 float SniperRules::HeroDistanceX(const Transform& sniper) {
-    SceneObject* hero = EnemyRules::Hero();
+    SceneObject* hero = Hero::Object();
     if (!hero) return INFINITY;
     return std::fabs(hero->transform().position().x - sniper.position().x);
 }
 
 bool SniperRules::IsHero(const Collider& other) {
-    return other.object().compareTag("Player");
+    return other.object().compareTag(tag::Player);
 }
 
 SceneObject* SniperRules::FireStraightShot(const SceneObject& shooter, const AssetName& bullet,
@@ -73,9 +74,7 @@ void SniperRules::DeathEffect(const AssetName& effect, const Transform& at) {
 }
 
 void SniperRules::ShakeCamera() {
-    if (PlayerController* hero = PlayerController::Instance;
-        hero && !hero->object().destroyPending())
-        hero->shakeCamera();
+    if (Hero* hero = Hero::Find()) hero->shakeCamera();
 }
 
 void SniperRules::TraceUncountedDeath(const SceneObject& sniper) {

@@ -3,13 +3,14 @@
 #include "enemies/Ground03.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(TriggerGround03);
 
 void TriggerGround03::describe(FieldVisitor& f) {
-    f("ground03SC", ground03SC);
+    GUNLINE_FIELD(f, ground03SC);
 }
 
 void TriggerGround03::Awake() {
@@ -17,7 +18,7 @@ void TriggerGround03::Awake() {
 }
 
 void TriggerGround03::OnTriggerEnter(Collider& other) {
-    if (!other.object().compareTag("Player") || !ground03SC) return;
+    if (!other.object().compareTag(tag::Player) || !ground03SC) return;
     ground03SC->setAttack(true);
     if (BoxCollider* zone = object().getComponent<BoxCollider>()) zone->setEnabled(false);
 }

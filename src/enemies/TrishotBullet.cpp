@@ -13,11 +13,11 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(TrishotBullet);
 
 void TrishotBullet::describe(FieldVisitor& f) {
-    f("NumBullet", NumBullet);
-    f("Angle", Angle);
-    f("TimeDestroy", TimeDestroy);
-    f("Speed", Speed);
-    f("bullet", bullet);
+    GUNLINE_FIELD(f, NumBullet);
+    GUNLINE_FIELD(f, Angle);
+    GUNLINE_FIELD(f, TimeDestroy);
+    GUNLINE_FIELD(f, Speed);
+    GUNLINE_FIELD(f, bullet);
 }
 
 float TrishotBullet::FanAngle(int i, int count, float spread) {

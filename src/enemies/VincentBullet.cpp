@@ -12,9 +12,9 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(VincentBullet);
 
 void VincentBullet::describe(FieldVisitor& f) {
-    f("Speed", Speed);
-    f("TimeDestroy", TimeDestroy);
-    f("bullet", bullet);
+    GUNLINE_FIELD(f, Speed);
+    GUNLINE_FIELD(f, TimeDestroy);
+    GUNLINE_FIELD(f, bullet);
 }
 
 void VincentBullet::Start() {

@@ -6,23 +6,24 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(WolfFangBullet);
 
 void WolfFangBullet::describe(FieldVisitor& f) {
-    f("Distance", Distance);
-    f("Duration", Duration);
-    f("GrowTime", GrowTime);
-    f("GrowRate", GrowRate);
-    f("TimeDestroy", TimeDestroy);
-    f("minimum", minimum);
-    f("maximum", maximum);
-    f("duration", duration);
-    f("startTime", startTime);
-    f("bullet", bullet);
-    f("sprite", sprite);
+    GUNLINE_FIELD(f, Distance);
+    GUNLINE_FIELD(f, Duration);
+    GUNLINE_FIELD(f, GrowTime);
+    GUNLINE_FIELD(f, GrowRate);
+    GUNLINE_FIELD(f, TimeDestroy);
+    GUNLINE_FIELD(f, minimum);
+    GUNLINE_FIELD(f, maximum);
+    GUNLINE_FIELD(f, duration);
+    GUNLINE_FIELD(f, startTime);
+    GUNLINE_FIELD(f, bullet);
+    GUNLINE_FIELD(f, sprite);
 }
 
 void WolfFangBullet::Start() {
@@ -31,7 +32,8 @@ void WolfFangBullet::Start() {
 }
 
 void WolfFangBullet::Fire() {
-    Transform* muzzle = EnemyRules::HeroFirePoint();
+    Hero* hero = Hero::Find();
+    Transform* muzzle = hero ? hero->muzzle() : nullptr;
     if (!bullet || !muzzle) return;
     Transform& shot = *bullet;
     shot.setPosition(muzzle->position());

@@ -23,8 +23,8 @@ class DropDown : public Behaviour {
     Ref<Dropdown> dropdown;
 
     void describe(FieldVisitor& f) override {
-        f("enemy", enemy);
-        f("dropdown", dropdown);
+        GUNLINE_FIELD(f, enemy);
+        GUNLINE_FIELD(f, dropdown);
     }
     void Start() override;
     void OnDestroy() override;

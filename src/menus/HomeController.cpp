@@ -13,7 +13,7 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(HomeController);
 
 void HomeController::describe(FieldVisitor& f) {
-    f("touchToPlayBtn", touchToPlayBtn);
+    GUNLINE_FIELD(f, touchToPlayBtn);
 }
 
 void HomeController::Start() {

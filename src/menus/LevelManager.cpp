@@ -117,62 +117,62 @@ void popupTo(SceneObject* o, float scale, float time, Ease ease) {
 }  // namespace
 
 void LevelManager::describe(FieldVisitor& f) {
-    f("dropdownLevel", dropdownLevel);
-    f("lockobject", lockobject);
-    f("popupNotiLevel", popupNotiLevel);
-    f("notiReward", notiReward);
-    f("level_unlock", level_unlock);
-    f("level_active", level_active);
-    f("stage", stage);
-    f("ActiveBtn", ActiveBtn);
-    f("UnActiveBtn", UnActiveBtn);
-    f("LockStage", LockStage);
-    f("player", player);
-    f("StageBtn", StageBtn);
-    f("ListZone", ListZone);
-    f("NameZone", NameZone);
-    f("NameZoneDetail", NameZoneDetail);
-    f("NumStageTxt", NumStageTxt);
-    f("NumLevelTxt", NumLevelTxt);
-    f("StageID", StageID);
-    f("LevelID", LevelID);
-    f("CheckpointPopup", CheckpointPopup);
-    f("BackButtonSelect", BackButtonSelect);
-    f("NextButtonSelect", NextButtonSelect);
-    f("completeLogo", completeLogo);
-    f("ListCurrentHP", ListCurrentHP);
-    f("ListCurrentWeapon", ListCurrentWeapon);
-    f("HiddenGameObject", HiddenGameObject);
-    f("bgFillText", bgFillText);
-    f("bgBtnWatchVideo", bgBtnWatchVideo);
-    f("ListNameZone", ListNameZone);
-    f("indexStage", indexStage);
-    f("floatStage", floatStage);
-    f("numIndex", numIndex);
-    f("numStage", numStage);
-    f("indexNameZone", indexNameZone);
+    GUNLINE_FIELD(f, dropdownLevel);
+    GUNLINE_FIELD(f, lockobject);
+    GUNLINE_FIELD(f, popupNotiLevel);
+    GUNLINE_FIELD(f, notiReward);
+    GUNLINE_FIELD(f, level_unlock);
+    GUNLINE_FIELD(f, level_active);
+    GUNLINE_FIELD(f, stage);
+    GUNLINE_FIELD(f, ActiveBtn);
+    GUNLINE_FIELD(f, UnActiveBtn);
+    GUNLINE_FIELD(f, LockStage);
+    GUNLINE_FIELD(f, player);
+    GUNLINE_FIELD(f, StageBtn);
+    GUNLINE_FIELD(f, ListZone);
+    GUNLINE_FIELD(f, NameZone);
+    GUNLINE_FIELD(f, NameZoneDetail);
+    GUNLINE_FIELD(f, NumStageTxt);
+    GUNLINE_FIELD(f, NumLevelTxt);
+    GUNLINE_FIELD(f, StageID);
+    GUNLINE_FIELD(f, LevelID);
+    GUNLINE_FIELD(f, CheckpointPopup);
+    GUNLINE_FIELD(f, BackButtonSelect);
+    GUNLINE_FIELD(f, NextButtonSelect);
+    GUNLINE_FIELD(f, completeLogo);
+    GUNLINE_FIELD(f, ListCurrentHP);
+    GUNLINE_FIELD(f, ListCurrentWeapon);
+    GUNLINE_FIELD(f, HiddenGameObject);
+    GUNLINE_FIELD(f, bgFillText);
+    GUNLINE_FIELD(f, bgBtnWatchVideo);
+    GUNLINE_FIELD(f, ListNameZone);
+    GUNLINE_FIELD(f, indexStage);
+    GUNLINE_FIELD(f, floatStage);
+    GUNLINE_FIELD(f, numIndex);
+    GUNLINE_FIELD(f, numStage);
+    GUNLINE_FIELD(f, indexNameZone);
     // What the screen shows, for the state dump (nothing reads these back).
     int idLevel = DataGameGlobal::IDLevel;
-    f("IDLevel", idLevel);
+    f.field("IDLevel", idLevel);
     int difficulty = dropdownLevel ? dropdownLevel->value() : DataGameGlobal::DifficultLevel;
-    f("dropdownValue", difficulty);
+    f.field("dropdownValue", difficulty);
     std::vector<int> shown = ShownLevels();
-    f("shownLevels", shown);
+    f.field("shownLevels", shown);
     int current = 0;
     for (int i = 0; i < static_cast<int>(level_active.size()); ++i)
         if (SceneObject* o = level_active[i].get(); o && o->activeSelf()) current = i + 1;
-    f("activeLevel", current);
+    f.field("activeLevel", current);
     bool open = IsPopupOpen();
-    f("popupOpen", open);
+    f.field("popupOpen", open);
     std::vector<std::string> texts;
     for (const Ref<Text>* t : {&textLevel1, &textLevel2, &textLevel3})
         texts.push_back(*t ? (*t)->text : std::string());
-    f("popupMissionTexts", texts);
+    f.field("popupMissionTexts", texts);
     std::vector<bool> marks;
     for (const auto& m : completeLogo) marks.push_back(m && m->activeSelf());
-    f("popupMissionMarks", marks);
+    f.field("popupMissionMarks", marks);
     std::string notice = notiReward ? notiReward->text : std::string();
-    f("lockMessage", notice);
+    f.field("lockMessage", notice);
 }
 
 void LevelManager::Awake() {

@@ -13,10 +13,10 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(LoadingScreenLevel);
 
 void LoadingScreenLevel::describe(FieldVisitor& f) {
-    f("DoorRight", DoorRight);
-    f("DoorLeft", DoorLeft);
-    f("Ball", Ball);
-    f("loadingText", loadingText);
+    GUNLINE_FIELD(f, DoorRight);
+    GUNLINE_FIELD(f, DoorLeft);
+    GUNLINE_FIELD(f, Ball);
+    GUNLINE_FIELD(f, loadingText);
 }
 
 void LoadingScreenLevel::Start() {

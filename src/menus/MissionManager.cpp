@@ -5,18 +5,18 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(MissionManager);
 
 void MissionManager::describe(FieldVisitor& f) {
-    f("TimeClear", TimeClear);
-    f("NumAllEnemy", NumAllEnemy);
-    f("NumKillEnemy", NumKillEnemy);
-    f("NumKillCombo", NumKillCombo);
-    f("numCoinMiss", numCoinMiss);
-    f("SwitchWeapon", SwitchWeapon);
-    f("IsCompleteMission1", IsCompleteMission1);
-    f("IsCompleteMission2", IsCompleteMission2);
-    f("IsCompleteMission3", IsCompleteMission3);
-    f("rewardCoin1", rewardCoin1);
-    f("rewardCoin2", rewardCoin2);
-    f("rewardCoin3", rewardCoin3);
+    GUNLINE_FIELD(f, TimeClear);
+    GUNLINE_FIELD(f, NumAllEnemy);
+    GUNLINE_FIELD(f, NumKillEnemy);
+    GUNLINE_FIELD(f, NumKillCombo);
+    GUNLINE_FIELD(f, numCoinMiss);
+    GUNLINE_FIELD(f, SwitchWeapon);
+    GUNLINE_FIELD(f, IsCompleteMission1);
+    GUNLINE_FIELD(f, IsCompleteMission2);
+    GUNLINE_FIELD(f, IsCompleteMission3);
+    GUNLINE_FIELD(f, rewardCoin1);
+    GUNLINE_FIELD(f, rewardCoin2);
+    GUNLINE_FIELD(f, rewardCoin3);
 }
 
 void MissionManager::Awake() { Instance = this; }

@@ -4,22 +4,23 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Slider.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(ProgressBar);
 
 void ProgressBar::describe(FieldVisitor& f) {
-    f("player", player);
-    f("progressBar", progressBar);
-    f("StartPoint", StartPoint);
-    f("EndPoint", EndPoint);
-    f("maxDistance", maxDistance);
-    f("currentDistance", currentDistance);
+    GUNLINE_FIELD(f, player);
+    GUNLINE_FIELD(f, progressBar);
+    GUNLINE_FIELD(f, StartPoint);
+    GUNLINE_FIELD(f, EndPoint);
+    GUNLINE_FIELD(f, maxDistance);
+    GUNLINE_FIELD(f, currentDistance);
 }
 
 void ProgressBar::Start() {
-    if (!player) player = engine().findWithTag("Player");
+    if (!player) player = engine().findWithTag(tag::Player);
     if (!progressBar) progressBar = object().getComponent<Slider>();
 }
 

@@ -13,7 +13,7 @@ class ShowFPS : public Behaviour {
 
     float deltaTime = 0;  ///< smoothed real frame time, s
 
-    void describe(FieldVisitor& f) override { f("deltaTime", deltaTime); }
+    void describe(FieldVisitor& f) override { GUNLINE_FIELD(f, deltaTime); }
     void Update() override;
 };
 

@@ -27,20 +27,20 @@ void show(SceneObject* o, bool on) {
 }  // namespace
 
 void SimplePopup::describe(FieldVisitor& f) {
-    f("content", content);
-    f("cover", cover);
-    f("txtContent", txtContent);
-    f("gridBtn", gridBtn);
-    f("btnYes", btnYes);
-    f("btnNo", btnNo);
-    f("btnOK", btnOK);
-    f("errorMark", errorMark);
-    f("IsClosedOnEsc", IsClosedOnEsc);
-    f("ParentPopup", ParentPopup);
-    f("parentCloseOnEsc", parentCloseOnEsc);
-    f("contentStartY", contentStartY);
-    f("yPos", yPos);
-    f("IsActive", IsActive);
+    GUNLINE_FIELD(f, content);
+    GUNLINE_FIELD(f, cover);
+    GUNLINE_FIELD(f, txtContent);
+    GUNLINE_FIELD(f, gridBtn);
+    GUNLINE_FIELD(f, btnYes);
+    GUNLINE_FIELD(f, btnNo);
+    GUNLINE_FIELD(f, btnOK);
+    GUNLINE_FIELD(f, errorMark);
+    GUNLINE_FIELD(f, IsClosedOnEsc);
+    GUNLINE_FIELD(f, ParentPopup);
+    GUNLINE_FIELD(f, parentCloseOnEsc);
+    GUNLINE_FIELD(f, contentStartY);
+    GUNLINE_FIELD(f, yPos);
+    GUNLINE_FIELD(f, IsActive);
 }
 
 void SimplePopup::Start() {

@@ -13,7 +13,7 @@ class UIController : public Behaviour {
 
     bool IsToggleEnabled = false;  ///< true after creation; false while a back-key popup is open
 
-    void describe(FieldVisitor& f) override { f("IsToggleEnabled", IsToggleEnabled); }
+    void describe(FieldVisitor& f) override { GUNLINE_FIELD(f, IsToggleEnabled); }
     void Awake() override;
     void OnDestroy() override;
 

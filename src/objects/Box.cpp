@@ -14,10 +14,10 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Box);
 
 void Box::describe(FieldVisitor& f) {
-    f("HealthBox", HealthBox);  // hits
-    f("effectBox", effectBox);
-    f("pos", pos);
-    f("randomIndex", randomIndex);
+    GUNLINE_FIELD(f, HealthBox);  // hits
+    GUNLINE_FIELD(f, effectBox);
+    GUNLINE_FIELD(f, pos);
+    GUNLINE_FIELD(f, randomIndex);
 }
 
 void Box::Start() {

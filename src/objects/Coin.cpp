@@ -6,14 +6,15 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(Coin);
 
 void Coin::describe(FieldVisitor& f) {
-    f("rigidBody", rigidBody);
-    f("circleCollider", circleCollider);
+    GUNLINE_FIELD(f, rigidBody);
+    GUNLINE_FIELD(f, circleCollider);
 }
 
 void Coin::Start() {
@@ -24,7 +25,7 @@ void Coin::Start() {
 void Coin::OnTriggerEnter(Collider& other) {
     if (rigidBody) rigidBody->setDrag(kBrakeDrag);
     if (collected_) return;
-    if (other.object().compareTag("Player")) {
+    if (other.object().compareTag(tag::Player)) {
         Collect();
         return;
     }

@@ -8,7 +8,7 @@ namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(CoinMovingDrag);
 
-void CoinMovingDrag::describe(FieldVisitor& f) { f("rigidBody", rigidBody); }
+void CoinMovingDrag::describe(FieldVisitor& f) { GUNLINE_FIELD(f, rigidBody); }
 
 void CoinMovingDrag::Start() {
     rigidBody = object().getComponent<RigidBody>();

@@ -8,6 +8,7 @@
 #include "platform/core/Trace.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/store/Prefs.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -25,7 +26,7 @@ int AddToBalance(int value) {
 }
 
 void CoinPickedFeedback() {
-    if (LevelLinks::heroCoinFlash) LevelLinks::heroCoinFlash();
+    if (Hero* hero = Hero::Find()) hero->coinFlash();
     LevelLinks::PlayEffect("fx_coin_pick");
 }
 

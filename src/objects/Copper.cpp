@@ -4,14 +4,15 @@
 #include "objects/LevelLinks.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CircleCollider.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(Copper);
 
 void Copper::describe(FieldVisitor& f) {
-    f("value", value);  // coins
-    f("circleCollider", circleCollider);
+    GUNLINE_FIELD(f, value);  // coins
+    GUNLINE_FIELD(f, circleCollider);
 }
 
 void Copper::Start() {
@@ -19,7 +20,7 @@ void Copper::Start() {
 }
 
 void Copper::OnTriggerEnter(Collider& other) {
-    if (collected_ || !other.object().compareTag("Player")) return;
+    if (collected_ || !other.object().compareTag(tag::Player)) return;
     collected_ = true;
     int balance = AddToBalance(value);
     if (circleCollider) circleCollider->setEnabled(false);

@@ -7,19 +7,20 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(Crystal);
 
 void Crystal::describe(FieldVisitor& f) {
-    f("HP", HP);
-    f("boss", boss);
-    f("sprites", sprites);
-    f("currentHP", currentHP);
-    f("index", index);
-    f("posY0", posY0);
-    f("angle", angle);  // radians
+    GUNLINE_FIELD(f, HP);
+    GUNLINE_FIELD(f, boss);
+    GUNLINE_FIELD(f, sprites);
+    GUNLINE_FIELD(f, currentHP);
+    GUNLINE_FIELD(f, index);
+    GUNLINE_FIELD(f, posY0);
+    GUNLINE_FIELD(f, angle);  // radians
 }
 
 void Crystal::Start() {
@@ -51,14 +52,14 @@ void Crystal::OnMessage(const Message& m) {
 
 void Crystal::playerDamage() {
     if (currentHP <= 0) return;
-    const int dame = LevelLinks::HeroDamage();
+    const int dame = Hero::Damage();
     currentHP -= dame;
     trace("hit").add("target", object().name()).add("amount", dame).add("hp", currentHP);
     startRoutine(FlashRed());
     if (currentHP > 0) return;
     Vec3 at = transform().position();
     if (LevelLinks::showPooledEffect) LevelLinks::showPooledEffect("EffBulletColEnemy4", at);
-    LevelLinks::ShakeCamera();
+    if (Hero* hero = Hero::Find()) hero->shakeCamera();
     if (boss && LevelLinks::crystalExplode) LevelLinks::crystalExplode(*boss);
     trace("broken").add("name", object().name());
     engine().destroy(object());

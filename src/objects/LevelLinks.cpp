@@ -10,44 +10,12 @@
 #include "play/SmoothPoint.h"
 #include "play/SoundController.h"
 #include "player/BulletController.h"
-#include "player/PlayerController.h"
 
 namespace gunline {
 
 namespace {
 
-PlayerController* hero() {
-    return PlayerController::Instance;
-}
-
 // The game's own answers.
-
-int gameHeroDamage() {
-    return hero() ? hero()->PlayerDame : 0;
-}
-
-std::optional<Vec3> gameHeroPosition() {
-    if (hero()) return hero()->transform().position();
-    Engine* e = Engine::current();
-    SceneObject* found = e ? e->findWithTag("Player") : nullptr;
-    if (!found) return std::nullopt;
-    return found->transform().position();
-}
-
-void gameHeroAddCoin() {
-    if (hero()) hero()->AddCoin();
-}
-
-void gameHeroCoinFlash() {
-    if (!hero() || !hero()->CharacterGold) return;
-    Animator& flash = *hero()->CharacterGold;
-    flash.object().setActive(true);
-    flash.play("CharacterGold", 0);
-}
-
-void gameShakeCamera() {
-    if (hero()) hero()->shakeCamera();
-}
 
 std::optional<Vec3> gameCoinTarget() {
     return std::nullopt;
@@ -81,11 +49,6 @@ int gameBulletDamage() {
 
 }  // namespace
 
-std::function<int()> LevelLinks::heroDamage;
-std::function<std::optional<Vec3>()> LevelLinks::heroPosition;
-std::function<void()> LevelLinks::heroAddCoin;
-std::function<void()> LevelLinks::heroCoinFlash;
-std::function<void()> LevelLinks::shakeCamera;
 std::function<std::optional<Vec3>()> LevelLinks::coinTarget;
 std::function<void(int)> LevelLinks::showBalance;
 std::function<void(std::string_view)> LevelLinks::playEffect;
@@ -95,16 +58,7 @@ std::function<void(SceneObject&)> LevelLinks::crystalExplode;
 std::function<int()> LevelLinks::bulletDamage;
 std::function<void(float)> LevelLinks::weakPointBossTakeDame;
 
-std::optional<Vec3> LevelLinks::HeroPosition() {
-    return heroPosition ? heroPosition() : std::nullopt;
-}
-
 void LevelLinks::Clear() {
-    heroDamage = gameHeroDamage;
-    heroPosition = gameHeroPosition;
-    heroAddCoin = gameHeroAddCoin;
-    heroCoinFlash = gameHeroCoinFlash;
-    shakeCamera = gameShakeCamera;
     coinTarget = gameCoinTarget;
     showBalance = gameShowBalance;
     playEffect = gamePlayEffect;

@@ -1,9 +1,9 @@
 #pragma once
-// LevelLinks: what the destructibles and pickups ask of the rest of the level — the hero, the
-// camera rail, the HUD, the sound effects, the effect pool, the missions and the bosses. Each
-// link starts out answered by the game's own objects (the hero, the rail, the gameplay
-// controller, the sound controller, the pool, the missions); a test or a boss may set its own
-// answer, and Clear puts the game's answers back. Where the object that answers is missing,
+// LevelLinks: what the destructibles and pickups ask of the rest of the level — the camera
+// rail, the HUD, the sound effects, the effect pool, the missions and the bosses (the hero they
+// reach through Hero, play/Hero.h). Each link starts out answered by the game's own objects
+// (the rail, the gameplay controller, the sound controller, the pool, the missions); a test or
+// a boss may set its own answer, and Clear puts the game's answers back. Where the object that answers is missing,
 // the action is skipped, as a missing object does: a coin then still pays, a box still breaks.
 // The boss links have no game answer until a boss sets them.
 
@@ -19,18 +19,6 @@ class SceneObject;
 
 struct LevelLinks {
     LevelLinks() = delete;
-
-    // --- the hero ---------------------------------------------------------------------------
-    /// Damage of the hero's current weapon (`PlayerDame`), read at the moment of a hit.
-    static std::function<int()> heroDamage;
-    /// Where the hero is; unset, the object tagged "Player" answers.
-    static std::function<std::optional<Vec3>()> heroPosition;
-    /// The level's coin score + 1, shown on the HUD (`AddCoin`).
-    static std::function<void()> heroAddCoin;
-    /// The coin-pick flash on the hero (`CharacterGold`).
-    static std::function<void()> heroCoinFlash;
-    /// A 0.5 s shake of the camera rail.
-    static std::function<void()> shakeCamera;
 
     // --- camera rail and HUD -------------------------------------------------------------------
     /// The point collected coins fly to (`PosCoinMove`).
@@ -55,13 +43,8 @@ struct LevelLinks {
     static std::function<void(float)> weakPointBossTakeDame;
 
     // --- calls with their fallbacks -----------------------------------------------------------
-    static int HeroDamage() { return heroDamage ? heroDamage() : 0; }
-    static std::optional<Vec3> HeroPosition();
     static void PlayEffect(std::string_view cue) {
         if (playEffect) playEffect(cue);
-    }
-    static void ShakeCamera() {
-        if (shakeCamera) shakeCamera();
     }
     /// Every link back to the game's own answer (tests, and the end of a level).
     static void Clear();

@@ -7,14 +7,15 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/RigidBody.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(Rock);
 
 void Rock::describe(FieldVisitor& f) {
-    f("HealthRock", HealthRock);  // damage points
-    f("effectRock", effectRock);
+    GUNLINE_FIELD(f, HealthRock);  // damage points
+    GUNLINE_FIELD(f, effectRock);
 }
 
 void Rock::Start() {
@@ -28,7 +29,7 @@ void Rock::OnMessage(const Message& m) {
 void Rock::playerDamage() {
     if (HealthRock <= 0) return;
     LevelLinks::PlayEffect("fx_rock");
-    int dame = LevelLinks::HeroDamage();
+    int dame = Hero::Damage();
     HealthRock -= dame;
     trace("hit").add("target", object().name()).add("amount", dame).add("hp", HealthRock);
     CheckHealth();

@@ -9,15 +9,16 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(WeakPlatform);
 
 void WeakPlatform::describe(FieldVisitor& f) {
-    f("effect", effect);
-    f("flag", flag);
-    f("spRender", spRender);
+    GUNLINE_FIELD(f, effect);
+    GUNLINE_FIELD(f, flag);
+    GUNLINE_FIELD(f, spRender);
 }
 
 void WeakPlatform::Awake() { WeakEffect = Templates::get("WeakEffect"); }
@@ -33,7 +34,7 @@ void WeakPlatform::Start() {
 }
 
 void WeakPlatform::OnCollisionEnter(const Collision& c) {
-    if (flag || !c.compareTag("Player")) return;
+    if (flag || !c.compareTag(tag::Player)) return;
     flag = true;
     if (ps) {
         ps->setEmission(true);

@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -18,12 +19,12 @@ void hitBoss() {
 }  // namespace
 
 void WeakPoint::OnCollisionEnter(const Collision& c) {
-    if (c.object && c.object->compareTag("Bullet")) hitBoss();
+    if (c.object && c.object->compareTag(tag::Bullet)) hitBoss();
 }
 
 // The weak point's circle collider may be a trigger; a bullet entering it hits the same.
 void WeakPoint::OnTriggerEnter(Collider& other) {
-    if (other.object().compareTag("Bullet")) hitBoss();
+    if (other.object().compareTag(tag::Bullet)) hitBoss();
 }
 
 }  // namespace gunline

@@ -15,6 +15,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "play/Controls.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -65,7 +67,7 @@ bool floorBelow(Vec2 from, float depth, LayerMask solid) {
     for (const RaycastHit& hit : Physics::raycastAll(from, {0, -1}, depth, solid)) {
         const Collider* c = hit.collider;
         if (!c || c->isTrigger()) continue;
-        return !c->object().compareTag("DeadLine");
+        return !c->object().compareTag(tag::DeadLine);
     }
     return false;
 }
@@ -78,20 +80,20 @@ const StartupHook botHook(150, [](AppContext& app) {
 }  // namespace
 
 LayerMask AutoPlayer::solidMask() const {
-    return Layers::get().mask({"Ground", "JumpBoost", "Box", "Rock"});
+    return LayerMask::of({layer::Ground, layer::JumpBoost, layer::Box, layer::Rock});
 }
 LayerMask AutoPlayer::enemyMask() const {
-    return Layers::get().mask({"Enemy"});
+    return LayerMask::of({layer::Enemy});
 }
 LayerMask AutoPlayer::obstacleMask() const {
-    return Layers::get().mask({"Enemy", "Box", "Rock"});
+    return LayerMask::of({layer::Enemy, layer::Box, layer::Rock});
 }
 
 SceneObject* AutoPlayer::findHero() {
-    SceneObject* hero = engine().findWithTag("Player");
+    SceneObject* hero = engine().findWithTag(tag::Player);
     if (!hero || !hero->activeInHierarchy()) return nullptr;
     int layer = hero->layer();
-    if (layer != layerIndex("Player") && layer != layerIndex("NoDie")) return nullptr;
+    if (layer != layer::Player && layer != layer::NoDie) return nullptr;
     return hero;
 }
 
@@ -195,13 +197,13 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
 void AutoPlayer::apply(const Decision& d, const Decision& previous) {
     Input& in = Input::get();
     if (d.axis != previous.axis) {
-        in.setControl("right", d.axis > 0);
-        in.setControl("left", d.axis < 0);
+        in.setControl(Control::Right, d.axis > 0);
+        in.setControl(Control::Left, d.axis < 0);
         in.setScriptAxis(d.axis);
     }
-    if (d.jump != previous.jump) in.setControl("jump", d.jump);
-    if (d.autoFire != previous.autoFire) in.setControl("autoFire", d.autoFire);
-    if (d.shoot != previous.shoot) in.setControl("shoot", d.shoot);
+    if (d.jump != previous.jump) in.setControl(Control::Jump, d.jump);
+    if (d.autoFire != previous.autoFire) in.setControl(Control::AutoFire, d.autoFire);
+    if (d.shoot != previous.shoot) in.setControl(Control::Shoot, d.shoot);
     if (d.weaponKey != previous.weaponKey) {
         if (previous.weaponKey) in.setKey(std::to_string(previous.weaponKey), false);
         if (d.weaponKey) in.setKey(std::to_string(d.weaponKey), true);

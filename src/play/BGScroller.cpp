@@ -13,9 +13,9 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(BGScroller);
 
 void BGScroller::describe(FieldVisitor& f) {
-    f("scrollSpeed", scrollSpeed);
-    f("MIN", MIN);
-    f("MAX", MAX);
+    GUNLINE_FIELD(f, scrollSpeed);
+    GUNLINE_FIELD(f, MIN);
+    GUNLINE_FIELD(f, MAX);
 }
 
 void BGScroller::Awake() { mTransform = &transform(); }

@@ -10,17 +10,17 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(CameraFollow);
 
 void CameraFollow::describe(FieldVisitor& f) {
-    f("smoothTime", smoothTime);
-    f("YMinEnabled", YMinEnabled);
-    f("YminValue", YminValue);
-    f("YmaxEnabled", YmaxEnabled);
-    f("YMaxValue", YMaxValue);
-    f("XMinEnabled", XMinEnabled);
-    f("XMinValue", XMinValue);
-    f("XMaxEnabled", XMaxEnabled);
-    f("XMaxValue", XMaxValue);
-    f("Target", Target);
-    f("velocity", velocity);
+    GUNLINE_FIELD(f, smoothTime);
+    GUNLINE_FIELD(f, YMinEnabled);
+    GUNLINE_FIELD(f, YminValue);
+    GUNLINE_FIELD(f, YmaxEnabled);
+    GUNLINE_FIELD(f, YMaxValue);
+    GUNLINE_FIELD(f, XMinEnabled);
+    GUNLINE_FIELD(f, XMinValue);
+    GUNLINE_FIELD(f, XMaxEnabled);
+    GUNLINE_FIELD(f, XMaxValue);
+    GUNLINE_FIELD(f, Target);
+    GUNLINE_FIELD(f, velocity);
 }
 
 void CameraFollow::Awake() { Instance = this; }

@@ -13,7 +13,7 @@ class CameraScript : public Behaviour {
 public:
     AssetName mat;  ///< the effect's material
 
-    void describe(FieldVisitor& f) override { f("mat", mat); }
+    void describe(FieldVisitor& f) override { GUNLINE_FIELD(f, mat); }
 };
 
 }  // namespace gunline

@@ -4,12 +4,13 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(DeathLine);
 
-void DeathLine::describe(FieldVisitor& f) { f("maskPoint", maskPoint); }
+void DeathLine::describe(FieldVisitor& f) { GUNLINE_FIELD(f, maskPoint); }
 
 void DeathLine::OnCollisionEnter(const Collision& c) {
     if (c.object) Touched(*c.object);
@@ -18,11 +19,11 @@ void DeathLine::OnCollisionEnter(const Collision& c) {
 void DeathLine::OnTriggerEnter(Collider& other) { Touched(other.object()); }
 
 void DeathLine::Touched(SceneObject& other) {
-    if (other.compareTag("Bullet")) {
+    if (other.compareTag(tag::Bullet)) {
         engine().destroy(other);
         return;
     }
-    if (!other.compareTag("Player")) return;
+    if (!other.compareTag(tag::Player)) return;
     if (maskPoint) other.transform().setPosition(maskPoint->position());
     Ref<BoxCollider> box(other.getComponent<BoxCollider>());
     if (!box) return;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
-#include <set>
 
 #include "data/DataGameGlobal.h"
 #include "data/PlayerPrefsX.h"
@@ -11,12 +9,7 @@
 #include "menus/MissionManager.h"
 #include "platform/anim/Ease.h"
 #include "platform/anim/Tweens.h"
-#include "platform/assets/AssetCheck.h"
-#include "platform/assets/FieldJsonReader.h"
 #include "platform/assets/LevelBuilder.h"
-#include "platform/assets/Template.h"
-#include "platform/assets/Templates.h"
-#include "platform/assets/TiledObject.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -24,21 +17,19 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "platform/render/ShapeRenderer.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "play/HeroLink.h"
-#include "play/LevelGround.h"
+#include "play/Hero.h"
+#include "play/LevelBuild.h"
 #include "play/LevelNumbers.h"
 #include "play/SkeletonAnimController.h"
 #include "play/SmoothPoint.h"
 #include "play/SoundController.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -48,89 +39,6 @@ namespace {
 
 constexpr int kLoadingScene = 3;
 constexpr int kFirstGunChoice = 4;  // the weapon index the level starts with
-
-/// One row of the placeholder table: the first row whose test a child's name passes decides.
-struct Substitution {
-    enum Test { Contains, Equals } test;
-    const char* pattern;
-    TemplateName GameController::*templ;
-    bool keepRotation;
-};
-
-// The order matters: "RocketEnemy" is caught by "Rock" and any "...Box..." by "Box" before the
-// rows below them, and "Sniper02" matches no row and stays as placed.
-const Substitution kSubstitutions[] = {
-    {Substitution::Contains, "IceShard", &GameController::iceshard, false},
-    {Substitution::Contains, "Machine01", &GameController::machine01, false},
-    {Substitution::Contains, "Ground01", &GameController::ground01, false},
-    {Substitution::Contains, "Ground02", &GameController::ground02, false},
-    {Substitution::Contains, "Ground03", &GameController::ground03, false},
-    {Substitution::Equals, "Sniper", &GameController::sniper, false},
-    {Substitution::Contains, "Sniper01", &GameController::sniper01, false},
-    {Substitution::Contains, "Sniper03", &GameController::sniper03, true},
-    {Substitution::Contains, "Sniper04", &GameController::sniper04, true},
-    {Substitution::Contains, "Unmove", &GameController::unmove, false},
-    {Substitution::Contains, "Weak", &GameController::weak, false},
-    {Substitution::Contains, "Rock", &GameController::rock, false},
-    {Substitution::Contains, "Box", &GameController::box, false},
-    {Substitution::Equals, "NextLevel", &GameController::nextLevel, true},
-    {Substitution::Contains, "Machine02", &GameController::machine02, true},
-    {Substitution::Contains, "Ground04", &GameController::ground04, true},
-    {Substitution::Contains, "Ground05", &GameController::ground05, true},
-    {Substitution::Contains, "Ground06", &GameController::ground06, true},
-    {Substitution::Contains, "Ground07", &GameController::ground07, true},
-    {Substitution::Contains, "Ground08", &GameController::ground08, true},
-    {Substitution::Contains, "Ground09", &GameController::ground09, true},
-    {Substitution::Contains, "Ground10", &GameController::ground10, true},
-    {Substitution::Contains, "Elevator2", &GameController::elevator2, true},
-    {Substitution::Contains, "Bridge", &GameController::Bridge, true},
-    {Substitution::Contains, "bridge_decor_2", &GameController::bridge_decor_2, true},
-    {Substitution::Contains, "Trap03", &GameController::Trap03, true},
-    {Substitution::Contains, "Trap04", &GameController::Trap04, true},
-    {Substitution::Contains, "Trap05", &GameController::Trap05, true},
-    {Substitution::Contains, "Trap06", &GameController::Trap06, true},
-    {Substitution::Contains, "Trap07", &GameController::Trap07, true},
-};
-
-const Substitution* substitutionFor(const std::string& name) {
-    for (const Substitution& s : kSubstitutions) {
-        bool match = s.test == Substitution::Equals ? name == s.pattern
-                                                    : name.find(s.pattern) != std::string::npos;
-        if (match) return &s;
-    }
-    return nullptr;
-}
-
-SceneObject* findByName(SceneObject& root, std::string_view name) {
-    SceneObject* found = nullptr;
-    root.visit([&](SceneObject& o) {
-        if (found) return false;
-        if (o.name() == name) found = &o;
-        return !found;
-    });
-    return found;
-}
-
-/// A Tiled property as the JSON a template field reads.
-nlohmann::json propertyValue(const TiledProperty& p) {
-    switch (p.type) {
-        case TiledPropertyType::Int:
-        case TiledPropertyType::Object:
-            return p.asInt();
-        case TiledPropertyType::Float:
-            return p.asFloat();
-        case TiledPropertyType::Bool:
-            return p.asBool();
-        default:
-            return p.value;
-    }
-}
-
-/// Template names seen missing while building this level (logged once each).
-std::set<std::string>& missingTemplates() {
-    static std::set<std::string> names;
-    return names;
-}
 
 void setTimeScale(float s) {
     gameClock().setTimeScale(s);
@@ -154,96 +62,96 @@ std::string levelName(int n) {
 
 GameController::GameController() {
     for (int n = 1; n <= LevelManager::LevelCount; ++n) ListLevel.emplace_back(levelName(n));
-    layerMaskGround = Layers::get().mask({"Ground", "Box", "Rock", "JumpBoost"});
+    layerMaskGround = LayerMask::of({layer::Ground, layer::Box, layer::Rock, layer::JumpBoost});
 }
 
 void GameController::describe(FieldVisitor& f) {
-    f("lockMargin", lockMargin);
-    f("panelRise", panelRise);
-    f("panelTime", panelTime);
-    f("doorOpenTime", doorOpenTime);
-    f("doorCloseTime", doorCloseTime);
-    f("door1Open", door1Open);
-    f("door2Open", door2Open);
-    f("stageTextTime", stageTextTime);
-    f("spawnTime", spawnTime);
-    f("invulnerableTime", invulnerableTime);
-    f("windowFirstWait", windowFirstWait);
-    f("spawnRayLength", spawnRayLength);
-    f("completionHideTime", completionHideTime);
+    GUNLINE_FIELD(f, lockMargin);
+    GUNLINE_FIELD(f, panelRise);
+    GUNLINE_FIELD(f, panelTime);
+    GUNLINE_FIELD(f, doorOpenTime);
+    GUNLINE_FIELD(f, doorCloseTime);
+    GUNLINE_FIELD(f, door1Open);
+    GUNLINE_FIELD(f, door2Open);
+    GUNLINE_FIELD(f, stageTextTime);
+    GUNLINE_FIELD(f, spawnTime);
+    GUNLINE_FIELD(f, invulnerableTime);
+    GUNLINE_FIELD(f, windowFirstWait);
+    GUNLINE_FIELD(f, spawnRayLength);
+    GUNLINE_FIELD(f, completionHideTime);
 
-    f("ListLevel", ListLevel);
-    f("BGStage", BGStage);
-    f("listSprGun", listSprGun);
-    f("iceshard", iceshard);
-    f("machine01", machine01);
-    f("machine02", machine02);
-    f("ground01", ground01);
-    f("ground02", ground02);
-    f("ground03", ground03);
-    f("ground04", ground04);
-    f("ground05", ground05);
-    f("ground06", ground06);
-    f("ground07", ground07);
-    f("ground08", ground08);
-    f("ground09", ground09);
-    f("ground10", ground10);
-    f("sniper", sniper);
-    f("sniper01", sniper01);
-    f("sniper03", sniper03);
-    f("sniper04", sniper04);
-    f("unmove", unmove);
-    f("weak", weak);
-    f("rock", rock);
-    f("box", box);
-    f("nextLevel", nextLevel);
-    f("elevator2", elevator2);
-    f("Bridge", Bridge);
-    f("bridge_decor_2", bridge_decor_2);
-    f("Trap03", Trap03);
-    f("Trap04", Trap04);
-    f("Trap05", Trap05);
-    f("Trap06", Trap06);
-    f("Trap07", Trap07);
-    f("spawn", spawn);
-    f("Player", Player);
-    f("StageBG", StageBG);
-    f("Door1", Door1);
-    f("Door2", Door2);
-    f("Light", Light);
-    f("indexStageTxt", indexStageTxt);
-    f("indexLevelTxt", indexLevelTxt);
-    f("textMission1", textMission1);
-    f("textMission2", textMission2);
-    f("textMission3", textMission3);
-    f("score", score);
-    f("scoreGameOver", scoreGameOver);
-    f("pausePopup", pausePopup);
-    f("shopPopup", shopPopup);
-    f("ListGunPopup", ListGunPopup);
-    f("missionComplete", missionComplete);
-    f("backBtn", backBtn);
-    f("ImageActive", ImageActive);
-    f("ImageNotActive", ImageNotActive);
-    f("volumeOnBtn", volumeOnBtn);
-    f("volumeOffBtn", volumeOffBtn);
-    f("DefaultGun", DefaultGun);
-    f("UpdateGun", UpdateGun);
-    f("LockMap", LockMap);
-    f("posXMinMaskCamera", posXMinMaskCamera);
-    f("posXMaxMaskCamera", posXMaxMaskCamera);
-    f("layerMaskGround", layerMaskGround);
+    GUNLINE_FIELD(f, ListLevel);
+    GUNLINE_FIELD(f, BGStage);
+    GUNLINE_FIELD(f, listSprGun);
+    GUNLINE_FIELD(f, iceshard);
+    GUNLINE_FIELD(f, machine01);
+    GUNLINE_FIELD(f, machine02);
+    GUNLINE_FIELD(f, ground01);
+    GUNLINE_FIELD(f, ground02);
+    GUNLINE_FIELD(f, ground03);
+    GUNLINE_FIELD(f, ground04);
+    GUNLINE_FIELD(f, ground05);
+    GUNLINE_FIELD(f, ground06);
+    GUNLINE_FIELD(f, ground07);
+    GUNLINE_FIELD(f, ground08);
+    GUNLINE_FIELD(f, ground09);
+    GUNLINE_FIELD(f, ground10);
+    GUNLINE_FIELD(f, sniper);
+    GUNLINE_FIELD(f, sniper01);
+    GUNLINE_FIELD(f, sniper03);
+    GUNLINE_FIELD(f, sniper04);
+    GUNLINE_FIELD(f, unmove);
+    GUNLINE_FIELD(f, weak);
+    GUNLINE_FIELD(f, rock);
+    GUNLINE_FIELD(f, box);
+    GUNLINE_FIELD(f, nextLevel);
+    GUNLINE_FIELD(f, elevator2);
+    GUNLINE_FIELD(f, Bridge);
+    GUNLINE_FIELD(f, bridge_decor_2);
+    GUNLINE_FIELD(f, Trap03);
+    GUNLINE_FIELD(f, Trap04);
+    GUNLINE_FIELD(f, Trap05);
+    GUNLINE_FIELD(f, Trap06);
+    GUNLINE_FIELD(f, Trap07);
+    GUNLINE_FIELD(f, spawn);
+    GUNLINE_FIELD(f, Player);
+    GUNLINE_FIELD(f, StageBG);
+    GUNLINE_FIELD(f, Door1);
+    GUNLINE_FIELD(f, Door2);
+    GUNLINE_FIELD(f, Light);
+    GUNLINE_FIELD(f, indexStageTxt);
+    GUNLINE_FIELD(f, indexLevelTxt);
+    GUNLINE_FIELD(f, textMission1);
+    GUNLINE_FIELD(f, textMission2);
+    GUNLINE_FIELD(f, textMission3);
+    GUNLINE_FIELD(f, score);
+    GUNLINE_FIELD(f, scoreGameOver);
+    GUNLINE_FIELD(f, pausePopup);
+    GUNLINE_FIELD(f, shopPopup);
+    GUNLINE_FIELD(f, ListGunPopup);
+    GUNLINE_FIELD(f, missionComplete);
+    GUNLINE_FIELD(f, backBtn);
+    GUNLINE_FIELD(f, ImageActive);
+    GUNLINE_FIELD(f, ImageNotActive);
+    GUNLINE_FIELD(f, volumeOnBtn);
+    GUNLINE_FIELD(f, volumeOffBtn);
+    GUNLINE_FIELD(f, DefaultGun);
+    GUNLINE_FIELD(f, UpdateGun);
+    GUNLINE_FIELD(f, LockMap);
+    GUNLINE_FIELD(f, posXMinMaskCamera);
+    GUNLINE_FIELD(f, posXMaxMaskCamera);
+    GUNLINE_FIELD(f, layerMaskGround);
 
-    f("CurrentLevel", CurrentLevel);
-    f("offSetX", offSetX);
-    f("indexStage", indexStage);
-    f("floatStage", floatStage);
-    f("numIndex", numIndex);
-    f("indexBGStage", indexBGStage);
-    f("posSpawnDefault", posSpawnDefault);
-    f("IndexActiveTrue", IndexActiveTrue);
-    f("IndexActiveFalse", IndexActiveFalse);
-    f("isPause", isPause);
+    GUNLINE_FIELD(f, CurrentLevel);
+    GUNLINE_FIELD(f, offSetX);
+    GUNLINE_FIELD(f, indexStage);
+    GUNLINE_FIELD(f, floatStage);
+    GUNLINE_FIELD(f, numIndex);
+    GUNLINE_FIELD(f, indexBGStage);
+    GUNLINE_FIELD(f, posSpawnDefault);
+    GUNLINE_FIELD(f, IndexActiveTrue);
+    GUNLINE_FIELD(f, IndexActiveFalse);
+    GUNLINE_FIELD(f, isPause);
 }
 
 void GameController::Awake() {
@@ -254,9 +162,8 @@ void GameController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-HeroLink* GameController::hero() const {
-    SceneObject* p = Player.get();
-    return p ? p->getComponent<HeroLink>() : nullptr;
+Hero* GameController::hero() const {
+    return Hero::Of(Player.get());
 }
 
 // --- scene start ----------------------------------------------------------------------------
@@ -278,7 +185,7 @@ void GameController::Start() {
 
     int enemies = 0;
     CurrentLevel->visit([&](SceneObject& o) {
-        enemies += o.compareTag("Enemy") && !o.destroyPending();
+        enemies += o.compareTag(tag::Enemy) && !o.destroyPending();
         return true;
     });
     trace("level_built")
@@ -330,136 +237,18 @@ bool GameController::CheckLevel() {
                   ": no such level (there are " + std::to_string(ListLevel.size()) + ")");
         return false;
     }
-    SceneObject* level = nullptr;
-    try {
-        level = &LevelBuilder::loadFile(file);
-    } catch (const std::exception& e) {
-        failLevel(e.what());
+    std::string error;
+    if (!LevelBuild(*this, file).Build(error)) {
+        failLevel(error);
         return false;
     }
-    CurrentLevel = level;
-    // The build relies on three groups and both anchors; a map without them is damaged.
-    std::string missing;
-    if (level->transform().childCount() < 3)
-        missing = "at least three top-level layers";
-    else if (!findByName(*level, "Lock0"))
-        missing = "an object named \"Lock0\"";
-    else if (!findByName(*level, "Lock (1)"))
-        missing = "an object named \"Lock (1)\"";
-    if (!missing.empty()) {
-        engine().destroyImmediate(*level);
-        failLevel(file + ": the level needs " + missing);
-        return false;
-    }
-    AddLevelGround(*level);
-
-    missingTemplates().clear();
-    for (int i = 0; i < level->transform().childCount(); ++i) {
-        Transform& group = *level->transform().child(i);
-        ChangePrefab(group);
-        if (i < 2) GetAllGameObjectCount(group);
-    }
-    GetGameObjectCount(level->transform());
-
-    // Align: "Lock0" ends lockMargin right of the screen's left edge.
-    Camera* cam = Camera::main();
-    float left = cam ? cam->screenToWorldPoint({0, 0, cam->nearClipPlane}).x : 0;
-    Transform* lock0 = getTile0();
-    offSetX = left - lock0->position().x + lockMargin;
-    Transform* root = listObject.empty() || !listObject[0] ? &level->transform()
-                                                           : listObject[0]->transform().parent();
-    root->translate({offSetX, 0, 0});
-    // One object of the third group keeps its authored world position.
-    if (Transform* third = root->child(2); third && third->childCount() > 0)
-        third->child(0)->translate({-offSetX, 0, 0});
-
-    if (SceneObject* end = findByName(*level, "Lock (1)"))
-        SmoothPoint::XLastObject = end->transform().position().x;
-    if (SceneObject* lockMap = LockMap.get())
-        lockMap->transform().setPosition(lock0->position() - Vec3{1, 1, 1});
-
-    PlaceSpawnMarker(*level);
-    level->setActive(false);
     OnClickSelectGun(kFirstGunChoice);
     built_ = true;
     return true;
 }
 
 void GameController::ChangePrefab(Transform& group) {
-    // The children as they are now: the new instances join the same parent.
-    std::vector<SceneObject*> children;
-    for (int i = 0; i < group.childCount(); ++i) children.push_back(&group.child(i)->object());
-    for (SceneObject* child : children) {
-        const Substitution* row = substitutionFor(child->name());
-        if (!row) {
-            BuildFromClass(*child, group);
-            continue;
-        }
-        const TemplateName& name = this->*(row->templ);
-        const Template* t = name.empty() ? nullptr : Templates::get(name);
-        if (!t) {
-            std::string key = name.empty() ? row->pattern : name.name;
-            if (missingTemplates().insert(key).second)
-                Log::warn("level ", DataGameGlobal::IDLevel, ": no template for \"", key,
-                          "\"; its placeholders stay as placed");
-            continue;
-        }
-        Transform& from = child->transform();
-        float rotation = row->keepRotation ? from.rotationZ() : 0;
-        SceneObject* live = nullptr;
-        try {
-            live = &t->instantiate(from.position(), rotation, &group.object());
-        } catch (const std::exception& e) {
-            Log::error(e.what());
-            continue;
-        }
-        live->setName(live->name() + "(Clone)");
-        engine().destroy(*child);
-    }
-}
-
-SceneObject* GameController::BuildFromClass(SceneObject& mapObject, Transform& group) {
-    const TiledObject* tiled = mapObject.getComponent<TiledObject>();
-    if (!tiled || tiled->type.empty()) return nullptr;
-    const Template* t = Templates::get(tiled->type);
-    if (!t) return nullptr;  // a class the map alone reads ("SpawnPoint"), or a plain marker
-    const Transform& from = mapObject.transform();
-    SceneObject* live = nullptr;
-    try {
-        live = &t->instantiate(from.position(), from.rotationZ(), &group.object());
-    } catch (const std::exception& e) {
-        Log::error(e.what());
-        return nullptr;
-    }
-    live->setName(mapObject.name());
-    const bool zone = !live->getComponent<ShapeRenderer>() && !live->getComponent<SpriteRenderer>();
-    if (BoxCollider* box = live->getComponent<BoxCollider>();
-        box && zone && tiled->shape == TiledShape::Rectangle && tiled->size.x > 0 &&
-        tiled->size.y > 0)
-        box->setSize(tiled->size);
-    for (const TiledProperty& p : tiled->properties) {
-        const nlohmann::json fields = {{p.name, propertyValue(p)}};
-        bool taken = false;
-        for (const auto& c : live->components()) {
-            AssetProblems problems(levelFile());
-            FieldJsonReader::read(*c, fields, "", problems);
-            if ((taken = problems.empty())) break;
-        }
-        if (!taken)
-            Log::warn(levelFile(), ": object ", tiled->id, " (\"", mapObject.name(),
-                      "\"): property \"", p.name, "\" is no field of template \"", tiled->type,
-                      "\"");
-    }
-    engine().destroy(mapObject);
-    return live;
-}
-
-void GameController::PlaceSpawnMarker(SceneObject& level) {
-    SceneObject* point = findByName(level, "SpawnPoint");
-    SceneObject* marker = spawn.get();
-    if (!point || !marker) return;
-    const Vec3 at = point->transform().position();
-    marker->transform().setPosition({at.x, at.y, marker->transform().position().z});
+    LevelBuild(*this, levelFile()).ChangePrefab(group);
 }
 
 void GameController::GetAllGameObjectCount(Transform& group) {
@@ -481,7 +270,7 @@ void GameController::GetGameObjectCount(Transform& root) {
 
 Transform* GameController::getTile0() const {
     SceneObject* level = CurrentLevel.get();
-    SceneObject* lock = level ? findByName(*level, "Lock0") : nullptr;
+    SceneObject* lock = level ? LevelBuild::FindByName(*level, "Lock0") : nullptr;
     return lock ? &lock->transform() : nullptr;
 }
 
@@ -527,7 +316,7 @@ void GameController::CheckBGStage() {
 
 void GameController::GetCountEnemy() {
     enemyList.clear();
-    for (SceneObject* o : engine().findAllWithTag("Enemy"))
+    for (SceneObject* o : engine().findAllWithTag(tag::Enemy))
         if (o->activeInHierarchy()) enemyList.emplace_back(o);
     MissionManager::NumAllEnemy = static_cast<int>(enemyList.size());
 }
@@ -538,7 +327,7 @@ void GameController::OnClickSelectGun(int IDGun) {
     SoundController::PlayButtonTap();
     setTimeScale(1);
     setActive(CurrentLevel, true);
-    if (HeroLink* h = hero()) h->SetDefaultWeapon(IDGun + 1);
+    if (Hero* h = hero()) h->SetDefaultWeapon(IDGun + 1);
     if (Image* img = DefaultGun.get();
         img && IDGun >= 0 && IDGun < static_cast<int>(listSprGun.size())) {
         img->setSprite(listSprGun[IDGun].name);
@@ -558,7 +347,7 @@ void GameController::AddImageUpdateGun(int CharacterGun) {
         img->setSprite(listSprGun[CharacterGun - 1].name);
         img->setNativeSize();
     }
-    if (HeroLink* h = hero()) {
+    if (Hero* h = hero()) {
         h->SetGunSkin(IDUpdateGun - 1);
         h->SetUpFiring();
     }
@@ -566,7 +355,7 @@ void GameController::AddImageUpdateGun(int CharacterGun) {
 
 void GameController::AddImageDefaultGun() {
     SoundController::PlayButtonTap();
-    HeroLink* h = hero();
+    Hero* h = hero();
     if (!h) return;
     DataGameGlobal::IDBullet = h->DefaultWeapon();
     h->SetGunSkin(h->DefaultWeapon() - 1);
@@ -668,9 +457,9 @@ Routine GameController::ActivePlayer(float waitTime, bool activePlayer) {
     co_await wait(waitTime);
     setActive(Player, activePlayer);
     setActive(Light, false);
-    HeroLink* h = hero();
+    Hero* h = hero();
     if (h) h->SetAutoFire(true);
-    setHeroLayer("NoDie");
+    setHeroLayer(layer::NoDie);
     if (h) h->StopFlameThrower();
     if (SceneObject* marker = spawn.get()) marker->transform().setPosition(posSpawnDefault);
     if (MissionManager::Instance)
@@ -687,19 +476,18 @@ Routine GameController::ActivePlayer(float waitTime, bool activePlayer) {
 
 Routine GameController::ChangeLayerPlayer(float waitTime) {
     co_await wait(waitTime);
-    setHeroLayer("Player");
+    setHeroLayer(layer::Player);
 }
 
-void GameController::setHeroLayer(const char* layer) {
-    int index = layerIndex(layer);
+void GameController::setHeroLayer(int index) {
     if (SceneObject* p = Player.get()) p->setLayer(index);
-    if (HeroLink* h = hero())
+    if (Hero* h = hero())
         if (SceneObject* finger = h->FingerPoint()) finger->setLayer(index);
 }
 
 Routine GameController::CheckMaskEnemy(float waitTime) {
     co_await wait(waitTime);
-    const int miniboss = layerIndex("Miniboss");
+    const int miniboss = layer::Miniboss;
     for (;;) {
         Transform* lo = posXMinMaskCamera.get();
         Transform* hi = posXMaxMaskCamera.get();

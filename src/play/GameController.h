@@ -1,8 +1,8 @@
 #pragma once
-// GameController: the one controller of the gameplay scene. It picks and builds the level,
-// puts live actors in place of the level's placeholders, aligns the level with the screen,
-// plays the stage intro and spawns the hero, keeps far-away level objects switched off, and
-// serves the scene's buttons (bound in the scene as button messages of the same names).
+// GameController: the one controller of the gameplay scene. It picks the level and has it built
+// (LevelBuild: placeholders replaced by live actors, the level aligned with the screen), plays
+// the stage intro and spawns the hero, keeps far-away level objects switched off, and serves
+// the scene's buttons (bound in the scene as button messages of the same names).
 
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@
 
 namespace gunline {
 
-class HeroLink;
+class Hero;
 
 using TemplateName = AssetField<AssetKind::Template>;
 using SpriteName = AssetField<AssetKind::Sprite>;
@@ -92,19 +92,11 @@ class GameController : public Behaviour {
     void OnApplicationPause(bool paused) override { isPause = paused; }
     void OnApplicationFocus(bool focus) override { isPause = !focus; }
 
-    // --- level build ----------------------------------------------------------------------
+    // --- level build (LevelBuild does the work) ---------------------------------------------
     /// Chooses and builds the level; false (reported) when its map cannot be built.
     bool CheckLevel();
     /// Puts live templates in place of the placeholders among the group's direct children.
     void ChangePrefab(Transform& group);
-    /// A map object that no placeholder row replaces is built from the template its Tiled
-    /// class names, when there is one ("CoinManager", "CheckPointManager", "DeathLine",
-    /// "SelectGun"): its custom properties set the template's fields of the same name, and a
-    /// zone (a template whose root has a box collider and no art of its own) takes the size
-    /// drawn in Tiled. Null when the class names no template.
-    SceneObject* BuildFromClass(SceneObject& mapObject, Transform& group);
-    /// Puts the spawn marker on the map's "SpawnPoint", when it has one.
-    void PlaceSpawnMarker(SceneObject& level);
     void CheckLevelAndStage();
     void CheckBGStage();
     void GetAllGameObjectCount(Transform& group);
@@ -147,8 +139,8 @@ class GameController : public Behaviour {
     void ActiveList(const std::vector<Ref<SceneObject>>& list, bool active);
     void AddAllGameObject();
 
-    /// The hero's controller, or null before there is one.
-    HeroLink* hero() const;
+    /// The hero `Player` carries, or null.
+    Hero* hero() const;
     /// The level map file the run builds (the --level-file one when given).
     std::string levelFile() const;
 
@@ -160,7 +152,7 @@ class GameController : public Behaviour {
     void PlaceHero();
     /// The marker moved straight down onto the ground, if there is ground below it.
     void dropMarkerToGround();
-    void setHeroLayer(const char* layer);
+    void setHeroLayer(int layer);
     float screenCentreY() const;
     void showPopup(SceneObject* popup);
     void playSpawn();

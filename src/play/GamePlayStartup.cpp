@@ -1,10 +1,13 @@
 // The command line of a run that goes straight into a level: --level N acts as choosing level N
-// on level select, --difficulty and --hero as the menu's choices.
+// on level select, --difficulty and --hero as the menu's choices. Without it the game starts at
+// the title.
 
 #include "data/DataGameGlobal.h"
 #include "play/GameController.h"
 #include "platform/app/Backend.h"
 #include "platform/app/Startup.h"
+#include "platform/assets/AssetCheck.h"
+#include "platform/core/Scene.h"
 
 namespace gunline {
 namespace {
@@ -22,6 +25,13 @@ const StartupHook gamePlayHook(110, [](AppContext& app) {
     if (o.hero >= 0) DataGameGlobal::IDCharacter = o.hero;
     // Without a window there is no menu to go back to, and a test wants the failure.
     GameController::QuitOnLevelError = app.backend.headless();
+
+    // The scenes the game addresses by build index; the cut scene's name is the content's.
+    AssetCheck::requireScenes({"HomeScene", "MainScene", "GamePlay", "LoadingScene", ""});
+    // A bare title where the content has none (a folder of test scenes).
+    if (app.engine.scenes().indexOf("HomeScene") < 0 && app.engine.scenes().nameOf(0).empty())
+        app.engine.scenes().registerScene("HomeScene", 0, [](Scene&) {});
+    app.startScene = o.level ? "GamePlay" : "HomeScene";
 });
 
 }  // namespace

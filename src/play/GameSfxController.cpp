@@ -5,14 +5,14 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(GameSfxController);
 
 void GameSfxController::describe(FieldVisitor& f) {
-    f("fx_button_tap", fx_button_tap);
-    f("fx_coin_pick", fx_coin_pick);
-    f("fx_rock", fx_rock);
-    f("fx_createbox", fx_createbox);
-    f("fx_game_win", fx_game_win);
-    f("SfxGun", SfxGun);
-    f("Main_Menu", Main_Menu);
-    f("Game_Play", Game_Play);
+    GUNLINE_FIELD(f, fx_button_tap);
+    GUNLINE_FIELD(f, fx_coin_pick);
+    GUNLINE_FIELD(f, fx_rock);
+    GUNLINE_FIELD(f, fx_createbox);
+    GUNLINE_FIELD(f, fx_game_win);
+    GUNLINE_FIELD(f, SfxGun);
+    GUNLINE_FIELD(f, Main_Menu);
+    GUNLINE_FIELD(f, Game_Play);
 }
 
 void GameSfxController::Awake() { Instance = this; }

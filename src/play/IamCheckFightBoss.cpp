@@ -14,37 +14,38 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "play/SmoothPoint.h"
-#include "player/PlayerController.h"
+#include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(IamCheckFightBoss);
 
 void IamCheckFightBoss::describe(FieldVisitor& f) {
-    f("layerMaskGround", layerMaskGround);
-    f("distanceView", distanceView);
-    f("boss", boss);
+    GUNLINE_FIELD(f, layerMaskGround);
+    GUNLINE_FIELD(f, distanceView);
+    GUNLINE_FIELD(f, boss);
 }
 
 void IamCheckFightBoss::Start() {
     boxCollider = object().getComponent<BoxCollider>();
     mCamera = Camera::main();
     boss = nullptr;
-    layerMaskGround = Layers::get().mask({"Ground", "NoColision"});
+    layerMaskGround = LayerMask::of({layer::Ground, layer::NoColision});
     isChecked = false;
 }
 
 void IamCheckFightBoss::OnTriggerExit(Collider& other) {
-    if (!other.object().compareTag("Player")) return;
-    PlayerController* hero = other.object().getComponentInParent<PlayerController>();
-    if (!hero) hero = PlayerController::Instance;
-    if (!hero) return;
+    if (!other.object().compareTag(tag::Player)) return;
+    Hero* hero = Hero::Find();
+    SceneObject* body = hero ? hero->heroObject() : nullptr;
+    if (!body) return;
     // Backing out to the left starts nothing.
-    if (isChecked || hero->transform().position().x < transform().position().x) return;
+    if (isChecked || body->transform().position().x < transform().position().x) return;
 
     isChecked = true;
     if (boxCollider) boxCollider->setTrigger(false);
-    hero->PosCheckFightBoss = hero->transform().position();
+    hero->markBossArenaEntry();
     trace("arena_entered").add("x", transform().position().x);
     Ref<IamCheckFightBoss> self(this);
     hero->playWarningEffect([self] {
@@ -73,7 +74,7 @@ std::vector<SceneObject*> IamCheckFightBoss::FindInActiveObjectsByLayer(std::str
 void IamCheckFightBoss::callBackWarningDone() {
     if (!boss) {
         for (SceneObject* o : FindInActiveObjectsByLayer("Miniboss"))
-            if (o->compareTag("Enemy")) {
+            if (o->compareTag(tag::Enemy)) {
                 boss = o;
                 break;
             }
@@ -83,8 +84,7 @@ void IamCheckFightBoss::callBackWarningDone() {
                   " has no boss waiting (layer Miniboss, tag Enemy)");
         return;
     }
-    PlayerController* hero = PlayerController::Instance;
-    if (hero) hero->setAtkBoss();
+    if (Hero* hero = Hero::Find()) hero->setAtkBoss();
 
     const float entryX = transform().position().x;
     SceneObject* end = engine().find("Lock (1)");

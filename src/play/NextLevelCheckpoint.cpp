@@ -6,6 +6,7 @@
 #include "platform/physics/Collision.h"
 #include "play/GameSfxController.h"
 #include "play/SoundController.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -18,7 +19,7 @@ void NextLevelCheckpoint::OnCollisionEnter(const Collision& c) {
 void NextLevelCheckpoint::OnTriggerEnter(Collider& other) { Reached(other.object()); }
 
 void NextLevelCheckpoint::Reached(SceneObject& other) {
-    if (!other.compareTag("Player")) return;
+    if (!other.compareTag(tag::Player)) return;
     DataGameGlobal::IDLevel += 1;
     if (GameSfxController::Instance) SoundController::PlayEfx(GameSfxController::Instance->fx_game_win);
 }

@@ -12,14 +12,14 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(ObjectPooler);
 
 void ObjectPoolItem::describe(FieldVisitor& f) {
-    f("objectToPool", objectToPool);
-    f("amountToPool", amountToPool);
-    f("shouldExpand", shouldExpand);
+    GUNLINE_FIELD(f, objectToPool);
+    GUNLINE_FIELD(f, amountToPool);
+    GUNLINE_FIELD(f, shouldExpand);
 }
 
 void ObjectPooler::describe(FieldVisitor& f) {
-    f("itemsToPool", itemsToPool);
-    f("pooledObjects", pooledObjects);
+    GUNLINE_FIELD(f, itemsToPool);
+    GUNLINE_FIELD(f, pooledObjects);
 }
 
 void ObjectPooler::Awake() { SharedInstance = this; }

@@ -1,6 +1,6 @@
 #include "play/SkeletonAnimController.h"
 
-#include "play/HeroLink.h"
+#include "play/Hero.h"
 #include "platform/core/SceneObject.h"
 
 namespace gunline {
@@ -12,7 +12,7 @@ namespace {
 const char* const kOnEndTag = "onEnd";
 }  // namespace
 
-void SkeletonAnimController::describe(FieldVisitor& f) { f("animator", animator); }
+void SkeletonAnimController::describe(FieldVisitor& f) { GUNLINE_FIELD(f, animator); }
 
 void SkeletonAnimController::Awake() {
     if (!animator) animator = object().getComponentInChildren<SkeletonAnimation>(true);
@@ -30,7 +30,7 @@ TrackEntry* SkeletonAnimController::PlayAnim(std::string_view anim, bool loop, b
     TrackEntry* current = s->current(0);
     if (current && current->name() == anim) return nullptr;
     // Every actor holds still while the hero is dead; with no hero (the menus) nobody is dead.
-    if (HeroLink::HeroIsDead()) return nullptr;
+    if (Hero* hero = Hero::Find(); hero && hero->isDead()) return nullptr;
     return start(anim, loop, mixPrevious, delay, onEnd, SkeletonEvent);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/Hero.h"
 #include "player/PlayerController.h"
 
 namespace gunline {
@@ -33,30 +34,30 @@ float smoothStep(float from, float to, float t) {
 }  // namespace
 
 void SmoothPoint::describe(FieldVisitor& f) {
-    f("XLastObject", XLastObject);
-    f("IsLockCamera", IsLockCamera);
-    f("XMin", XMin);
-    f("bgStage", bgStage);
-    f("deathline", deathline);
-    f("YMin", YMin);
-    f("sprite", sprite);
-    f("minimum", minimum);
-    f("maximum", maximum);
-    f("duration", duration);
-    f("shakeAmount", shakeAmount);
-    f("decreaseFactor", decreaseFactor);
-    f("camTransform", camTransform);
-    f("PosCoinMove", PosCoinMove);
-    f("CheckPosX", CheckPosX);
-    f("CheckPosY", CheckPosY);
-    f("offset", offset);
-    f("widthScreenOnWorld", widthScreenOnWorld);
-    f("heightScreenOnWorld", heightScreenOnWorld);
-    f("XLock", XLock);
-    f("XMax", XMax);
-    f("smooth", smooth);
-    f("shakeDuration", shakeDuration);
-    f("isAttackBoss", isAttackBoss);
+    GUNLINE_FIELD(f, XLastObject);
+    GUNLINE_FIELD(f, IsLockCamera);
+    GUNLINE_FIELD(f, XMin);
+    GUNLINE_FIELD(f, bgStage);
+    GUNLINE_FIELD(f, deathline);
+    GUNLINE_FIELD(f, YMin);
+    GUNLINE_FIELD(f, sprite);
+    GUNLINE_FIELD(f, minimum);
+    GUNLINE_FIELD(f, maximum);
+    GUNLINE_FIELD(f, duration);
+    GUNLINE_FIELD(f, shakeAmount);
+    GUNLINE_FIELD(f, decreaseFactor);
+    GUNLINE_FIELD(f, camTransform);
+    GUNLINE_FIELD(f, PosCoinMove);
+    GUNLINE_FIELD(f, CheckPosX);
+    GUNLINE_FIELD(f, CheckPosY);
+    GUNLINE_FIELD(f, offset);
+    GUNLINE_FIELD(f, widthScreenOnWorld);
+    GUNLINE_FIELD(f, heightScreenOnWorld);
+    GUNLINE_FIELD(f, XLock);
+    GUNLINE_FIELD(f, XMax);
+    GUNLINE_FIELD(f, smooth);
+    GUNLINE_FIELD(f, shakeDuration);
+    GUNLINE_FIELD(f, isAttackBoss);
 }
 
 void SmoothPoint::Awake() {
@@ -73,10 +74,10 @@ void SmoothPoint::Start() {
     startTime = static_cast<float>(gameClock().time());
 
     PlayerController::isRight = true;
-    if (PlayerController* hero = PlayerController::Instance) {
+    if (SceneObject* hero = Hero::Object()) {
         targetPos = hero->transform().position();
         // The spawn sequence switches the hero on.
-        hero->object().setActive(false);
+        hero->setActive(false);
     }
 
     if (camTransform) originalPos = camTransform->localPosition();
@@ -143,13 +144,14 @@ void SmoothPoint::ClampToRail() {
 void SmoothPoint::CheckPosCamera() { smooth = transform().position().x > XMax; }
 
 void SmoothPoint::SmoothCamera() {
-    PlayerController* hero = PlayerController::Instance;
-    if (!hero || !hero->object().activeInHierarchy() || hero->isStopSmooth) return;
+    Hero* hero = Hero::Find();
+    SceneObject* body = hero ? hero->heroObject() : nullptr;
+    if (!body || !body->activeInHierarchy() || !hero->cameraFollows()) return;
 
     const float dt = gameClock().deltaTime();
-    targetPos = hero->transform().position();
+    targetPos = body->transform().position();
     offset.x = PlayerController::isRight ? widthScreenOnWorldDiv3 : -widthScreenOnWorldDiv3;
-    if (hero->isMove || hero->isJump) {
+    if (hero->isMoving()) {
         timeCountIdle = 0;
         offset.y = 0;
     } else if (targetPos.y > kHighGround) {

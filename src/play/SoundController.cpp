@@ -10,10 +10,10 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(SoundController);
 
 void SoundController::describe(FieldVisitor& f) {
-    f("lowPitchRange", lowPitchRange);
-    f("highPitchRange", highPitchRange);
-    f("musicSource", musicSource);
-    f("efxSource", efxSource);
+    GUNLINE_FIELD(f, lowPitchRange);
+    GUNLINE_FIELD(f, highPitchRange);
+    GUNLINE_FIELD(f, musicSource);
+    GUNLINE_FIELD(f, efxSource);
 }
 
 void SoundController::Awake() {

@@ -11,9 +11,9 @@ GUNLINE_REGISTER_COMPONENT(Bullet5);
 
 void Bullet5::describe(FieldVisitor& f) {
     MyMachineBullet::describe(f);
-    f("pos0", pos0);
-    f("dirX", dir[0]);
-    f("dirY", dir[1]);
+    GUNLINE_FIELD(f, pos0);
+    f.field("dirX", dir[0]);
+    f.field("dirY", dir[1]);
 }
 
 void Bullet5::Awake() {

@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
+#include "play/TagsAndLayers.h"
 #include "player/HeroShot.h"
 
 namespace gunline {
@@ -12,13 +13,13 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(BulletController);
 
 void BulletController::describe(FieldVisitor& f) {
-    f("BulletDame", BulletDame);
-    f("BulletRange", BulletRange);
-    f("Speed", Speed);
-    f("Angle", Angle);
-    f("IsBulleEnemy", IsBulleEnemy);
-    f("enemyLife", enemyLife);
-    f("effectBulletCollisionEnemy", effectBulletCollisionEnemy);
+    GUNLINE_FIELD(f, BulletDame);
+    GUNLINE_FIELD(f, BulletRange);
+    GUNLINE_FIELD(f, Speed);
+    GUNLINE_FIELD(f, Angle);
+    GUNLINE_FIELD(f, IsBulleEnemy);
+    GUNLINE_FIELD(f, enemyLife);
+    GUNLINE_FIELD(f, effectBulletCollisionEnemy);
 }
 
 void BulletController::Start() {
@@ -39,7 +40,7 @@ void BulletController::OnDestroy() {
 }
 
 void BulletController::OnCollisionEnter(const Collision& c) {
-    if (c.object && !c.object->compareTag("Ground")) {
+    if (c.object && !c.object->compareTag(tag::Ground)) {
         heroshot::showPooledEffect(DataGameGlobal::IDBullet == 1 ? "EffBulletColEnemy" : "EffBulletColEnemy2",
                                    c.object->transform().position());
         heroshot::sendPlayerDamage(*c.object);

@@ -10,8 +10,8 @@ GUNLINE_REGISTER_COMPONENT(ChildBullet);
 
 void ChildBullet::describe(FieldVisitor& f) {
     RadiateBullet::describe(f);
-    f("pos0_x", pos0[0]);
-    f("pos0_y", pos0[1]);
+    f.field("pos0_x", pos0[0]);
+    f.field("pos0_y", pos0[1]);
 }
 
 void ChildBullet::Launch() {

@@ -7,25 +7,25 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"
 #include "player/BulletController.h"
-#include "player/PlayerController.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(DefaultBullet);
 
 void DefaultBullet::describe(FieldVisitor& f) {
-    f("BulletRange", BulletRange);
-    f("Speed", Speed);
-    f("TimeDesTroy", TimeDesTroy);
-    f("bullet", bullet);
+    GUNLINE_FIELD(f, BulletRange);
+    GUNLINE_FIELD(f, Speed);
+    GUNLINE_FIELD(f, TimeDesTroy);
+    GUNLINE_FIELD(f, bullet);
 }
 
 void DefaultBullet::Start() {
     DataGameGlobal::SpeedBullet = Speed;
     const Template* t = Templates::get(bullet);
-    PlayerController* hero = PlayerController::Instance;
-    if (t && hero && hero->firePoint) {
-        Transform& muzzle = *hero->firePoint;
+    Hero* hero = Hero::Find();
+    if (Transform* from = hero ? hero->muzzle() : nullptr; t && from) {
+        Transform& muzzle = *from;
         SceneObject& shot = t->instantiate(muzzle.position(), muzzle.rotationZ());
         if (auto* b = shot.getComponent<BulletController>()) {
             b->Speed = BulletRange;

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "play/TagsAndLayers.h"
 #include "player/HeroShot.h"
 
 namespace gunline {
@@ -11,9 +12,9 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(FirerGunController);
 
 void FirerGunController::describe(FieldVisitor& f) {
-    f("tickInterval", tickInterval);
-    f("timeCount", timeCount);
-    f("burning", burning);
+    GUNLINE_FIELD(f, tickInterval);
+    GUNLINE_FIELD(f, timeCount);
+    GUNLINE_FIELD(f, burning);
 }
 
 void FirerGunController::Awake() {
@@ -48,7 +49,7 @@ void FirerGunController::stopFirer() {
 }
 
 bool FirerGunController::Burns(const SceneObject& other) {
-    return other.compareTag("Enemy") || other.compareTag("Rock") || other.compareTag("Ground");
+    return other.compareTag(tag::Enemy) || other.compareTag(tag::Rock) || other.compareTag(tag::Ground);
 }
 
 void FirerGunController::OnTriggerEnter(Collider& other) {

@@ -11,12 +11,12 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Grenade2);
 
 void Grenade2::describe(FieldVisitor& f) {
-    f("Speed", Speed);
-    f("Angle", Angle);
-    f("BulletRange", BulletRange);
-    f("BulletDame", BulletDame);
-    f("life", life);
-    f("colliderDelay", colliderDelay);
+    GUNLINE_FIELD(f, Speed);
+    GUNLINE_FIELD(f, Angle);
+    GUNLINE_FIELD(f, BulletRange);
+    GUNLINE_FIELD(f, BulletDame);
+    GUNLINE_FIELD(f, life);
+    GUNLINE_FIELD(f, colliderDelay);
 }
 
 void Grenade2::Start() {

@@ -4,20 +4,21 @@
 
 #include "platform/core/SceneObject.h"
 #include "play/ObjectPooler.h"
-#include "player/PlayerController.h"
+#include "play/Hero.h"
 
 namespace gunline::heroshot {
 
 bool facesLeft() {
-    PlayerController* hero = PlayerController::Instance;
+    SceneObject* hero = Hero::Object();
     return hero && hero->transform().localScale().x < 0;
 }
 
 Vec3 firePointPosition() {
-    PlayerController* hero = PlayerController::Instance;
-    if (!hero) return {};
-    if (Transform* muzzle = hero->firePoint.get()) return muzzle->position();
-    return hero->transform().position();
+    Hero* hero = Hero::Find();
+    SceneObject* body = hero ? hero->heroObject() : nullptr;
+    if (!body) return {};
+    if (Transform* muzzle = hero->muzzle()) return muzzle->position();
+    return body->transform().position();
 }
 
 void showPooledEffect(std::string_view tag, Vec3 position) {

@@ -8,17 +8,18 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(HomingBullet);
 
 void HomingBullet::describe(FieldVisitor& f) {
-    f("Acceleration", Acceleration);
-    f("MaxSpeed", MaxSpeed);
-    f("RotatingSpeed", RotatingSpeed);
-    f("TimeLife", TimeLife);
-    f("target", target);
+    GUNLINE_FIELD(f, Acceleration);
+    GUNLINE_FIELD(f, MaxSpeed);
+    GUNLINE_FIELD(f, RotatingSpeed);
+    GUNLINE_FIELD(f, TimeLife);
+    GUNLINE_FIELD(f, target);
 }
 
 void HomingBullet::Start() { engine().destroy(object(), TimeLife); }
@@ -44,7 +45,7 @@ void HomingBullet::FixedUpdate() {
 }
 
 void HomingBullet::OnTriggerEnter(Collider& other) {
-    if (other.object().compareTag("Enemy")) target = &other.object().transform();
+    if (other.object().compareTag(tag::Enemy)) target = &other.object().transform();
 }
 
 }  // namespace gunline

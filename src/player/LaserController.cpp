@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "play/TagsAndLayers.h"
 #include "player/HeroShot.h"
 
 namespace gunline {
@@ -16,19 +17,19 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(LaserController);
 
 void LaserController::describe(FieldVisitor& f) {
-    f("timeDeActive", timeDeActive);
-    f("length", length);
-    f("width", width);
-    f("OvarAll_Size", OvarAll_Size);
-    f("rayLength", rayLength);
-    f("openLength", openLength);
-    f("hit_effect", hit_effect);
-    f("laser_add", laser_add);
-    f("laser_alpha", laser_alpha);
-    f("trf_scaleController", trf_scaleController);
-    f("layerMask", layerMask);
-    f("time", time);
-    f("lengthScale", lengthScale);
+    GUNLINE_FIELD(f, timeDeActive);
+    GUNLINE_FIELD(f, length);
+    GUNLINE_FIELD(f, width);
+    GUNLINE_FIELD(f, OvarAll_Size);
+    GUNLINE_FIELD(f, rayLength);
+    GUNLINE_FIELD(f, openLength);
+    GUNLINE_FIELD(f, hit_effect);
+    GUNLINE_FIELD(f, laser_add);
+    GUNLINE_FIELD(f, laser_alpha);
+    GUNLINE_FIELD(f, trf_scaleController);
+    GUNLINE_FIELD(f, layerMask);
+    GUNLINE_FIELD(f, time);
+    GUNLINE_FIELD(f, lengthScale);
 }
 
 void LaserController::Start() {
@@ -95,7 +96,7 @@ void LaserController::Update() {
 
 void LaserController::OnTriggerEnter(Collider& other) {
     const SceneObject& o = other.object();
-    if (o.compareTag("Enemy") || o.compareTag("Box") || o.compareTag("Rock") || o.compareTag("Ground"))
+    if (o.compareTag(tag::Enemy) || o.compareTag(tag::Box) || o.compareTag(tag::Rock) || o.compareTag(tag::Ground))
         heroshot::sendPlayerDamage(other.object());
 }
 

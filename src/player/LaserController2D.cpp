@@ -11,14 +11,14 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(LaserController2D);
 
 void LaserController2D::describe(FieldVisitor& f) {
-    f("length", length);
-    f("width", width);
-    f("OvarAll_Size", OvarAll_Size);
-    f("sparkLife", sparkLife);
-    f("hit_effect", hit_effect);
-    f("laser", laser);
-    f("layerMask", layerMask);
-    f("lengthScale", lengthScale);
+    GUNLINE_FIELD(f, length);
+    GUNLINE_FIELD(f, width);
+    GUNLINE_FIELD(f, OvarAll_Size);
+    GUNLINE_FIELD(f, sparkLife);
+    GUNLINE_FIELD(f, hit_effect);
+    GUNLINE_FIELD(f, laser);
+    GUNLINE_FIELD(f, layerMask);
+    GUNLINE_FIELD(f, lengthScale);
 }
 
 void LaserController2D::Update() {

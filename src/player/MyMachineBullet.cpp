@@ -13,9 +13,9 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(MyMachineBullet);
 
 void MyMachineBullet::describe(FieldVisitor& f) {
-    f("distance", distance);
-    f("speed", speed);
-    f("pos0x", pos0x);
+    GUNLINE_FIELD(f, distance);
+    GUNLINE_FIELD(f, speed);
+    GUNLINE_FIELD(f, pos0x);
 }
 
 void MyMachineBullet::Awake() {

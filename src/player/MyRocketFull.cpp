@@ -9,22 +9,23 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "play/TagsAndLayers.h"
 #include "player/HeroShot.h"
-#include "player/PlayerController.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(MyRocketFull);
 
 void MyRocketFull::describe(FieldVisitor& f) {
-    f("radiusCheckEnemy", radiusCheckEnemy);
-    f("TimeLife", TimeLife);
-    f("launchFactor", launchFactor);
-    f("homingFactor", homingFactor);
-    f("turnRate", turnRate);
-    f("blastRadius", blastRadius);
-    f("target", target);
-    f("lockedTarget", lockedTarget);
+    GUNLINE_FIELD(f, radiusCheckEnemy);
+    GUNLINE_FIELD(f, TimeLife);
+    GUNLINE_FIELD(f, launchFactor);
+    GUNLINE_FIELD(f, homingFactor);
+    GUNLINE_FIELD(f, turnRate);
+    GUNLINE_FIELD(f, blastRadius);
+    GUNLINE_FIELD(f, target);
+    GUNLINE_FIELD(f, lockedTarget);
 }
 
 void MyRocketFull::Awake() {
@@ -66,7 +67,7 @@ void MyRocketFull::findTarget() {
     Vec2 here = transform().position().xy();
     SceneObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (SceneObject* enemy : engine().findAllWithTag("Enemy")) {
+    for (SceneObject* enemy : engine().findAllWithTag(tag::Enemy)) {
         if (!enemy->activeInHierarchy()) continue;
         float d = Vec2::distance(here, enemy->transform().position().xy());
         if (d < radiusCheckEnemy && d < bestDistance) {
@@ -104,7 +105,7 @@ void MyRocketFull::OnTriggerEnter(Collider&) {
     if (!object().activeInHierarchy()) return;
     for (Collider* c : Physics::overlapCircleAll(transform().position().xy(), blastRadius))
         if (c && &c->object() != &object()) heroshot::sendPlayerDamage(c->object());
-    if (PlayerController::Instance) PlayerController::Instance->shakeCamera();
+    if (Hero* hero = Hero::Find()) hero->shakeCamera();
     heroshot::showPooledEffect("EffBulletColEnemy4", transform().position());
     object().setActive(false);
 }

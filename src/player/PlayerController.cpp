@@ -31,10 +31,13 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "play/Controls.h"
 #include "play/GameSfxController.h"
+#include "play/Hero.h"
 #include "play/ObjectPooler.h"
 #include "play/SkeletonAnimController.h"
 #include "play/SoundController.h"
+#include "play/TagsAndLayers.h"
 #include "player/Bullet5.h"
 #include "player/FirerGunController.h"
 #include "player/IDGun.h"
@@ -83,93 +86,93 @@ void Launch(SceneObject& shot, Transform& muzzle, bool turned) {
 }  // namespace
 
 void PlayerController::describe(FieldVisitor& f) {
-    f("Beat", Beat);
-    f("moveSpeed", moveSpeed);
-    f("JumpVelocity", JumpVelocity);
-    f("CurrentLife", CurrentLife);
-    f("neverDie", neverDie);
-    f("SpeedBullet", SpeedBullet);
-    f("CharacterAnim", CharacterAnim);
-    f("CharacterList", CharacterList);
-    f("LifePLayer", LifePLayer);
-    f("firePoint", firePoint);
-    f("ImageActive", ImageActive);
-    f("ImageNotActive", ImageNotActive);
-    f("left", left);
-    f("right", right);
-    f("jump", jump);
-    f("shoot", shoot);
-    f("pause", pause);
-    f("autoFire", autoFire);
-    f("continuebtn", continuebtn);
-    f("joyStick", joyStick);
-    f("joyStickSetting", joyStickSetting);
-    f("fingerPoint", fingerPoint);
-    f("playerSkeleton", playerSkeleton);
-    f("shieldSkeleton", shieldSkeleton);
-    f("warningBoss", warningBoss);
-    f("gameOver", gameOver);
-    f("lockCamera", lockCamera);
-    f("scoreOfPLayer", scoreOfPLayer);
-    f("CharacterGold", CharacterGold);
-    f("screenshotPreview", screenshotPreview);
-    f("firerGun", firerGun);
-    f("laserGun", laserGun);
-    f("effectShotgun", effectShotgun);
-    f("fillImgTimeCountDown", fillImgTimeCountDown);
-    f("nameSkin", nameSkin);
-    f("numEnemyKill", numEnemyKill);
-    f("isNextLevel", isNextLevel);
-    f("isGrounded", isGrounded);
-    f("isMove", isMove);
-    f("isJump", isJump);
-    f("isShoot", isShoot);
-    f("IsDie", IsDie);
-    f("PosCheckFightBoss", PosCheckFightBoss);
-    f("lastPos", lastPos);
-    f("isAtkBoss", isAtkBoss);
-    f("isAtkBossDone", isAtkBossDone);
-    f("ListCurrentCheckPoints", ListCurrentCheckPoints);
-    f("isStopSmooth", isStopSmooth);
-    f("numScore", numScore);
-    f("OffSetMin", OffSetMin);
-    f("OffSetMax", OffSetMax);
-    f("slowdownFactor", slowdownFactor);
-    f("slowDownLength", slowDownLength);
-    f("isBuy", isBuy);
-    f("spawnPoint", spawnPoint);
-    f("gameOverPopup", gameOverPopup);
-    f("addNotipopup", addNotipopup);
-    f("missionComplete", missionComplete);
-    f("ratePopup", ratePopup);
-    f("UIComplete", UIComplete);
-    f("IndexStageTxt", IndexStageTxt);
-    f("IndexLevelTxt", IndexLevelTxt);
-    f("nameZoneMap", nameZoneMap);
-    f("coinText", coinText);
-    f("LevelNothanks", LevelNothanks);
-    f("LevelDisLikes", LevelDisLikes);
-    f("rateUrl", rateUrl);
-    f("rateMessageTxt", rateMessageTxt);
-    f("rateTitleTxt", rateTitleTxt);
-    f("rateDislikeTxt", rateDislikeTxt);
-    f("rateNoThanksTxt", rateNoThanksTxt);
-    f("rateFiveStarTxt", rateFiveStarTxt);
-    f("Dame", Dame);
-    f("PlayerDame", PlayerDame);
-    f("timeAmt", timeAmt);
-    f("NextFire", NextFire);
-    f("isAutoFire", isAutoFire);
-    f("indexAutoFire", indexAutoFire);
-    f("doCountDown", doCountDown);
-    f("timeCountDown", timeCountDown);
+    GUNLINE_FIELD(f, Beat);
+    GUNLINE_FIELD(f, moveSpeed);
+    GUNLINE_FIELD(f, JumpVelocity);
+    GUNLINE_FIELD(f, CurrentLife);
+    GUNLINE_FIELD(f, neverDie);
+    GUNLINE_FIELD(f, SpeedBullet);
+    GUNLINE_FIELD(f, CharacterAnim);
+    GUNLINE_FIELD(f, CharacterList);
+    GUNLINE_FIELD(f, LifePLayer);
+    GUNLINE_FIELD(f, firePoint);
+    GUNLINE_FIELD(f, ImageActive);
+    GUNLINE_FIELD(f, ImageNotActive);
+    GUNLINE_FIELD(f, left);
+    GUNLINE_FIELD(f, right);
+    GUNLINE_FIELD(f, jump);
+    GUNLINE_FIELD(f, shoot);
+    GUNLINE_FIELD(f, pause);
+    GUNLINE_FIELD(f, autoFire);
+    GUNLINE_FIELD(f, continuebtn);
+    GUNLINE_FIELD(f, joyStick);
+    GUNLINE_FIELD(f, joyStickSetting);
+    GUNLINE_FIELD(f, fingerPoint);
+    GUNLINE_FIELD(f, playerSkeleton);
+    GUNLINE_FIELD(f, shieldSkeleton);
+    GUNLINE_FIELD(f, warningBoss);
+    GUNLINE_FIELD(f, gameOver);
+    GUNLINE_FIELD(f, lockCamera);
+    GUNLINE_FIELD(f, scoreOfPLayer);
+    GUNLINE_FIELD(f, CharacterGold);
+    GUNLINE_FIELD(f, screenshotPreview);
+    GUNLINE_FIELD(f, firerGun);
+    GUNLINE_FIELD(f, laserGun);
+    GUNLINE_FIELD(f, effectShotgun);
+    GUNLINE_FIELD(f, fillImgTimeCountDown);
+    GUNLINE_FIELD(f, nameSkin);
+    GUNLINE_FIELD(f, numEnemyKill);
+    GUNLINE_FIELD(f, isNextLevel);
+    GUNLINE_FIELD(f, isGrounded);
+    GUNLINE_FIELD(f, isMove);
+    GUNLINE_FIELD(f, isJump);
+    GUNLINE_FIELD(f, isShoot);
+    GUNLINE_FIELD(f, IsDie);
+    GUNLINE_FIELD(f, PosCheckFightBoss);
+    GUNLINE_FIELD(f, lastPos);
+    GUNLINE_FIELD(f, isAtkBoss);
+    GUNLINE_FIELD(f, isAtkBossDone);
+    GUNLINE_FIELD(f, ListCurrentCheckPoints);
+    GUNLINE_FIELD(f, isStopSmooth);
+    GUNLINE_FIELD(f, numScore);
+    GUNLINE_FIELD(f, OffSetMin);
+    GUNLINE_FIELD(f, OffSetMax);
+    GUNLINE_FIELD(f, slowdownFactor);
+    GUNLINE_FIELD(f, slowDownLength);
+    GUNLINE_FIELD(f, isBuy);
+    GUNLINE_FIELD(f, spawnPoint);
+    GUNLINE_FIELD(f, gameOverPopup);
+    GUNLINE_FIELD(f, addNotipopup);
+    GUNLINE_FIELD(f, missionComplete);
+    GUNLINE_FIELD(f, ratePopup);
+    GUNLINE_FIELD(f, UIComplete);
+    GUNLINE_FIELD(f, IndexStageTxt);
+    GUNLINE_FIELD(f, IndexLevelTxt);
+    GUNLINE_FIELD(f, nameZoneMap);
+    GUNLINE_FIELD(f, coinText);
+    GUNLINE_FIELD(f, LevelNothanks);
+    GUNLINE_FIELD(f, LevelDisLikes);
+    GUNLINE_FIELD(f, rateUrl);
+    GUNLINE_FIELD(f, rateMessageTxt);
+    GUNLINE_FIELD(f, rateTitleTxt);
+    GUNLINE_FIELD(f, rateDislikeTxt);
+    GUNLINE_FIELD(f, rateNoThanksTxt);
+    GUNLINE_FIELD(f, rateFiveStarTxt);
+    GUNLINE_FIELD(f, Dame);
+    GUNLINE_FIELD(f, PlayerDame);
+    GUNLINE_FIELD(f, timeAmt);
+    GUNLINE_FIELD(f, NextFire);
+    GUNLINE_FIELD(f, isAutoFire);
+    GUNLINE_FIELD(f, indexAutoFire);
+    GUNLINE_FIELD(f, doCountDown);
+    GUNLINE_FIELD(f, timeCountDown);
 }
 
 // --- creation and start-up ------------------------------------------------------------------
 
 void PlayerController::Awake() {
     Instance = this;
-    HeroLink::Instance = this;
+    if ((heroScene_ = object().scene())) Hero::PutIn(*heroScene_, *this);
     FitOverlay(warningBoss.get());
     FitOverlay(gameOver.get());
     if (screenshotPreview)
@@ -188,7 +191,8 @@ PlayerController::~PlayerController() {
 }
 
 void PlayerController::ForgetInstance() {
-    if (HeroLink::Instance == this) HeroLink::Instance = nullptr;
+    if (heroScene_) Hero::TakeOut(*heroScene_, *this);
+    heroScene_ = nullptr;
     if (Instance == this) Instance = nullptr;
 }
 
@@ -325,18 +329,18 @@ void PlayerController::CharacterJump() {
 // Keys, the gamepad and the on-screen buttons all hold the same named controls.
 void PlayerController::UpdateKeyButton() {
     Input& in = Input::get();
-    if (in.controlUp("right")) ChangeImage(2);
-    if (in.controlUp("left")) ChangeImage(1);
-    if (in.controlDown("jump")) CharacterJump();
-    if (in.controlUp("jump")) ChangeImage(3);
-    if (in.controlDown("shoot") && GameSfxController::Instance) {
+    if (in.controlUp(Control::Right)) ChangeImage(2);
+    if (in.controlUp(Control::Left)) ChangeImage(1);
+    if (in.controlDown(Control::Jump)) CharacterJump();
+    if (in.controlUp(Control::Jump)) ChangeImage(3);
+    if (in.controlDown(Control::Shoot) && GameSfxController::Instance) {
         auto& clips = GameSfxController::Instance->SfxGun;
         size_t k = static_cast<size_t>(
             std::clamp(DataGameGlobal::IDBullet - 1, 0, static_cast<int>(clips.size()) - 1));
         CharacterShoot(clips.empty() ? std::string_view{} : std::string_view(clips[k].name));
     }
-    if (in.controlUp("shoot")) ChangeImage(4);
-    if (in.controlDown("autoFire")) OnClickAutoFire();
+    if (in.controlUp(Control::Shoot)) ChangeImage(4);
+    if (in.controlDown(Control::AutoFire)) OnClickAutoFire();
 }
 
 void PlayerController::SetButtonImage(Button* button,
@@ -388,23 +392,23 @@ void PlayerController::UnActiveButton() {
 void PlayerController::OnCollisionEnter(const Collision& c) {
     if (!c.object) return;
     SceneObject& other = *c.object;
-    if (other.compareTag("Ground") || other.compareTag("Box") || other.compareTag("Rock")) {
+    if (other.compareTag(tag::Ground) || other.compareTag(tag::Box) || other.compareTag(tag::Rock)) {
         if (isJump && !isNextLevel && playerSkeleton)
             playerSkeleton->PlayAnim("landing", false, false, 0,
                                      AnimCallback(this, &PlayerController::landingCallback));
         isGrounded = true;
         isJump = false;
     }
-    if (other.compareTag("BulletEnemy")) {
-        if (object().layer() == layerIndex("Player")) {
+    if (other.compareTag(tag::BulletEnemy)) {
+        if (object().layer() == layer::Player) {
             engine().destroy(other);
             CharacterDie();
         }
-    } else if (other.compareTag("DeadLine")) {
+    } else if (other.compareTag(tag::DeadLine)) {
         // Falling out of the map kills even through the shield.
-        setHeroLayer("Player");
+        setHeroLayer(layer::Player);
         CharacterDie();
-    } else if (other.compareTag("NextLevel")) {
+    } else if (other.compareTag(tag::NextLevel)) {
         DoneLevel();
     }
 }
@@ -417,18 +421,17 @@ void PlayerController::landingCallback(TrackEntry&) {
 // -------------------------------------------------------------------------------
 
 bool PlayerController::onNoDieLayer() const {
-    return object().layer() == layerIndex("NoDie");
+    return object().layer() == layer::NoDie;
 }
 
-void PlayerController::setHeroLayer(std::string_view layer) {
-    int l = layerIndex(layer);
+void PlayerController::setHeroLayer(int l) {
     object().setLayer(l);
     if (fingerPoint) fingerPoint->setLayer(l);
 }
 
 void PlayerController::CharacterDie() {
     if (IsDie || onNoDieLayer()) return;
-    setHeroLayer("NoDie");
+    setHeroLayer(layer::NoDie);
     isMove = isShoot = isJump = false;
     if (rigidBody) {
         rigidBody->setVelocity({0, 0});
@@ -493,7 +496,7 @@ void PlayerController::shakeCamera() {
 
 // The camera rail listens for "shakeCamera" with the shake time; 0 stops a shake.
 void PlayerController::shakeCamera(float seconds) {
-    if (SceneObject* camera = engine().findWithTag("MainCamera"))
+    if (SceneObject* camera = engine().findWithTag(tag::MainCamera))
         camera->sendMessage("shakeCamera", seconds);
 }
 
@@ -516,6 +519,16 @@ void PlayerController::LockCamera(float waitTime) {
 void PlayerController::AddCoin() {
     ++numScore;
     if (scoreOfPLayer) scoreOfPLayer->text = std::to_string(numScore);
+}
+
+void PlayerController::coinFlash() {
+    if (!CharacterGold) return;
+    CharacterGold->object().setActive(true);
+    CharacterGold->play("CharacterGold", 0);
+}
+
+void PlayerController::markBossArenaEntry() {
+    PosCheckFightBoss = transform().position();
 }
 
 // --- weapons

@@ -18,9 +18,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "play/HeroLink.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -35,20 +36,14 @@ class Text;
 class TrackEntry;
 class Transform;
 
-/// The hero's side of the scene's link. The link asks IsDie(), which the controller keeps as a
-/// field of that name, so the answer comes through heroIsDead().
-class PlayerHeroLink : public HeroLink {
-  public:
-    bool IsDie() const final { return heroIsDead(); }
+class Scene;
 
-  protected:
-    virtual bool heroIsDead() const = 0;
-};
-
-class PlayerController : public Behaviour, public PlayerHeroLink {
+/// The rest of the game reaches the hero through Hero (play/Hero.h), which this implements.
+class PlayerController : public Behaviour, public Hero {
     GUNLINE_COMPONENT(PlayerController)
   public:
     // --- game-wide -------------------------------------------------------------------------
+    /// The scene's own hero controller; every other part asks Hero::Find().
     static inline PlayerController* Instance = nullptr;
     /// The hero faces right; set by every horizontal input (the camera rail reads it).
     static inline bool isRight = true;
@@ -130,28 +125,39 @@ class PlayerController : public Behaviour, public PlayerHeroLink {
     // --- life and death ---------------------------------------------------------------------
     /// Kills the hero once: costs a life, then revive or game over. Ignored while dead or on
     /// layer "NoDie".
-    void CharacterDie();
+    void CharacterDie() override;
     /// Removes lives (hides their icons) without starting a death; stores the result.
-    void TakeDame(int amount);
+    void TakeDame(int amount) override;
     bool onNoDieLayer() const;
-    /// Puts the hero and its finger point on a layer ("Player", "NoDie").
-    void setHeroLayer(std::string_view layer);
+    /// Puts the hero and its finger point on a layer (layer::Player, layer::NoDie).
+    void setHeroLayer(int layer);
+    void setHeroLayer(std::string_view layerName) { setHeroLayer(layerIndex(layerName)); }
 
     // --- boss fight and camera ---------------------------------------------------------------
-    void setAtkBoss() { isAtkBoss = true; }
-    void setAtkBossDone() { isAtkBossDone = true; }
+    void setAtkBoss() override { isAtkBoss = true; }
+    void setAtkBossDone() override { isAtkBossDone = true; }
     /// Boss warning overlay, `callback` when it completes.
-    void playWarningEffect(std::function<void()> callback);
+    void playWarningEffect(std::function<void()> callback) override;
     void playWarningEffect();
     /// Shakes the camera rail for 0.5 s.
-    void shakeCamera();
+    void shakeCamera() override;
     /// Shakes for `seconds`; 0 stops a shake.
     void shakeCamera(float seconds);
     void UnLockCamera();
     void LockCamera(float waitTime);
-    void AddCoin();
+    void AddCoin() override;
 
-    // --- the scene's link (GameController, animation helpers) ----------------------------------
+    // --- what the rest of the game asks of the hero (Hero) -----------------------------------
+    SceneObject* heroObject() override { return &object(); }
+    bool isDead() const override { return IsDie; }
+    int weaponDamage() const override { return PlayerDame; }
+    Transform* muzzle() override { return firePoint.get(); }
+    bool isMoving() const override { return isMove || isJump; }
+    bool cameraFollows() const override { return !isStopSmooth; }
+    void countKill() override { ++numEnemyKill; }
+    void coinFlash() override;
+    void addCheckPoint(Vec3 point) override { ListCurrentCheckPoints.push_back(point); }
+    void markBossArenaEntry() override;
     int DefaultWeapon() const override { return dafaultWeapon; }
     void SetDefaultWeapon(int weaponNumber) override { dafaultWeapon = weaponNumber; }
     void SetAutoFire(bool on) override { DoAutoFire = on; }
@@ -191,7 +197,7 @@ class PlayerController : public Behaviour, public PlayerHeroLink {
     void UpdateStatusAutoFire();
     void OnClickAutoFire();
     void UpdateSelectedShoot(int index) { indexAutoFire = index; }
-    void stopAllGun();
+    void stopAllGun() override;
     void CheckSwitchWeapon();
     void UpdateStatusTimeCountDown();
     void TimeShootCountDown();
@@ -245,7 +251,7 @@ class PlayerController : public Behaviour, public PlayerHeroLink {
     void StartZooming();
     void ReloadScene();
     /// The level is won (the "NextLevel" exit or a beaten boss).
-    void DoneLevel();
+    void DoneLevel() override;
     void CompleteLevel();
     Routine ActiveMissionPopup(float waitTime);
     void PauseTime();
@@ -256,7 +262,6 @@ class PlayerController : public Behaviour, public PlayerHeroLink {
     void OnNoThanks();
 
   private:
-    bool heroIsDead() const override { return IsDie; }
     /// Clears the game-wide pointers to this hero (destroyed, or freed without a destroy).
     void ForgetInstance();
     void FitOverlay(SkeletonAnimController* overlay);
@@ -268,6 +273,7 @@ class PlayerController : public Behaviour, public PlayerHeroLink {
     /// The completion popup is up: the difficulty's progress moves on.
     void AdvanceProgress();
 
+    Scene* heroScene_ = nullptr;  ///< where this hero is put in (Hero::PutIn)
     int lastTracedWeapon_ = 0;
     bool controlsLocked_ = false;  ///< revived but the controls are not back yet
 };

@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/GameController.h"
+#include "play/TagsAndLayers.h"
 #include "play/SkeletonAnimController.h"
 #include "play/SmoothPoint.h"
 #include "player/PlayerController.h"
@@ -160,7 +161,7 @@ Routine PlayerController::ActiveBtn(float waitTime) {
 
 void PlayerController::NeverDie() {
     if (shieldSkeleton) show(&shieldSkeleton->object(), false);
-    setHeroLayer("Player");
+    setHeroLayer(layer::Player);
 }
 
 // --- game over --------------------------------------------------------------------------------
@@ -271,7 +272,7 @@ void PlayerController::DoneLevel() {
                          CallbackKey{this, "CompleteLevel"}));
     }
     if (!victory) CompleteLevel();  // no victory to wait for
-    setHeroLayer("NoDie");
+    setHeroLayer(layer::NoDie);
     stopAllGun();
     startRoutine(ActiveMissionPopup(kPopupDelay));
     setEnabled(false);

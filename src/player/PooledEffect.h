@@ -11,7 +11,7 @@ class PooledEffect : public Behaviour {
 public:
     float life = 0.4f;  ///< s shown
 
-    void describe(FieldVisitor& f) override { f("life", life); }
+    void describe(FieldVisitor& f) override { GUNLINE_FIELD(f, life); }
     void OnEnable() override { startRoutine(HideLater()); }
 
 private:

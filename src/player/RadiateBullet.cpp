@@ -15,14 +15,14 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(RadiateBullet);
 
 void RadiateBullet::describe(FieldVisitor& f) {
-    f("distance", distance);
-    f("speedFactor", speedFactor);
-    f("maxLife", maxLife);
-    f("damageRadius", damageRadius);
-    f("fragments", fragments);
-    f("fragmentSpeed", fragmentSpeed);
-    f("pos0x", pos0x);
-    f("isExplodeBullet", isExplodeBullet);
+    GUNLINE_FIELD(f, distance);
+    GUNLINE_FIELD(f, speedFactor);
+    GUNLINE_FIELD(f, maxLife);
+    GUNLINE_FIELD(f, damageRadius);
+    GUNLINE_FIELD(f, fragments);
+    GUNLINE_FIELD(f, fragmentSpeed);
+    GUNLINE_FIELD(f, pos0x);
+    GUNLINE_FIELD(f, isExplodeBullet);
 }
 
 void RadiateBullet::Awake() {

@@ -14,7 +14,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "play/GameController.h"
-#include "player/PlayerController.h"
+#include "play/Hero.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -26,11 +27,11 @@ constexpr float kProbeLength = 150;  // units
 }  // namespace
 
 void SelectGun::describe(FieldVisitor& f) {
-    f("IDGun", IDGun);
-    f("riseTime", riseTime);
-    f("layerMaskGround", layerMaskGround);
-    f("hitPoint", hitPoint);
-    f("isUnderToUp", isUnderToUp);
+    GUNLINE_FIELD(f, IDGun);
+    GUNLINE_FIELD(f, riseTime);
+    GUNLINE_FIELD(f, layerMaskGround);
+    GUNLINE_FIELD(f, hitPoint);
+    GUNLINE_FIELD(f, isUnderToUp);
 }
 
 void SelectGun::Start() {
@@ -62,16 +63,16 @@ void SelectGun::Update() {
 }
 
 void SelectGun::OnCollisionEnter(const Collision& c) {
-    if (!c.object || !c.object->compareTag("Player")) return;
-    PlayerController* hero = PlayerController::Instance;
+    if (!c.object || !c.object->compareTag(tag::Player)) return;
+    Hero* hero = Hero::Find();
     GameController* game = GameController::Instance;
     if (hero) hero->stopAllGun();
     GameController::IDUpdateGun = IDGun;
     if (game) game->AddImageUpdateGun(GameController::IDUpdateGun);
     else DataGameGlobal::IDBullet = IDGun;
     if (hero) {
-        hero->SetBulletForCharacter();
-        hero->SetSkin(DataGameGlobal::IDGun);
+        hero->SetUpFiring();
+        hero->SetGunSkin(DataGameGlobal::IDGun);
     }
     if (game && game->UpdateGun) {
         Image& icon = *game->UpdateGun;

@@ -13,10 +13,10 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(SoundWaveBullet);
 
 void SoundWaveBullet::describe(FieldVisitor& f) {
-    f("distance", distance);
-    f("speedFactor", speedFactor);
-    f("growth", growth);
-    f("px0", px0);
+    GUNLINE_FIELD(f, distance);
+    GUNLINE_FIELD(f, speedFactor);
+    GUNLINE_FIELD(f, growth);
+    GUNLINE_FIELD(f, px0);
 }
 
 void SoundWaveBullet::Awake() {

@@ -10,6 +10,7 @@
 
 #include "data/DataGameGlobal.h"
 #include "enemies/EnemyRules.h"
+#include "play/Hero.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonSystem.h"
 #include "platform/anim/TweenSystem.h"
@@ -28,7 +29,7 @@
 
 namespace gunline::testing {
 
-class EnemyTest : public ::testing::Test, public EnemyRules::HeroStandIn {
+class EnemyTest : public ::testing::Test, public Hero {
   protected:
     EnemyTest() {
         engine.addSystem(world);
@@ -42,11 +43,11 @@ class EnemyTest : public ::testing::Test, public EnemyRules::HeroStandIn {
         world.loadSettings(assetPath("physics.json"));
         Log::setConsoleLevel(LogLevel::Error);
         DataGameGlobal::DifficultLevel = 0;
-        EnemyRules::SetHeroStandIn(this);
+        Hero::PutIn(engine.activeScene(), *this);
         MissionManager::ResetCounters();
     }
     void TearDown() override {
-        EnemyRules::SetHeroStandIn(nullptr);
+        Hero::TakeOut(engine.activeScene(), *this);
         DataGameGlobal::DifficultLevel = 0;
         DataGameGlobal::IsRedirectBullet = false;
         DataGameGlobal::IsRight = false;
@@ -55,14 +56,15 @@ class EnemyTest : public ::testing::Test, public EnemyRules::HeroStandIn {
     }
 
     // --- the stand-in hero ----------------------------------------------------------------
-    SceneObject* object() override { return hero; }
-    int damage() override { return heroDamage; }
-    void die() override {
+    SceneObject* heroObject() override { return hero; }
+    int weaponDamage() const override { return heroDamage; }
+    bool isDead() const override { return heroDead; }
+    void CharacterDie() override {
         if (hero && hero->layer() == layerIndex("NoDie")) return;
         ++heroDeaths;
     }
     void countKill() override { ++heroKills; }
-    Transform* firePoint() override { return muzzle ? &muzzle->transform() : nullptr; }
+    Transform* muzzle() override { return heroMuzzle ? &heroMuzzle->transform() : nullptr; }
 
     /// A 1 × 2 hero held in place at `at` (dynamic, as the hero is, so that static troops
     /// touch it too).
@@ -80,9 +82,9 @@ class EnemyTest : public ::testing::Test, public EnemyRules::HeroStandIn {
     }
     /// The hero's muzzle at `at`, where the shot emitters fire from.
     SceneObject& placeMuzzle(Vec2 at) {
-        muzzle = &engine.createObject("FirePoint");
-        muzzle->transform().setPosition({at.x, at.y, 0});
-        return *muzzle;
+        heroMuzzle = &engine.createObject("FirePoint");
+        heroMuzzle->transform().setPosition({at.x, at.y, 0});
+        return *heroMuzzle;
     }
     void moveHero(Vec2 to) { hero->transform().setPosition({to.x, to.y, 0}); }
 
@@ -130,8 +132,9 @@ class EnemyTest : public ::testing::Test, public EnemyRules::HeroStandIn {
     SkeletonSystem skeletons;
     TweenSystem tweens;
     SceneObject* hero = nullptr;
-    SceneObject* muzzle = nullptr;
+    SceneObject* heroMuzzle = nullptr;
     int heroDamage = 10;
+    bool heroDead = false;
     int heroDeaths = 0;
     int heroKills = 0;
 

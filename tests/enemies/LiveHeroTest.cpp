@@ -15,7 +15,7 @@ class LiveHero : public EnemyTest {
   protected:
     void SetUp() override {
         EnemyTest::SetUp();
-        EnemyRules::SetHeroStandIn(nullptr);
+        Hero::TakeOut(engine.activeScene(), *this);
     }
     /// The hero at `at` with its muzzle 0.5 ahead, made by name so that its own file builds it.
     PlayerController& makeHero(Vec2 at) {

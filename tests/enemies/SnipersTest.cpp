@@ -444,11 +444,10 @@ TEST_F(SniperTest, RiflemanBurstsIntoThreeCoinsOrThreeSilverAndCountsNoKill) {
 TEST_F(SniperTest, RiflemanKilledWhileTheHeroIsDeadStaysWithoutItsBurst) {
     floor(-30, 30);
     placeHero({-20, 1});
-    auto& link = hero->addComponent<PlayerController>();
     SceneObject& s = spawn("Sniper04", {0, 1});
     Ref<SceneObject> ref(&s);
     frames(1);
-    link.IsDie = true;
+    heroDead = true;
     heroDamage = 300;
     hit(s);
     seconds(2);

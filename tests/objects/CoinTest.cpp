@@ -144,7 +144,7 @@ TEST_F(Coins, ACopperCoinNobodyPicksGoesAfterSixSeconds) {
 
 TEST_F(Coins, ALevelCoinAddsToTheLevelScoreOnce) {
     int added = 0;
-    LevelLinks::heroAddCoin = [&] { ++added; };
+    onAddCoin = [&] { ++added; };
     SceneObject& coin = engine.createObject("LevelCoin");
     coin.transform().setPosition({0, 1, 0});
     coin.setLayer(layerIndex("Trigger"));

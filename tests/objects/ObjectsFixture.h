@@ -1,10 +1,11 @@
 #pragma once
 // A small level for the tests of the destructibles and pickups: an engine with the game's
-// physics matrix and templates, a fresh in-memory store, and a stand-in hero (a body tagged
-// "Player") whose weapon damage the test sets.
+// physics matrix and templates, a fresh in-memory store, and a stand-in hero (the scene's Hero,
+// with a body tagged "Player") whose weapon damage the test sets.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,16 +18,18 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/store/Prefs.h"
+#include "play/Hero.h"
 
 namespace gunline::testing {
 
-class ObjectsTest : public ::testing::Test {
+class ObjectsTest : public ::testing::Test, public Hero {
 protected:
     ObjectsTest() {
         savedRoot_ = assetsRoot();
@@ -39,8 +42,8 @@ protected:
         prefs->makeCurrent();
         DataGameGlobal::ResetToDefaults();
         LevelLinks::Clear();
-        LevelLinks::heroDamage = [this] { return heroDame; };
         engine.frame(0);  // the scene exists and time starts
+        Hero::PutIn(engine.activeScene(), *this);
     }
     ~ObjectsTest() override {
         LevelLinks::Clear();
@@ -68,9 +71,20 @@ protected:
         g.addComponent<BoxCollider>().setSize(size);
         return g;
     }
-    /// The stand-in hero: a 0.8 × 1.6 dynamic body tagged "Player" on layer "Player".
+    // --- the stand-in hero -----------------------------------------------------------------
+    SceneObject* heroObject() override { return heroBody; }
+    int weaponDamage() const override { return heroDame; }
+    void AddCoin() override {
+        if (onAddCoin) onAddCoin();
+    }
+    void shakeCamera() override {
+        if (onShake) onShake();
+    }
+
+    /// The stand-in hero's body: a 0.8 × 1.6 dynamic body tagged "Player" on layer "Player".
     SceneObject& hero(Vec2 at, float gravityScale = 1) {
         SceneObject& h = engine.createObject("Hero");
+        heroBody = &h;
         h.setTag("Player");
         h.setLayer(layerIndex("Player"));
         h.transform().setPosition({at.x, at.y, 0});
@@ -95,6 +109,8 @@ protected:
     TweenSystem tweens;
     std::unique_ptr<Prefs> prefs;
     int heroDame = 10;
+    SceneObject* heroBody = nullptr;  ///< none: the stand-in has no position
+    std::function<void()> onAddCoin, onShake;
 
 private:
     std::string savedRoot_;

@@ -71,7 +71,7 @@ TEST_F(Stoppers, ACrystalBreaksOnTheTenthHitOfAHundredAndTellsItsBossOnce) {
     int told = 0;
     LevelLinks::crystalExplode = [&](SceneObject& b) { told += &b == &boss; };
     int shakes = 0;
-    LevelLinks::shakeCamera = [&] { ++shakes; };
+    onShake = [&] { ++shakes; };
     std::vector<std::string> effects;
     LevelLinks::showPooledEffect = [&](std::string_view tag, Vec3) {
         effects.emplace_back(tag);

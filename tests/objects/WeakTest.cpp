@@ -17,19 +17,19 @@ TEST_F(Weak, TheSurfaceHoldsOnlyOnceTheHeroIsAboveIt) {
     SceneObject& s = engine.createObject("Surface");
     s.transform().setPosition({0, 2, 0});
     s.addComponent<WeakCollision>();
-    std::optional<Vec3> heroAt;
-    LevelLinks::heroPosition = [&] { return heroAt; };
+    SceneObject& body = engine.createObject("Hero");
     struct Case {
         float heroY;
         const char* layer;
     };
     for (Case c : {Case{0, "NoColision"}, Case{2.5f, "NoColision"}, Case{2.95f, "JumpBoost"},
                    Case{4, "JumpBoost"}, Case{1, "NoColision"}}) {
-        heroAt = Vec3{0, c.heroY, 0};
+        heroBody = &body;
+        body.transform().setPosition({0, c.heroY, 0});
         step();
         EXPECT_EQ(Layers::get().name(s.layer()), c.layer) << "hero at y " << c.heroY;
     }
-    heroAt.reset();
+    heroBody = nullptr;
     step();
     EXPECT_EQ(Layers::get().name(s.layer()), "NoColision") << "no hero: left as it was";
 }
@@ -40,7 +40,7 @@ TEST_F(Weak, TheHeroJumpsUpThroughTheSurfaceAndLandsOnIt) {
     s.transform().setPosition({0, 2, 0});
     s.addComponent<BoxCollider>().setSize({3, 0.3f});
     s.addComponent<WeakCollision>();
-    SceneObject& h = hero({0, 0});  // found by its tag
+    SceneObject& h = hero({0, 0});  // the scene's hero
     h.getComponent<RigidBody>()->setVelocity({0, 9});
     seconds(2);
     EXPECT_NEAR(h.transform().position().y, 2 + 0.15f + 0.8f, 0.05f) << "standing on the surface";

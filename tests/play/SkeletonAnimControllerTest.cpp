@@ -14,6 +14,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "play/Hero.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "play/PlayFixture.h"
@@ -84,7 +85,7 @@ TEST_F(Anim, NoActorChangesAnimationThroughPlayAnimWhileTheHeroIsDead) {
 }
 
 TEST_F(Anim, WithoutAHeroNobodyIsDead) {
-    ASSERT_EQ(HeroLink::Instance, nullptr);  // the menus
+    ASSERT_EQ(Hero::Find(), nullptr);  // the menus
     EXPECT_NE(anim->PlayAnim("run", true), nullptr);
 }
 

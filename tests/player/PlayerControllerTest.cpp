@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/PlayerPrefsX.h"
-#include "play/HeroLink.h"
+#include "play/Hero.h"
 #include "player/PlayerFixture.h"
 
 using namespace gunline;
@@ -14,9 +14,9 @@ using gunline::testing::HeroTest;
 
 namespace {
 
-class Hero : public HeroTest {};
+class HeroPlay : public HeroTest {};
 
-TEST_F(Hero, AnyTiltRunsAtFullSpeedAndReleaseStopsAtOnceKeepingTheFacing) {
+TEST_F(HeroPlay, AnyTiltRunsAtFullSpeedAndReleaseStopsAtOnceKeepingTheFacing) {
     build();
     float x0 = heroAt().x;
     tilt(0.1f);
@@ -74,7 +74,7 @@ TEST_P(HeroLanding, OneJumpAtATimeAndLandingAllowsTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, HeroLanding, ::testing::Values("Ground", "Box", "Rock"));
 
-TEST_F(Hero, LandingOnAnUntaggedSurfaceDoesNotEndTheJump) {
+TEST_F(HeroPlay, LandingOnAnUntaggedSurfaceDoesNotEndTheJump) {
     build();
     makeGround({4, 1.5f}, {4, 0.2f}, "Untagged");
     tap("jump");
@@ -88,7 +88,7 @@ TEST_F(Hero, LandingOnAnUntaggedSurfaceDoesNotEndTheJump) {
     EXPECT_LT(body().velocity().y, 1) << "no jump until a landing that counts";
 }
 
-TEST_F(Hero, WalkingOffALedgeStillAllowsAJumpInMidFall) {
+TEST_F(HeroPlay, WalkingOffALedgeStillAllowsAJumpInMidFall) {
     makeGround({-3, -0.5f}, {6, 1});  // ends at x = 0
     build(1, -2, nullptr);
     ASSERT_TRUE(hero->isGrounded);
@@ -115,7 +115,7 @@ SceneObject& fireAtHero(Engine& engine, Vec3 heroAt) {
     return o;
 }
 
-TEST_F(Hero, AnEnemyBulletHurtsOnlyOffTheShieldWhileTheDeadLineAlwaysKills) {
+TEST_F(HeroPlay, AnEnemyBulletHurtsOnlyOffTheShieldWhileTheDeadLineAlwaysKills) {
     startTrace();
     build();
     hero->setHeroLayer("NoDie");
@@ -143,7 +143,7 @@ TEST_F(Hero, AnEnemyBulletHurtsOnlyOffTheShieldWhileTheDeadLineAlwaysKills) {
     EXPECT_EQ(lost[0]["CurrentLife"], 4);
 }
 
-TEST_F(Hero, FallingOntoTheDeadLineKillsEvenUnderTheShield) {
+TEST_F(HeroPlay, FallingOntoTheDeadLineKillsEvenUnderTheShield) {
     build();
     makeGround({30, 3}, {4, 1}, "DeadLine");
     hero->setHeroLayer("NoDie");
@@ -153,7 +153,7 @@ TEST_F(Hero, FallingOntoTheDeadLineKillsEvenUnderTheShield) {
     EXPECT_EQ(hero->CurrentLife, 4);
 }
 
-TEST_F(Hero, TheLastLifeStartsGameOverInsteadOfARevive) {
+TEST_F(HeroPlay, TheLastLifeStartsGameOverInsteadOfARevive) {
     startTrace();
     build();
     hero->CurrentLife = 1;
@@ -170,7 +170,7 @@ TEST_F(Hero, TheLastLifeStartsGameOverInsteadOfARevive) {
     EXPECT_EQ(traced("life_lost").size(), 1u) << "no life was lost the second time";
 }
 
-TEST_F(Hero, ADeathWithLivesLeftRevivesAfterTheDelay) {
+TEST_F(HeroPlay, ADeathWithLivesLeftRevivesAfterTheDelay) {
     startTrace();
     build();
     hero->CharacterDie();
@@ -182,7 +182,7 @@ TEST_F(Hero, ADeathWithLivesLeftRevivesAfterTheDelay) {
     EXPECT_TRUE(traced("game_over").empty());
 }
 
-TEST_F(Hero, TakeDameHidesOnlyTheIconOfTheCurrentLifeAndStoresWhatIsLeft) {
+TEST_F(HeroPlay, TakeDameHidesOnlyTheIconOfTheCurrentLifeAndStoresWhatIsLeft) {
     build();
     hero->CurrentLife = 3;
     hero->TakeDame(2);
@@ -194,7 +194,7 @@ TEST_F(Hero, TakeDameHidesOnlyTheIconOfTheCurrentLifeAndStoresWhatIsLeft) {
     EXPECT_EQ(prefs->getInt(DataGameGlobal::CurrentLife), 1);
 }
 
-TEST_F(Hero, ASecondDeathInTheSameFrameDoesNothing) {
+TEST_F(HeroPlay, ASecondDeathInTheSameFrameDoesNothing) {
     startTrace();
     build();
     hero->CharacterDie();
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Ids, HeroLook,
                          ::testing::Values(HeroIdCase{0, "Hero1", 1}, HeroIdCase{5, "Hero6", 6},
                                            HeroIdCase{6, "Hero1", 3}, HeroIdCase{-1, "Hero1", 3}));
 
-TEST_F(Hero, NumberKeysOneToSevenChooseTheWeaponAndItsSkin) {
+TEST_F(HeroPlay, NumberKeysOneToSevenChooseTheWeaponAndItsSkin) {
     startTrace();
     build(1);
     hero->Dame = {11, 12, 13, 14, 15, 16};
@@ -257,7 +257,7 @@ TEST_F(Hero, NumberKeysOneToSevenChooseTheWeaponAndItsSkin) {
     EXPECT_TRUE(MissionManager::SwitchWeapon);
 }
 
-TEST_F(Hero, SelectGunStopsFiringAndEquipsTheWeapon) {
+TEST_F(HeroPlay, SelectGunStopsFiringAndEquipsTheWeapon) {
     build(2);
     toggleAutoFire();
     frames(3);
@@ -271,11 +271,11 @@ TEST_F(Hero, SelectGunStopsFiringAndEquipsTheWeapon) {
     EXPECT_EQ(hero->indexAutoFire, 0) << "the selector is back at idle";
 }
 
-TEST_F(Hero, TheSceneReachesTheHeroThroughItsLink) {
+TEST_F(HeroPlay, TheSceneReachesTheHeroThroughItsLink) {
     build(3);
-    ASSERT_EQ(HeroLink::Instance, hero->object().getComponent<HeroLink>());
-    ASSERT_NE(HeroLink::Instance, nullptr);
-    HeroLink& link = *HeroLink::Instance;
+    ASSERT_EQ(gunline::Hero::Find(), hero->object().getComponent<gunline::Hero>());
+    ASSERT_NE(gunline::Hero::Find(), nullptr);
+    gunline::Hero& link = *gunline::Hero::Find();
     EXPECT_EQ(link.FingerPoint(), hero->fingerPoint.get());
     link.SetDefaultWeapon(6);
     EXPECT_EQ(PlayerController::dafaultWeapon, 6);
@@ -285,10 +285,10 @@ TEST_F(Hero, TheSceneReachesTheHeroThroughItsLink) {
     link.SetGunSkin(5);
     EXPECT_EQ(DataGameGlobal::IDGun, 5);
     EXPECT_EQ(skin(), "gun06");
-    EXPECT_FALSE(link.IsDie());
+    EXPECT_FALSE(link.isDead());
     hero->CharacterDie();
-    EXPECT_TRUE(link.IsDie());
-    EXPECT_TRUE(HeroLink::HeroIsDead());
+    EXPECT_TRUE(link.isDead());
+    EXPECT_TRUE(gunline::Hero::Find()->isDead());
 }
 
 }  // namespace

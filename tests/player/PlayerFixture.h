@@ -60,8 +60,7 @@ class DamageProbe : public Behaviour {
     int hits() const { return static_cast<int>(amounts.size()); }
     void OnMessage(const Message& m) override {
         if (m.is("playerDamage"))
-            amounts.push_back(PlayerController::Instance ? PlayerController::Instance->PlayerDame
-                                                         : -1);
+            amounts.push_back(Hero::Find() ? Hero::Damage() : -1);
     }
 };
 

@@ -13,15 +13,14 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Animator);
 
 void AnimatorCurve::describe(FieldVisitor& f) {
-    f.enumeration("property", property,
-                  {{"PositionX", 0},
+    GUNLINE_ENUM_FIELD(f, property,                   {{"PositionX", 0},
                    {"PositionY", 1},
                    {"Rotation", 2},
                    {"Scale", 3},
                    {"ScaleX", 4},
                    {"ScaleY", 5},
                    {"Alpha", 6}});
-    f("keys", keys);
+    GUNLINE_FIELD(f, keys);
 }
 
 float AnimatorCurve::sample(float time) const {
@@ -38,12 +37,12 @@ float AnimatorCurve::sample(float time) const {
 }
 
 void AnimatorState::describe(FieldVisitor& f) {
-    f("name", name);
-    f("frames", frames);
-    f("frameRate", frameRate);
-    f("loop", loop);
-    f("next", next);
-    f("curves", curves);
+    GUNLINE_FIELD(f, name);
+    GUNLINE_FIELD(f, frames);
+    GUNLINE_FIELD(f, frameRate);
+    GUNLINE_FIELD(f, loop);
+    GUNLINE_FIELD(f, next);
+    GUNLINE_FIELD(f, curves);
 }
 
 float AnimatorState::length() const {
@@ -54,10 +53,10 @@ float AnimatorState::length() const {
 }
 
 void Animator::describe(FieldVisitor& f) {
-    f("states", states);
-    f("defaultState", defaultState);
-    f("speed", speed);
-    f("unscaledTime", unscaledTime);
+    GUNLINE_FIELD(f, states);
+    GUNLINE_FIELD(f, defaultState);
+    GUNLINE_FIELD(f, speed);
+    GUNLINE_FIELD(f, unscaledTime);
 }
 
 Animator::Output& Animator::output() {

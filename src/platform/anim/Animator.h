@@ -23,8 +23,8 @@ struct AnimatorKey : Record {
     float time = 0;  ///< seconds into the state
     float value = 0;
     void describe(FieldVisitor& f) override {
-        f("time", time);
-        f("value", value);
+        GUNLINE_FIELD(f, time);
+        GUNLINE_FIELD(f, value);
     }
 };
 

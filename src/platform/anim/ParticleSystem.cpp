@@ -12,30 +12,30 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(ParticleSystem);
 
 void ParticleSystem::describe(FieldVisitor& f) {
-    f("playOnAwake", playOnAwake);
-    f("looping", looping);
-    f("duration", duration);
-    f("rate", rate);
-    f("burst", burst);
-    f("maxParticles", maxParticles);
-    f("lifetime", lifetime);
-    f("lifetimeRandom", lifetimeRandom);
-    f("speed", speed);
-    f("speedRandom", speedRandom);
-    f("direction", direction);
-    f("spread", spread);
-    f("shapeRadius", shapeRadius);
-    f("gravity", gravity);
-    f("drag", drag);
-    f("startSize", startSize);
-    f("endSize", endSize);
-    f("sizeRandom", sizeRandom);
-    f("startColor", startColor);
-    f("endColor", endColor);
-    f("worldSpace", worldSpace);
-    f("round", round);
-    f("sortingLayer", sortingLayerName);
-    f("sortingOrder", orderInLayer);
+    GUNLINE_FIELD(f, playOnAwake);
+    GUNLINE_FIELD(f, looping);
+    GUNLINE_FIELD(f, duration);
+    GUNLINE_FIELD(f, rate);
+    GUNLINE_FIELD(f, burst);
+    GUNLINE_FIELD(f, maxParticles);
+    GUNLINE_FIELD(f, lifetime);
+    GUNLINE_FIELD(f, lifetimeRandom);
+    GUNLINE_FIELD(f, speed);
+    GUNLINE_FIELD(f, speedRandom);
+    GUNLINE_FIELD(f, direction);
+    GUNLINE_FIELD(f, spread);
+    GUNLINE_FIELD(f, shapeRadius);
+    GUNLINE_FIELD(f, gravity);
+    GUNLINE_FIELD(f, drag);
+    GUNLINE_FIELD(f, startSize);
+    GUNLINE_FIELD(f, endSize);
+    GUNLINE_FIELD(f, sizeRandom);
+    GUNLINE_FIELD(f, startColor);
+    GUNLINE_FIELD(f, endColor);
+    GUNLINE_FIELD(f, worldSpace);
+    GUNLINE_FIELD(f, round);
+    f.field("sortingLayer", sortingLayerName);
+    f.field("sortingOrder", orderInLayer);
 }
 
 void ParticleSystem::Awake() {

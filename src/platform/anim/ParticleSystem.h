@@ -43,7 +43,9 @@ class ParticleSystem : public Renderable {
     Color endColor{1, 1, 1, 0};
     bool worldSpace = true;
     bool round = true;                        ///< octagons; squares otherwise
-    std::string sortingLayerName = "Effect";  ///< see SortingLayers
+    /// Sorting layer of particle systems unless one is set (the game names its effects').
+    static inline const char* defaultSortingLayer = "Default";
+    std::string sortingLayerName = defaultSortingLayer;  ///< see SortingLayers
 
     struct Particle {
         Vec2 position;  ///< world units (or the object's space without worldSpace)

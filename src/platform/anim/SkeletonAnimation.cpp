@@ -9,15 +9,15 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(SkeletonAnimation);
 
 void SkeletonAnimation::describe(FieldVisitor& f) {
-    f("skeletonName", skeletonName);
-    f("initialSkin", initialSkin);
-    f("animationName", animationName);
-    f("loop", loop);
-    f("timeScale", timeScale);
-    f("unscaledTime", unscaledTime);
-    f("color", color_);
-    f("sortingLayer", sortingLayerName);
-    f("sortingOrder", orderInLayer);
+    GUNLINE_FIELD(f, skeletonName);
+    GUNLINE_FIELD(f, initialSkin);
+    GUNLINE_FIELD(f, animationName);
+    GUNLINE_FIELD(f, loop);
+    GUNLINE_FIELD(f, timeScale);
+    GUNLINE_FIELD(f, unscaledTime);
+    f.field("color", color_);
+    f.field("sortingLayer", sortingLayerName);
+    f.field("sortingOrder", orderInLayer);
 }
 
 std::vector<SkeletonAnimation*>& SkeletonAnimation::running() {

@@ -101,9 +101,6 @@ int runApp(const Options& o) {
     {
         Engine engine;
         engine.random().reseed(o.seed.value_or(1));
-        // A bare title until the game's own scenes are registered over it.
-        engine.scenes().registerScene("HomeScene", 0, [](Scene&) {});
-
         AppContext app{engine, o, *backend, findAssetsDir(o, nullptr)};
         setAssetsRoot(app.assetsDir);
         StartupHook::runAll(app);
@@ -122,7 +119,7 @@ int runApp(const Options& o) {
             }
 
         if (!o.checkAssets) {
-            std::string start = !o.scene.empty() ? o.scene : (o.level ? "GamePlay" : "HomeScene");
+            std::string start = !o.scene.empty() ? o.scene : app.startScene;
             try {
                 engine.scenes().loadNow(start);
             } catch (const std::exception& e) {

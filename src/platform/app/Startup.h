@@ -26,6 +26,8 @@ struct AppContext {
     std::vector<std::unique_ptr<EngineSystem>> systems;
     /// Set by a hook that makes the run fail before it starts (a missing level file...).
     std::string fatalError;
+    /// The scene the run starts in unless --scene names one (the game sets it).
+    std::string startScene;
 
     /// A hook that serves a command-line flag claims it; flags given but claimed by no hook
     /// are answered with "not available yet".

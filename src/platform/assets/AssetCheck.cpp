@@ -56,6 +56,7 @@ namespace {
 struct Registry {
     std::vector<std::pair<std::string, AssetCheck::Fn>> checks;
     std::map<AssetKind, AssetCheck::NameCheck> names;
+    std::vector<std::string> scenes;  ///< by build index; "" for any name
 };
 
 Registry& registry() {
@@ -63,14 +64,13 @@ Registry& registry() {
     return r;
 }
 
-/// The scenes the game addresses by build index; the cut scene's name is the content's choice.
-constexpr const char* kRequiredScenes[] = {"HomeScene", "MainScene", "GamePlay", "LoadingScene", nullptr};
-
 }  // namespace
 
 void AssetCheck::add(std::string name, Fn fn) { registry().checks.emplace_back(std::move(name), std::move(fn)); }
 
 void AssetCheck::addNameCheck(AssetKind kind, NameCheck exists) { registry().names[kind] = std::move(exists); }
+
+void AssetCheck::requireScenes(std::vector<std::string> byBuildIndex) { registry().scenes = std::move(byBuildIndex); }
 
 bool AssetCheck::nameExists(AssetKind kind, const std::string& name) {
     if (kind == AssetKind::Template) return Templates::exists(name);
@@ -90,13 +90,15 @@ AssetCheck::Report AssetCheck::run() {
     std::vector<std::string> sceneProblems = SceneFile::registerAll(scenes);
     r.scenes = static_cast<int>(SceneFile::paths().size());
     r.problems.insert(r.problems.end(), sceneProblems.begin(), sceneProblems.end());
-    for (int i = 0; i < static_cast<int>(std::size(kRequiredScenes)); ++i) {
+    const std::vector<std::string>& required = registry().scenes;
+    for (int i = 0; i < static_cast<int>(required.size()); ++i) {
         std::string name = scenes.nameOf(i);
+        const std::string& expected = required[static_cast<size_t>(i)];
         if (name.empty())
             r.problems.push_back("scenes: no scene has build index " + std::to_string(i));
-        else if (kRequiredScenes[i] && name != kRequiredScenes[i])
+        else if (!expected.empty() && name != expected)
             r.problems.push_back("scenes: build index " + std::to_string(i) + " is \"" + name + "\", expected \"" +
-                                 kRequiredScenes[i] + "\"");
+                                 expected + "\"");
     }
 
     for (auto& [name, fn] : registry().checks) {

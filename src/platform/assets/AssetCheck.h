@@ -51,6 +51,9 @@ public:
     static void add(std::string name, Fn fn);
     /// Lets template checks verify names of this kind of asset (templates are checked always).
     static void addNameCheck(AssetKind kind, NameCheck exists);
+    /// The scenes the game addresses by build index: entry i names the scene that must have
+    /// index i ("" for one whose name is the content's choice).
+    static void requireScenes(std::vector<std::string> byBuildIndex);
     /// Whether `name` names an existing asset of `kind`; true when no check is known for the kind.
     static bool nameExists(AssetKind kind, const std::string& name);
 

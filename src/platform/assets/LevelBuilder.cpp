@@ -26,13 +26,14 @@ std::string& levelFile() {
     return path;
 }
 
-// Solid tile cells become box colliders on the layer's object: tag "Ground" and layer
-// "Ground" unless the layer's properties "tag" / "layer" say otherwise (one-way ground).
+// Solid tile cells become box colliders on the layer's object: the game's ground tag and layer
+// unless the layer's properties "tag" / "layer" say otherwise (one-way ground). The reader has
+// checked that those name a known tag and layer.
 void addGroundBody(SceneObject& node, const TileGround& g, const TiledProperties& props) {
     const TiledProperty* tag = props.find("tag");
     const TiledProperty* layer = props.find("layer");
-    node.setTag(tag ? tag->value : "Ground");
-    int index = layerIndex(layer ? layer->value : "Ground");
+    node.setTag(tag ? tag->value : LevelBuilder::groundTag);
+    int index = Layers::get().index(layer ? layer->value : LevelBuilder::groundLayer);
     if (index >= 0) node.setLayer(index);
     for (const Rect& r : g.rects) {
         BoxCollider& box = node.addComponent<BoxCollider>();

@@ -8,7 +8,9 @@
 //    centre in world units and turned by its rotation, with a TiledObject component carrying
 //    its id, class and custom properties;
 //  - a tile layer is a ground object with a TileGround component (tiles and merged rectangles;
-//    a layer whose bool property "solid" is false keeps its tiles but no rectangles).
+//    a layer whose bool property "solid" is false keeps its tiles but no rectangles), with the
+//    tag and layer groundTag / groundLayer (which the game sets) unless its properties "tag"
+//    and "layer" name others.
 // A layer or object hidden in Tiled starts inactive, so the game can switch it on later.
 
 #include <cstdint>
@@ -37,6 +39,10 @@ class LevelBuilder {
     /// rectangles in y-up cell units: runs along each row first, then each run grows down
     /// over the rows below that repeat it exactly.
     static std::vector<Rect> mergeCells(int columns, int rows, std::span<const uint32_t> cells);
+
+    /// Tag and layer of a tile layer's ground (the game names its own at start-up).
+    static inline const char* groundTag = "Untagged";
+    static inline const char* groundLayer = "Default";
 
     /// The map given with --level-file (checked at start-up), or empty.
     static const std::string& levelFileOption();

@@ -122,6 +122,10 @@ TemplateNode parseTemplateNode(const json& entry, const std::string& pointer, As
 
     node.name = readString(entry, "name", pointer, problems);
     node.tag = readString(entry, "tag", pointer, problems);
+    if (node.tag && !Tags::known(*node.tag)) {
+        problems.add(pointer + "/tag", "unknown tag \"" + *node.tag + "\"");
+        node.tag.reset();
+    }
     if (auto layer = readString(entry, "layer", pointer, problems)) {
         int index = Layers::get().index(*layer);
         if (index < 0)

@@ -13,10 +13,10 @@ struct RectRecord : Record {
     explicit RectRecord(Rect& r) : rect(r) {}
     Rect& rect;
     void describe(FieldVisitor& f) override {
-        f("x", rect.x);
-        f("y", rect.y);
-        f("w", rect.w);
-        f("h", rect.h);
+        f.field("x", rect.x);
+        f.field("y", rect.y);
+        f.field("w", rect.w);
+        f.field("h", rect.h);
     }
 };
 
@@ -50,8 +50,8 @@ const TiledTileset* TileGround::tilesetFor(uint32_t gid) const {
 }
 
 void TileGround::describe(FieldVisitor& f) {
-    f("columns", columns);
-    f("rows", rows);
+    GUNLINE_FIELD(f, columns);
+    GUNLINE_FIELD(f, rows);
     RectList list(rects);
     f.visitList("rects", list);
 }

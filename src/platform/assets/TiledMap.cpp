@@ -56,16 +56,15 @@ Color TiledProperty::asColor() const {
 }
 
 void TiledProperty::describe(FieldVisitor& f) {
-    f("name", name);
-    f.enumeration("type", type,
-                  {{"string", 0},
+    GUNLINE_FIELD(f, name);
+    GUNLINE_ENUM_FIELD(f, type,                   {{"string", 0},
                    {"int", 1},
                    {"float", 2},
                    {"bool", 3},
                    {"color", 4},
                    {"file", 5},
                    {"object", 6}});
-    f("value", value);
+    GUNLINE_FIELD(f, value);
 }
 
 const TiledProperty* TiledProperties::find(const std::string& name) const {

@@ -39,20 +39,19 @@ Color TiledObject::colorProperty(const std::string& name, Color fallback) const 
 }
 
 void TiledObject::describe(FieldVisitor& f) {
-    f("id", id);
-    f("type", type);
-    f("size", size);
-    f("gid", gid);
-    f("flags", flags);
-    f.enumeration("shape", shape,
-                  {{"rectangle", 0},
+    GUNLINE_FIELD(f, id);
+    GUNLINE_FIELD(f, type);
+    GUNLINE_FIELD(f, size);
+    GUNLINE_FIELD(f, gid);
+    GUNLINE_FIELD(f, flags);
+    GUNLINE_ENUM_FIELD(f, shape,                   {{"rectangle", 0},
                    {"ellipse", 1},
                    {"point", 2},
                    {"polygon", 3},
                    {"polyline", 4},
                    {"text", 5}});
-    f("points", points);
-    f("properties", properties);
+    GUNLINE_FIELD(f, points);
+    GUNLINE_FIELD(f, properties);
 }
 
 }  // namespace gunline

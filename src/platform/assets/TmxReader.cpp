@@ -13,6 +13,9 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/core/Layers.h"
+#include "platform/core/Tags.h"
+
 namespace gunline {
 
 namespace fs = std::filesystem;
@@ -642,9 +645,29 @@ TiledMap TmxReader::readFile(const std::string& path) {
     return readString(text, path);
 }
 
+namespace {
+
+/// A tile layer's "tag" and "layer" properties name the ground's tag and layer: both must be
+/// names the game knows.
+void checkLayerNames(const std::vector<TiledLayer>& layers, const std::string& path) {
+    for (const TiledLayer& l : layers) {
+        if (const TiledProperty* tag = l.properties.find("tag"); tag && !Tags::known(tag->value))
+            throw TmxError(path + ": layer \"" + l.name + "\": unknown tag \"" + tag->value + "\"");
+        if (const TiledProperty* layer = l.properties.find("layer");
+            layer && !Layers::get().known(layer->value))
+            throw TmxError(path + ": layer \"" + l.name + "\": unknown layer \"" + layer->value +
+                           "\"");
+        checkLayerNames(l.layers, path);
+    }
+}
+
+}  // namespace
+
 TiledMap TmxReader::readString(const std::string& xml, const std::string& path) {
     Reader reader;
-    return reader.read(xml, path);
+    TiledMap map = reader.read(xml, path);
+    checkLayerNames(map.layers, path);
+    return map;
 }
 
 }  // namespace gunline

@@ -12,12 +12,12 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::describe(FieldVisitor& f) {
-    f("clip", clip);
-    f("volume", volume);
-    f("pitch", pitch);
-    f("loop", loop);
-    f("mute", mute);
-    f("playOnAwake", playOnAwake);
+    GUNLINE_FIELD(f, clip);
+    GUNLINE_FIELD(f, volume);
+    GUNLINE_FIELD(f, pitch);
+    GUNLINE_FIELD(f, loop);
+    GUNLINE_FIELD(f, mute);
+    GUNLINE_FIELD(f, playOnAwake);
 }
 
 void AudioSource::OnEnable() {

@@ -138,14 +138,15 @@ void Engine::frame(double unscaledDelta) {
 
 // --- objects -----------------------------------------------------------------------------
 
+Scene& Engine::activeScene() {
+    if (Scene* s = scenes_.activeScene()) return *s;
+    scenes_.registerScene("Untitled", -1, [](Scene&) {});
+    return scenes_.loadNow("Untitled");
+}
+
 SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
     if (parent) return parent->scene()->createObject(std::move(name), parent);
-    Scene* s = scenes_.activeScene();
-    if (!s) {
-        scenes_.registerScene("Untitled", -1, [](Scene&) {});
-        s = &scenes_.loadNow("Untitled");
-    }
-    return s->createObject(std::move(name), nullptr);
+    return activeScene().createObject(std::move(name), nullptr);
 }
 
 SceneObject& Engine::instantiate(const Builder& build, Vec3 position, float rotationZ,
@@ -287,6 +288,7 @@ SceneObject* Engine::findIncludingInactive(std::string_view nameOrPath) const {
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
+    GUNLINE_CHECK_TAG(tag);
     std::vector<SceneObject*> all;
     for (auto& s : scenes_.loaded()) {
         s->findAllWithTag(tag, all);
@@ -296,6 +298,7 @@ SceneObject* Engine::findWithTag(std::string_view tag) const {
 }
 
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
+    GUNLINE_CHECK_TAG(tag);
     std::vector<SceneObject*> all;
     for (auto& s : scenes_.loaded()) s->findAllWithTag(tag, all);
     return all;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -80,6 +82,8 @@ class Engine {
     /// Builds an object with `build` (name, components, children), places it and wakes it.
     SceneObject& instantiate(const Builder& build, Vec3 position = {}, float rotationZ = 0,
                              SceneObject* parent = nullptr);
+    /// The active scene; an empty one is made when there is none (tests build on it).
+    Scene& activeScene();
     /// Creates an empty live object in the active scene.
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
     /// Destroys at the end of this frame, or after `delay` game seconds.
@@ -108,6 +112,19 @@ class Engine {
     /// Visits every object of every loaded scene.
     void visitAll(const std::function<void(SceneObject&)>& fn) const;
 
+    /// The running components of a kind that a system walks every frame (the renderables
+    /// the renderer draws): they list themselves here while they run. The lists belong to this
+    /// engine, so that two engines (tests) never share one.
+    template <class T>
+    std::vector<T*>& listed() {
+        for (auto& [type, list] : listed_)
+            if (type == typeid(T)) return *static_cast<std::vector<T*>*>(list.get());
+        auto list = std::make_shared<std::vector<T*>>();
+        std::vector<T*>& ref = *list;
+        listed_.emplace_back(typeid(T), std::move(list));
+        return ref;
+    }
+
     /// The --state document: game data, store, camera and every live object.
     nlohmann::json dumpState() const;
     /// Game code adds its own sections (the game-wide data) here.
@@ -134,6 +151,7 @@ class Engine {
     RoutineScheduler scheduler_{clock_};
     SceneManager scenes_;
     std::vector<EngineSystem*> systems_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> listed_;
     std::vector<Behaviour*> running_;
     bool runningDirty_ = false;
     std::vector<Behaviour*> startQueue_;

@@ -2,9 +2,9 @@
 // Field reflection. Every component declares its fields once, in `describe`:
 //
 //     void describe(FieldVisitor& f) override {
-//         f("speed", speed);          // units/s
-//         f("target", target);        // a Ref<SceneObject>, resolved by path in templates
-//         f.enumeration("state", state, {{"Idle", 0}, {"Run", 1}});
+//         GUNLINE_FIELD(f, speed);          // units/s
+//         GUNLINE_FIELD(f, target);        // a Ref<SceneObject>, resolved by path in templates
+//         GUNLINE_ENUM_FIELD(f, state, {{"Idle", 0}, {"Run", 1}});
 //     }
 //
 // The same declaration loads templates, checks assets and dumps the --state file.
@@ -18,11 +18,23 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
+/// Declares `member` as a field named after it: GUNLINE_FIELD(f, Range) is f.field("Range", Range).
+#define GUNLINE_FIELD(visitor, member) (visitor).field(#member, member)
+/// Declares an enumeration member stored by name: GUNLINE_ENUM_FIELD(f, state, {{"Idle", 0}}).
+#define GUNLINE_ENUM_FIELD(visitor, member, ...) (visitor).enumeration(#member, member, __VA_ARGS__)
+
 namespace gunline {
 
 /// A bit per layer (bit i = layer i). Stored in data as a list of layer names.
 struct LayerMask {
     uint32_t bits = 0;
+    /// The mask of these layer numbers.
+    static constexpr LayerMask of(std::initializer_list<int> layers) {
+        LayerMask m;
+        for (int l : layers)
+            if (l >= 0 && l < 32) m.bits |= 1u << l;
+        return m;
+    }
     constexpr bool contains(int layer) const {
         return layer >= 0 && layer < 32 && (bits >> layer) & 1u;
     }
@@ -90,25 +102,25 @@ class FieldVisitor {
     virtual void visitList(const char* name, ListAccess& list) = 0;
     virtual void visitRecord(const char* name, Record& r) = 0;
 
-    // Convenience front: f("name", field) for every supported field type.
-    void operator()(const char* name, bool& v) { visit(name, v); }
-    void operator()(const char* name, int& v) { visit(name, v); }
-    void operator()(const char* name, float& v) { visit(name, v); }
-    void operator()(const char* name, std::string& v) { visit(name, v); }
-    void operator()(const char* name, Vec2& v) { visit(name, v); }
-    void operator()(const char* name, Vec3& v) { visit(name, v); }
-    void operator()(const char* name, Color& v) { visit(name, v); }
-    void operator()(const char* name, LayerMask& v) { visit(name, v); }
-    void operator()(const char* name, AssetName& v) { visit(name, v); }
+    // One front for every supported field type; GUNLINE_FIELD calls it with the member's name.
+    void field(const char* name, bool& v) { visit(name, v); }
+    void field(const char* name, int& v) { visit(name, v); }
+    void field(const char* name, float& v) { visit(name, v); }
+    void field(const char* name, std::string& v) { visit(name, v); }
+    void field(const char* name, Vec2& v) { visit(name, v); }
+    void field(const char* name, Vec3& v) { visit(name, v); }
+    void field(const char* name, Color& v) { visit(name, v); }
+    void field(const char* name, LayerMask& v) { visit(name, v); }
+    void field(const char* name, AssetName& v) { visit(name, v); }
     template <class T>
-    void operator()(const char* name, Ref<T>& v) {
+    void field(const char* name, Ref<T>& v) {
         visitRef(name, v);
     }
     template <class R>
     requires std::is_base_of_v<Record, R>
-    void operator()(const char* name, R& v) { visitRecord(name, v); }
+    void field(const char* name, R& v) { visitRecord(name, v); }
     template <class T>
-    void operator()(const char* name, std::vector<T>& list);
+    void field(const char* name, std::vector<T>& list);
 
     /// An enumeration stored by name.
     template <class E>
@@ -150,7 +162,7 @@ class VectorAccess final : public ListAccess {
             f.visit(nullptr, b);
             v_[i] = b;
         } else {
-            f(nullptr, v_[i]);
+            f.field(nullptr, v_[i]);
         }
     }
 
@@ -160,7 +172,7 @@ class VectorAccess final : public ListAccess {
 }  // namespace detail
 
 template <class T>
-void FieldVisitor::operator()(const char* name, std::vector<T>& list) {
+void FieldVisitor::field(const char* name, std::vector<T>& list) {
     detail::VectorAccess<T> access(list);
     visitList(name, access);
 }

@@ -1,15 +1,15 @@
 #include "platform/core/Layers.h"
 
+#include <iterator>
+
+#include "platform/core/Tags.h"
+
 namespace gunline {
 
 Layers::Layers() {
-    // Engine layers first, then the game's own (tests and tools rely on these names).
-    static const char* const kDefaults[kCount] = {
-        "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-        "Player",  "NoDie",         "Enemy",          "Miniboss", "Ground", "NoColision", "JumpBoost", "Box",
-        "Rock",    "Coin",          "Bullet",         "BulletEnemy", "Trigger", "Effect", "Background", "FingerPoint",
-        "", "", "", "", "", "", "", ""};
-    for (int i = 0; i < kCount; ++i) names_[i] = kDefaults[i];
+    // The engine's own; the game names layers from 8 on.
+    static const char* const kEngine[] = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+    for (int i = 0; i < static_cast<int>(std::size(kEngine)); ++i) names_[i] = kEngine[i];
 }
 
 Layers& Layers::get() {
@@ -24,6 +24,18 @@ int Layers::index(std::string_view name) const {
     return -1;
 }
 
+bool Layers::known(std::string_view name) const {
+    return index(name) >= 0;
+}
+
+int layerIndex(std::string_view name) {
+    int i = Layers::get().index(name);
+#ifndef NDEBUG
+    checkKnownName("layer", name, i >= 0);
+#endif
+    return i;
+}
+
 const std::string& Layers::name(int layer) const {
     static const std::string none;
     return layer >= 0 && layer < kCount ? names_[layer] : none;
@@ -36,7 +48,7 @@ void Layers::setName(int layer, std::string name) {
 LayerMask Layers::mask(std::initializer_list<std::string_view> list) const {
     LayerMask m;
     for (auto n : list)
-        if (int i = index(n); i >= 0) m.bits |= 1u << i;
+        if (int i = layerIndex(n); i >= 0) m.bits |= 1u << i;
     return m;
 }
 

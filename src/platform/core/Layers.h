@@ -1,5 +1,7 @@
 #pragma once
-// The engine's 32 named layers. The game's names are built in; physics data may rename or add.
+// The engine's 32 layers and their names. The engine names its own (0 "Default" … 5 "UI"); the
+// game names the rest at start-up. A layer name in data (templates, scenes, maps) that the table
+// does not know is an error of that file; in a debug build, so is one that code asks for.
 
 #include <array>
 #include <string>
@@ -15,8 +17,10 @@ public:
     static constexpr int kCount = 32;
 
     Layers();
-    /// The layer's index, or -1 for an unknown name.
+    /// The layer's index, or -1 for an unknown name (a debug build stops: see layerIndex).
     int index(std::string_view name) const;
+    /// True for a name of the table.
+    bool known(std::string_view name) const;
     const std::string& name(int layer) const;
     void setName(int layer, std::string name);
     /// A mask of the named layers; unknown names are reported in `unknown` if given.
@@ -31,7 +35,8 @@ private:
     std::array<std::string, kCount> names_;
 };
 
-/// Shorthand: the index of a named layer.
-inline int layerIndex(std::string_view name) { return Layers::get().index(name); }
+/// Shorthand: the index of a named layer; code names only layers that exist, so a debug build
+/// stops at an unknown one.
+int layerIndex(std::string_view name);
 
 }  // namespace gunline

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/SceneObject.h"
@@ -30,6 +32,25 @@ public:
     /// Objects with this tag, depth-first.
     void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out, bool includeInactive = false) const;
 
+    // --- scene-wide parts ---------------------------------------------------------------
+    /// A part of the scene that others ask for by its interface (the game's hero) puts itself
+    /// here while it exists; there is at most one per interface type, the last one put in.
+    template <class T>
+    void provide(T* part) {
+        setPart(typeid(T), part);
+    }
+    /// Takes `part` out again, if it is still the one put in.
+    template <class T>
+    void withdraw(const T* part) {
+        if (this->part<T>() == part) setPart(typeid(T), nullptr);
+    }
+    template <class T>
+    T* part() const {
+        for (const auto& [type, p] : parts_)
+            if (type == typeid(T)) return static_cast<T*>(p);
+        return nullptr;
+    }
+
     /// True while objects are added before activation (objects wait with their Awake).
     bool building() const { return building_; }
     void setBuilding(bool b) { building_ = b; }
@@ -42,6 +63,17 @@ private:
 
     std::string name_;
     int buildIndex_;
+    void setPart(std::type_index type, void* part) {
+        for (auto& [t, p] : parts_)
+            if (t == type) {
+                p = part;
+                return;
+            }
+        parts_.emplace_back(type, part);
+    }
+
+    // Before the roots: a part that goes with its objects can still take itself out.
+    std::vector<std::pair<std::type_index, void*>> parts_;
     std::vector<std::shared_ptr<SceneObject>> roots_;
     bool building_ = false;
     bool unloading_ = false;

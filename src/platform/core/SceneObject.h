@@ -11,6 +11,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Message.h"
+#include "platform/core/Tags.h"
 #include "platform/core/Transform.h"
 
 namespace gunline {
@@ -33,8 +34,15 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
-    bool compareTag(std::string_view t) const { return tag_ == t; }
+    /// Tags are names of the Tags table; a debug build stops at one it does not know.
+    void setTag(std::string t) {
+        GUNLINE_CHECK_TAG(t);
+        tag_ = std::move(t);
+    }
+    bool compareTag(std::string_view t) const {
+        GUNLINE_CHECK_TAG(t);
+        return tag_ == t;
+    }
     int layer() const { return layer_; }
     /// Changes the layer; systems that filter by layer (physics) are told at once.
     void setLayer(int layer);

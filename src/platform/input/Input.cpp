@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace gunline {
@@ -13,24 +15,49 @@ std::string lower(std::string_view s) {
     return out;
 }
 
-struct DefaultBinding {
-    const char* key;
-    const char* control;
-};
-// The desktop keys of the on-screen controls: A/D run, W jumps, Space fires, as the keyboard
-// operation of the hero has them; arrows, J/K and L for those who prefer them.
-constexpr DefaultBinding kDefaultBindings[] = {
-    {"A", "left"},  {"Left", "left"},  {"D", "right"},      {"Right", "right"},
-    {"W", "jump"},  {"Up", "jump"},    {"Space", "shoot"},  {"J", "shoot"},
-    {"K", "shoot"}, {"L", "autoFire"}, {"Escape", "pause"}, {"P", "pause"},
-};
+ControlSet& controlSet() {
+    static ControlSet set;
+    return set;
+}
 
 }  // namespace
 
+void Input::defineControls(ControlSet set) {
+    controlSet() = std::move(set);
+    get().reset();
+}
+
+int Input::controlCount() {
+    return static_cast<int>(controlSet().names.size());
+}
+
 int Input::controlIndex(std::string_view name) {
-    for (int i = 0; i < kControlCount; ++i)
-        if (kControlNames[static_cast<size_t>(i)] == name) return i;
+    const auto& names = controlSet().names;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<int>(i);
     return -1;
+}
+
+const std::string& Input::controlName(int control) {
+    static const std::string none;
+    const auto& names = controlSet().names;
+    return control >= 0 && control < controlCount() ? names[static_cast<size_t>(control)] : none;
+}
+
+const std::vector<std::pair<PadButton, int>>& Input::padButtons() {
+    return controlSet().padButtons;
+}
+
+int Input::checkedIndex(std::string_view name) {
+    int i = controlIndex(name);
+#ifndef NDEBUG
+    if (i < 0) {
+        std::fprintf(stderr, "gunline: unknown control \"%.*s\" named in code (a misspelling?)\n",
+                     static_cast<int>(name.size()), name.data());
+        std::abort();
+    }
+#endif
+    return i;
 }
 
 Input& Input::get() {
@@ -46,18 +73,18 @@ void Input::reset() {
     keys_.clear();
     keyNames_.clear();
     bindings_.clear();
-    controls_ = {};
+    controls_.assign(static_cast<size_t>(controlCount()), Control{});
     scriptAxis_ = padAxis_ = analog_ = lastAnalog_ = axis_ = 0;
     rawTouches_.clear();
     touches_.clear();
     clicks_.clear();
     notedClicks_.clear();
     changes_.clear();
-    for (const DefaultBinding& b : kDefaultBindings) bindKey(b.key, controlIndex(b.control));
+    for (const auto& [key, control] : controlSet().keys) bindKey(key, control);
 }
 
 void Input::bindKey(std::string_view key, int control) {
-    if (control < 0 || control >= kControlCount) return;
+    if (control < 0 || control >= controlCount()) return;
     bindings_.emplace(lower(key), control);
 }
 
@@ -149,34 +176,34 @@ void Input::updateControl(Control& c) {
     c.state.set(c.keys || c.pad || c.set);
 }
 
-const Input::Control* Input::findControl(std::string_view name) const {
-    int i = controlIndex(name);
-    return i < 0 ? nullptr : &controls_[static_cast<size_t>(i)];
+const Input::Control* Input::findControl(int control) const {
+    return control < 0 || control >= static_cast<int>(controls_.size())
+               ? nullptr
+               : &controls_[static_cast<size_t>(control)];
 }
 
-bool Input::control(std::string_view name) const {
-    const Control* c = findControl(name);
+bool Input::control(int control) const {
+    const Control* c = findControl(control);
     return c && c->state.held;
 }
-bool Input::controlDown(std::string_view name) const {
-    const Control* c = findControl(name);
+bool Input::controlDown(int control) const {
+    const Control* c = findControl(control);
     return c && c->state.down;
 }
-bool Input::controlUp(std::string_view name) const {
-    const Control* c = findControl(name);
+bool Input::controlUp(int control) const {
+    const Control* c = findControl(control);
     return c && c->state.up;
 }
 
-void Input::setControl(std::string_view name, bool held) {
-    int i = controlIndex(name);
-    if (i < 0) return;
-    Control& c = controls_[static_cast<size_t>(i)];
+void Input::setControl(int control, bool held) {
+    if (control < 0 || control >= static_cast<int>(controls_.size())) return;
+    Control& c = controls_[static_cast<size_t>(control)];
     c.set = held;
     updateControl(c);
 }
 
 void Input::setPadControl(int control, bool held) {
-    if (control < 0 || control >= kControlCount) return;
+    if (control < 0 || control >= static_cast<int>(controls_.size())) return;
     Control& c = controls_[static_cast<size_t>(control)];
     c.pad = held;
     updateControl(c);
@@ -251,7 +278,7 @@ void Input::beginFrame() {
     for (size_t i = 0; i < controls_.size(); ++i) {
         Control& c = controls_[i];
         InputEvent base;
-        base.name = std::string(kControlNames[i]);
+        base.name = controlName(static_cast<int>(i));
         appendEdgeChanges(c.other, changes_, base, true);
         c.other.commit();
         c.state.commit();
@@ -265,8 +292,9 @@ void Input::beginFrame() {
         changes_.push_back(ev);
         lastAnalog_ = analog_;
     }
-    float buttons =
-        (controls_[1].state.held ? 1.0f : 0.0f) - (controls_[0].state.held ? 1.0f : 0.0f);
+    const ControlSet& set = controlSet();
+    float buttons = (control(set.axisPositive) ? 1.0f : 0.0f) -
+                    (control(set.axisNegative) ? 1.0f : 0.0f);
     axis_ = std::clamp(analog_ + buttons, -1.0f, 1.0f);
 
     touches_.clear();

@@ -1,7 +1,11 @@
 #pragma once
 // Input: what the player does this frame — touches (the mouse counts as a touch), keys, game
-// pads, and the game's named on-screen controls (left, right, jump, shoot, autoFire, pause),
-// which keys, pads, touches on the on-screen buttons and --input scripts all drive.
+// pads, and the game's controls, which keys, pads, touches on the on-screen buttons and --input
+// scripts all drive. The game defines its controls (defineControls: their names, the two that
+// make the horizontal axis, the default keys and pad buttons); code asks for them by the game's
+// enumeration, and names are read only where scripts, recordings and scene data hold them. A
+// name that is no control is an error where it is read and, in a debug build, where code uses
+// it.
 //
 // Positions are screen pixels of the game picture (letterbox excluded), origin bottom-left,
 // 1280×720 for the reference picture; Input::screenWidth()/screenHeight() give the size.
@@ -12,10 +16,11 @@
 // as down and up in the same frame (and not held), so no tap is ever lost. Changes made during
 // a frame (an on-screen button's setControl) take effect at the next frame.
 
-#include <array>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -41,14 +46,33 @@ struct InputEvent {
     bool operator==(const InputEvent&) const = default;
 };
 
+/// A game pad's buttons, in the order of SDL's game controller buttons.
+enum class PadButton {
+    A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+    DpadUp, DpadDown, DpadLeft, DpadRight
+};
+
+/// What the game's controls are: their names (the control's number is its place here), the
+/// two that make the horizontal axis, and the keys and pad buttons bound to them by default.
+struct ControlSet {
+    std::vector<std::string> names;
+    int axisNegative = -1, axisPositive = -1;  ///< held, they push the axis to −1 / +1
+    std::vector<std::pair<std::string, int>> keys;
+    std::vector<std::pair<PadButton, int>> padButtons;
+};
+
 class Input {
   public:
-    /// The game's named controls, in the order of kControlNames.
-    static constexpr int kControlCount = 6;
-    static constexpr std::array<std::string_view, kControlCount> kControlNames = {
-        "left", "right", "jump", "shoot", "autoFire", "pause"};
-    /// The control's index, or -1 for a name that is not a control.
+    /// Defines the game's controls (at start-up, before anything reads input); forgets every
+    /// state.
+    static void defineControls(ControlSet set);
+    static int controlCount();
+    /// The control's number, or -1 for a name that is not a control.
     static int controlIndex(std::string_view name);
+    /// The control's name ("jump"), or empty for a number that is none.
+    static const std::string& controlName(int control);
+    /// The pad buttons bound to the controls (the platform reads them).
+    static const std::vector<std::pair<PadButton, int>>& padButtons();
 
     static Input& get();
 
@@ -62,13 +86,32 @@ class Input {
     bool getKeyDown(std::string_view name) const;  ///< pressed this frame
     bool getKeyUp(std::string_view name) const;    ///< released this frame
 
-    // --- the game's on-screen controls -----------------------------------------------
-    /// Held state of a named control (keys, pad, script and on-screen button presses).
-    bool control(std::string_view name) const;
-    bool controlDown(std::string_view name) const;  ///< became held this frame
-    bool controlUp(std::string_view name) const;    ///< released this frame
-    /// Sets a control from an on-screen button (the UI) or a script.
-    void setControl(std::string_view name, bool held);
+    // --- the game's controls -----------------------------------------------------------
+    /// Held state of a control (keys, pad, script and on-screen button presses), by the
+    /// game's enumeration or number; a number that is no control is never held.
+    bool control(int c) const;
+    bool controlDown(int c) const;  ///< became held this frame
+    bool controlUp(int c) const;    ///< released this frame
+    /// Sets a control from an on-screen button (the UI), a script or the bot.
+    void setControl(int c, bool held);
+    template <class E>
+    requires std::is_enum_v<E>
+    bool control(E c) const { return control(static_cast<int>(c)); }
+    template <class E>
+    requires std::is_enum_v<E>
+    bool controlDown(E c) const { return controlDown(static_cast<int>(c)); }
+    template <class E>
+    requires std::is_enum_v<E>
+    bool controlUp(E c) const { return controlUp(static_cast<int>(c)); }
+    template <class E>
+    requires std::is_enum_v<E>
+    void setControl(E c, bool held) { setControl(static_cast<int>(c), held); }
+    /// The same by name (scripts, scene data); a debug build stops at a name that is no
+    /// control.
+    bool control(std::string_view name) const { return control(checkedIndex(name)); }
+    bool controlDown(std::string_view name) const { return controlDown(checkedIndex(name)); }
+    bool controlUp(std::string_view name) const { return controlUp(checkedIndex(name)); }
+    void setControl(std::string_view name, bool held) { setControl(checkedIndex(name), held); }
     /// The horizontal axis −1…1 from keys, pad stick and scripts; the on-screen joystick adds its
     /// own. It is the analog part (stick and script) plus right minus left, clamped.
     float axis() const;
@@ -141,7 +184,8 @@ class Input {
     };
 
     const Edge* key(std::string_view name) const;
-    const Control* findControl(std::string_view name) const;
+    const Control* findControl(int control) const;
+    static int checkedIndex(std::string_view name);
     void updateControl(Control& c);
     static void appendEdgeChanges(const Edge& e, std::vector<InputEvent>& out, InputEvent base,
                                   bool asControl);
@@ -149,7 +193,7 @@ class Input {
     std::map<std::string, Edge, std::less<>> keys_;             ///< by lower-case name
     std::map<std::string, std::string, std::less<>> keyNames_;  ///< lower-case → as first given
     std::multimap<std::string, int, std::less<>> bindings_;     ///< lower-case key → control
-    std::array<Control, kControlCount> controls_{};
+    std::vector<Control> controls_;
     float scriptAxis_ = 0, padAxis_ = 0;
     float analog_ = 0, lastAnalog_ = 0, axis_ = 0;
     std::map<int, RawTouch> rawTouches_;

@@ -13,6 +13,16 @@ namespace {
 
 using nlohmann::json;
 
+/// "left, right, jump, shoot, autoFire or pause": the controls the game defined.
+std::string controlList() {
+    std::string out;
+    for (int i = 0; i < Input::controlCount(); ++i) {
+        if (i > 0) out += i + 1 == Input::controlCount() ? " or " : ", ";
+        out += Input::controlName(i);
+    }
+    return out;
+}
+
 InputEvent parseLine(const std::string& text) {
     json j;
     try {
@@ -47,9 +57,7 @@ InputEvent parseLine(const std::string& text) {
         } else if (k == "press" || k == "release") {
             ++actions;
             if (!v.is_string() || Input::controlIndex(v.get<std::string>()) < 0)
-                throw InputScriptError(
-                    "\"" + k +
-                    "\" must name a control: left, right, jump, shoot, autoFire or pause");
+                throw InputScriptError("\"" + k + "\" must name a control: " + controlList());
             ev.kind = k == "press" ? InputEvent::Kind::Press : InputEvent::Kind::Release;
             ev.name = v.get<std::string>();
         } else if (k == "key") {

@@ -13,18 +13,13 @@
 namespace gunline {
 namespace {
 
+static_assert(static_cast<int>(PadButton::A) == SDL_CONTROLLER_BUTTON_A &&
+              static_cast<int>(PadButton::Start) == SDL_CONTROLLER_BUTTON_START &&
+              static_cast<int>(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+              "PadButton follows SDL's game controller buttons");
+
 constexpr float kStickDeadZone = 0.25f;  ///< fraction of the stick's travel ignored around centre
 
-struct PadButton {
-    SDL_GameControllerButton button;
-    const char* control;
-};
-constexpr PadButton kPadButtons[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "left"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "right"},
-    {SDL_CONTROLLER_BUTTON_A, "jump"},         {SDL_CONTROLLER_BUTTON_X, "shoot"},
-    {SDL_CONTROLLER_BUTTON_B, "shoot"},        {SDL_CONTROLLER_BUTTON_Y, "autoFire"},
-    {SDL_CONTROLLER_BUTTON_START, "pause"},
-};
 /// Pad buttons the menus read as keys ("PadA" presses the focused button, "PadB" goes back).
 struct PadKey {
     uint8_t button;
@@ -82,17 +77,18 @@ int fingerId(SDL_FingerID id, bool add) {
 /// Every pad counts: a control is held while any pad holds a button bound to it.
 void refreshPads() {
     Input& in = Input::get();
-    bool held[Input::kControlCount] = {};
+    std::vector<bool> held(static_cast<size_t>(Input::controlCount()), false);
     float stick = 0;
     for (auto& [id, pad] : state().pads) {
-        for (const PadButton& b : kPadButtons)
-            if (SDL_GameControllerGetButton(pad, b.button))
-                held[Input::controlIndex(b.control)] = true;
+        for (const auto& [button, control] : Input::padButtons())
+            if (SDL_GameControllerGetButton(pad, static_cast<SDL_GameControllerButton>(button)) &&
+                control >= 0 && control < Input::controlCount())
+                held[static_cast<size_t>(control)] = true;
         float x = applyDeadZone(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
                                 kStickDeadZone);
         if (std::fabs(x) > std::fabs(stick)) stick = x;
     }
-    for (int i = 0; i < Input::kControlCount; ++i) in.setPadControl(i, held[i]);
+    for (int i = 0; i < Input::controlCount(); ++i) in.setPadControl(i, held[static_cast<size_t>(i)]);
     in.setPadAxis(stick);
 }
 

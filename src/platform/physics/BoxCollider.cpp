@@ -13,7 +13,7 @@ void BoxCollider::setSize(Vec2 s) {
 void BoxCollider::describe(FieldVisitor& f) {
     Collider::describe(f);
     Vec2 size = size_;
-    f("size", size);
+    GUNLINE_FIELD(f, size);
     setSize(size);
 }
 

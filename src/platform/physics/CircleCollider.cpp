@@ -13,7 +13,7 @@ void CircleCollider::setRadius(float r) {
 void CircleCollider::describe(FieldVisitor& f) {
     Collider::describe(f);
     float radius = radius_;
-    f("radius", radius);
+    GUNLINE_FIELD(f, radius);
     setRadius(radius);
 }
 

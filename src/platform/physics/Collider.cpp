@@ -59,10 +59,10 @@ void Collider::describe(FieldVisitor& f) {
     bool trigger = isTrigger_;
     Vec2 offset = offset_;
     float friction = friction_, bounciness = bounciness_;
-    f("isTrigger", trigger);
-    f("offset", offset);
-    f("friction", friction);
-    f("bounciness", bounciness);
+    f.field("isTrigger", trigger);
+    GUNLINE_FIELD(f, offset);
+    GUNLINE_FIELD(f, friction);
+    GUNLINE_FIELD(f, bounciness);
     setTrigger(trigger);
     setOffset(offset);
     if (friction != friction_) setFriction(friction);

@@ -149,16 +149,16 @@ void RigidBody::describe(FieldVisitor& f) {
     BodyType type = bodyType_;
     f.enumeration("bodyType", type, {{"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2}});
     bool kinematic = type == BodyType::Kinematic;
-    f("isKinematic", kinematic);
+    f.field("isKinematic", kinematic);
     if (kinematic != (type == BodyType::Kinematic))
         type = kinematic ? BodyType::Kinematic : BodyType::Dynamic;
     setBodyType(type);
 
     float mass = mass_, gravityScale = gravityScale_, drag = drag_, angularDrag = angularDrag_;
-    f("mass", mass);
-    f("gravityScale", gravityScale);
-    f("drag", drag);
-    f("angularDrag", angularDrag);
+    GUNLINE_FIELD(f, mass);
+    GUNLINE_FIELD(f, gravityScale);
+    GUNLINE_FIELD(f, drag);
+    GUNLINE_FIELD(f, angularDrag);
     if (mass != mass_) setMass(mass);
     if (gravityScale != gravityScale_) setGravityScale(gravityScale);
     if (drag != drag_) setDrag(drag);
@@ -166,22 +166,22 @@ void RigidBody::describe(FieldVisitor& f) {
 
     bool freezeX = constraints_ & FreezePositionX, freezeY = constraints_ & FreezePositionY,
          freezeRotation = constraints_ & FreezeRotation;
-    f("freezePositionX", freezeX);
-    f("freezePositionY", freezeY);
-    f("freezeRotation", freezeRotation);
+    f.field("freezePositionX", freezeX);
+    f.field("freezePositionY", freezeY);
+    GUNLINE_FIELD(f, freezeRotation);
     unsigned c = (freezeX ? unsigned{FreezePositionX} : 0u) |
                  (freezeY ? unsigned{FreezePositionY} : 0u) |
                  (freezeRotation ? unsigned{FreezeRotation} : 0u);
     if (c != constraints_) setConstraints(c);
 
     bool continuous = continuous_;
-    f("continuous", continuous);
+    GUNLINE_FIELD(f, continuous);
     if (continuous != continuous_) setContinuous(continuous);
 
     Vec2 v = velocity();
     float w = angularVelocity();
-    f("velocity", v);
-    f("angularVelocity", w);
+    f.field("velocity", v);
+    f.field("angularVelocity", w);
     if (!(v == velocity())) setVelocity(v);
     if (w != angularVelocity()) setAngularVelocity(w);
 }

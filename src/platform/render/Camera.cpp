@@ -12,10 +12,10 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Camera);
 
 void Camera::describe(FieldVisitor& f) {
-    f("orthographicSize", orthographicSize);  // world units, half height
-    f("zoom", zoom);
-    f("nearClipPlane", nearClipPlane);        // world units
-    f("backgroundColor", backgroundColor);
+    GUNLINE_FIELD(f, orthographicSize);  // world units, half height
+    GUNLINE_FIELD(f, zoom);
+    GUNLINE_FIELD(f, nearClipPlane);        // world units
+    GUNLINE_FIELD(f, backgroundColor);
 }
 
 Camera* Camera::main() {

@@ -121,7 +121,9 @@ Renderer::TextureCache& Renderer::cacheFor(SDL_Renderer* target) {
 void Renderer::collect(DrawList& out) {
     out.clear();
     // A submit may switch objects on or off; iterate over a copy of the list.
-    collected_ = Renderable::registry();
+    Engine* engine = Engine::current();
+    if (!engine) return;
+    collected_ = engine->listed<Renderable>();
     for (Renderable* r : collected_)
         if (r->isRunning()) r->submit(out);
 }

@@ -9,14 +9,14 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(ShapeRenderer);
 
 void ShapeRenderer::describe(FieldVisitor& f) {
-    f.enumeration("shape", shape, {{"Rectangle", 0}, {"Ellipse", 1}, {"Polygon", 2}});
-    f("size", size);  // world units
-    f("points", points);
-    f("fillColor", fillColor);
-    f("outlineColor", outlineColor);
-    f("outlineWidth", outlineWidth);  // world units
-    f("sortingLayer", sortingLayerName);
-    f("sortingOrder", orderInLayer);
+    GUNLINE_ENUM_FIELD(f, shape, {{"Rectangle", 0}, {"Ellipse", 1}, {"Polygon", 2}});
+    GUNLINE_FIELD(f, size);  // world units
+    GUNLINE_FIELD(f, points);
+    GUNLINE_FIELD(f, fillColor);
+    GUNLINE_FIELD(f, outlineColor);
+    GUNLINE_FIELD(f, outlineWidth);  // world units
+    f.field("sortingLayer", sortingLayerName);
+    f.field("sortingOrder", orderInLayer);
 }
 
 const std::vector<Vec2>& ShapeRenderer::outlinePoints() {

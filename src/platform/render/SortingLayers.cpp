@@ -1,17 +1,25 @@
 #include "platform/render/SortingLayers.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace gunline {
 
 namespace {
-constexpr int kFirst = -1;  ///< the value of the table's first name
+int kFirst = 0;  ///< the value of the table's first name: "Default" is 0
 std::vector<std::string>& table() {
-    static std::vector<std::string> t{"Background", "Default", "Ground", "Object", "Enemy", "Player",
-                                      "Bullet",     "Effect",  "Foreground", "UI"};
+    static std::vector<std::string> t{"Default", "UI"};
     return t;
 }
 }  // namespace
+
+void SortingLayers::define(std::vector<std::string> backToFront) {
+    auto at = std::find(backToFront.begin(), backToFront.end(), "Default");
+    if (at == backToFront.end()) at = backToFront.insert(backToFront.begin(), "Default");
+    kFirst = -static_cast<int>(at - backToFront.begin());
+    table() = std::move(backToFront);
+}
 
 int SortingLayers::value(std::string_view name) {
     if (name.empty()) return 0;

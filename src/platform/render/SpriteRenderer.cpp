@@ -10,13 +10,13 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(SpriteRenderer);
 
 void SpriteRenderer::describe(FieldVisitor& f) {
-    f("sprite", spriteName);
-    f("color", color);
-    f("flipX", flipX);
-    f("flipY", flipY);
-    f("size", size);  // world units, for a plain rectangle
-    f("sortingLayer", sortingLayerName);
-    f("sortingOrder", orderInLayer);
+    f.field("sprite", spriteName);
+    GUNLINE_FIELD(f, color);
+    GUNLINE_FIELD(f, flipX);
+    GUNLINE_FIELD(f, flipY);
+    GUNLINE_FIELD(f, size);  // world units, for a plain rectangle
+    f.field("sortingLayer", sortingLayerName);
+    f.field("sortingOrder", orderInLayer);
 }
 
 void SpriteRenderer::Awake() {

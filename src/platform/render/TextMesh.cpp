@@ -10,14 +10,14 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(TextMesh);
 
 void TextMesh::describe(FieldVisitor& f) {
-    f("text", text);
-    f("characterSize", characterSize);  // world units per font pixel
-    f("fontSize", fontSize);            // font pixels per line
-    f("color", color);
+    GUNLINE_FIELD(f, text);
+    GUNLINE_FIELD(f, characterSize);  // world units per font pixel
+    GUNLINE_FIELD(f, fontSize);            // font pixels per line
+    GUNLINE_FIELD(f, color);
     describeAnchor(f, "anchor", anchor);
-    f("lineSpacing", lineSpacing);
-    f("sortingLayer", sortingLayerName);
-    f("sortingOrder", orderInLayer);
+    GUNLINE_FIELD(f, lineSpacing);
+    f.field("sortingLayer", sortingLayerName);
+    f.field("sortingOrder", orderInLayer);
 }
 
 void TextMesh::setSortingLayer(std::string_view name) {

@@ -16,8 +16,8 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(TileRenderer);
 
 void TileRenderer::describe(FieldVisitor& f) {
-    f("sortingLayer", sortingLayerName);
-    f("color", color);
+    f.field("sortingLayer", sortingLayerName);
+    GUNLINE_FIELD(f, color);
 }
 
 void TileRenderer::Start() {

@@ -13,7 +13,9 @@ namespace gunline {
 class TileRenderer : public Renderable {
     GUNLINE_COMPONENT(TileRenderer)
   public:
-    std::string sortingLayerName = "Ground";
+    /// Sorting layer of tile layers unless one is set (the game names its ground's).
+    static inline const char* defaultSortingLayer = "Default";
+    std::string sortingLayerName = defaultSortingLayer;
     Color color = Color::white();
 
     void describe(FieldVisitor& f) override;

@@ -14,12 +14,12 @@ GUNLINE_REGISTER_COMPONENT(Button);
 
 void Button::describe(FieldVisitor& f) {
     describeSelectable(f);
-    f("control", control);
-    f("pressedSprite", pressedSprite);
-    f("pressedScale", pressedScale);
-    f("onClick", onClickEvents);
-    f("onPointerDown", onPointerDownEvents);
-    f("onPointerUp", onPointerUpEvents);
+    GUNLINE_FIELD(f, control);
+    GUNLINE_FIELD(f, pressedSprite);
+    GUNLINE_FIELD(f, pressedScale);
+    f.field("onClick", onClickEvents);
+    f.field("onPointerDown", onPointerDownEvents);
+    f.field("onPointerUp", onPointerUpEvents);
 }
 
 void Button::call(std::vector<Handler>& hs) {

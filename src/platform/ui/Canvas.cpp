@@ -40,7 +40,7 @@ std::vector<Canvas*>& Canvas::all() {
     return v;
 }
 
-void Canvas::describe(FieldVisitor& f) { f("sortingOrder", sortingOrder); }
+void Canvas::describe(FieldVisitor& f) { GUNLINE_FIELD(f, sortingOrder); }
 
 void Canvas::OnEnable() {
     Renderable::OnEnable();

@@ -16,9 +16,9 @@ class CanvasGroup : public Behaviour {
     bool interactable = true;    ///< its controls take presses (and keyboard focus)
 
     void describe(FieldVisitor& f) override {
-        f("alpha", alpha);
-        f("blocksRaycasts", blocksRaycasts);
-        f("interactable", interactable);
+        GUNLINE_FIELD(f, alpha);
+        GUNLINE_FIELD(f, blocksRaycasts);
+        GUNLINE_FIELD(f, interactable);
     }
 
     /// Tween support (tween::fade): the colour's alpha is the group's alpha.

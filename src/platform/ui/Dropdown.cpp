@@ -12,16 +12,16 @@ GUNLINE_REGISTER_COMPONENT(Dropdown);
 
 void Dropdown::describe(FieldVisitor& f) {
     describeSelectable(f);
-    f("options", options);
+    GUNLINE_FIELD(f, options);
     int v = value_;
-    f("value", v);
+    f.field("value", v);
     if (v != value_) setValueWithoutNotify(v);
-    f("captionText", captionText);
-    f("listColor", listColor);
-    f("itemTextColor", itemTextColor);
-    f("highlightColor", highlightColor);
-    f("listBorderColor", listBorderColor);
-    f("onValueChanged", onValueChangedEvents);
+    GUNLINE_FIELD(f, captionText);
+    GUNLINE_FIELD(f, listColor);
+    GUNLINE_FIELD(f, itemTextColor);
+    GUNLINE_FIELD(f, highlightColor);
+    GUNLINE_FIELD(f, listBorderColor);
+    f.field("onValueChanged", onValueChangedEvents);
 }
 
 void Dropdown::refreshCaption() {

@@ -12,16 +12,16 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Image);
 
 void Image::describe(FieldVisitor& f) {
-    f("sprite", spriteName);
-    f("color", color);
-    f("raycastTarget", raycastTarget);
+    f.field("sprite", spriteName);
+    GUNLINE_FIELD(f, color);
+    GUNLINE_FIELD(f, raycastTarget);
     // "type" names the component in data files, so the field goes by another name there.
     f.enumeration("imageType", type, {{"Simple", 0}, {"Filled", 1}});
-    f.enumeration("fillMethod", fillMethod, {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
-    f("fillOrigin", fillOrigin);
-    f("fillAmount", fillAmount);  // 0…1
-    f("fillClockwise", fillClockwise);
-    f("preserveAspect", preserveAspect);
+    GUNLINE_ENUM_FIELD(f, fillMethod, {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
+    GUNLINE_FIELD(f, fillOrigin);
+    GUNLINE_FIELD(f, fillAmount);  // 0…1
+    GUNLINE_FIELD(f, fillClockwise);
+    GUNLINE_FIELD(f, preserveAspect);
 }
 
 void Image::Awake() {

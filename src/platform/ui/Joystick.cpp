@@ -10,9 +10,9 @@ GUNLINE_REGISTER_COMPONENT(Joystick);
 
 void Joystick::describe(FieldVisitor& f) {
     describeSelectable(f);
-    f("handle", handle);
-    f("handleRange", handleRange);  // of the base's radius
-    f("deadZone", deadZone);
+    GUNLINE_FIELD(f, handle);
+    GUNLINE_FIELD(f, handleRange);  // of the base's radius
+    GUNLINE_FIELD(f, deadZone);
 }
 
 float Joystick::horizontal() const {

@@ -7,11 +7,11 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(RectTransform);
 
 void RectTransform::describe(FieldVisitor& f) {
-    f("anchorMin", anchorMin);
-    f("anchorMax", anchorMax);
-    f("offsetMin", offsetMin);  // canvas pixels
-    f("offsetMax", offsetMax);  // canvas pixels
-    f("pivot", pivot);
+    GUNLINE_FIELD(f, anchorMin);
+    GUNLINE_FIELD(f, anchorMax);
+    GUNLINE_FIELD(f, offsetMin);  // canvas pixels
+    GUNLINE_FIELD(f, offsetMax);  // canvas pixels
+    GUNLINE_FIELD(f, pivot);
 }
 
 Vec2 RectTransform::anchoredPosition() const {

@@ -9,10 +9,10 @@
 namespace gunline {
 
 void Selectable::describeSelectable(FieldVisitor& f) {
-    f("interactable", interactable);
-    f("normalColor", normalColor);
-    f("pressedColor", pressedColor);
-    f("disabledColor", disabledColor);
+    GUNLINE_FIELD(f, interactable);
+    GUNLINE_FIELD(f, normalColor);
+    GUNLINE_FIELD(f, pressedColor);
+    GUNLINE_FIELD(f, disabledColor);
 }
 
 void Selectable::OnDisable() {

@@ -24,9 +24,9 @@ struct UiEvent : Record {
     std::string message;
     std::string argument;  ///< empty: no argument; a number is passed as a float
     void describe(FieldVisitor& f) override {
-        f("target", target);
-        f("message", message);
-        f("argument", argument);
+        GUNLINE_FIELD(f, target);
+        GUNLINE_FIELD(f, message);
+        GUNLINE_FIELD(f, argument);
     }
 };
 

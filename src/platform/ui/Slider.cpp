@@ -11,15 +11,15 @@ GUNLINE_REGISTER_COMPONENT(Slider);
 
 void Slider::describe(FieldVisitor& f) {
     describeSelectable(f);
-    f("minValue", minValue);
-    f("maxValue", maxValue);
-    f("wholeNumbers", wholeNumbers);
+    GUNLINE_FIELD(f, minValue);
+    GUNLINE_FIELD(f, maxValue);
+    GUNLINE_FIELD(f, wholeNumbers);
     float v = value_;
-    f("value", v);
+    f.field("value", v);
     if (v != value_) setValueWithoutNotify(v);
-    f("fillRect", fillRect);
-    f("handleRect", handleRect);
-    f("onValueChanged", onValueChangedEvents);
+    GUNLINE_FIELD(f, fillRect);
+    GUNLINE_FIELD(f, handleRect);
+    f.field("onValueChanged", onValueChangedEvents);
 }
 
 float Slider::clampValue(float v) const {

@@ -8,17 +8,17 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Text);
 
 void Text::describe(FieldVisitor& f) {
-    f("text", text);
-    f("fontSize", fontSize);  // canvas pixels per line
-    f("color", color);
+    GUNLINE_FIELD(f, text);
+    GUNLINE_FIELD(f, fontSize);  // canvas pixels per line
+    GUNLINE_FIELD(f, color);
     describeAnchor(f, "alignment", alignment);
-    f("lineSpacing", lineSpacing);
-    f("wrap", wrap);
-    f("raycastTarget", raycastTarget);
-    f("outlineColor", outlineColor);
-    f("outlineWidth", outlineWidth);
-    f("shadowColor", shadowColor);
-    f("shadowOffset", shadowOffset);
+    GUNLINE_FIELD(f, lineSpacing);
+    GUNLINE_FIELD(f, wrap);
+    GUNLINE_FIELD(f, raycastTarget);
+    GUNLINE_FIELD(f, outlineColor);
+    GUNLINE_FIELD(f, outlineWidth);
+    GUNLINE_FIELD(f, shadowColor);
+    GUNLINE_FIELD(f, shadowOffset);
 }
 
 Vec2 Text::preferredSize() const {

@@ -32,9 +32,9 @@ class FocusScope : public Behaviour {
     bool modal = true;               ///< false: a strip of buttons that joins the screen under it
 
     void describe(FieldVisitor& f) override {
-        f("onBack", onBack);
-        f("firstSelected", firstSelected);
-        f("modal", modal);
+        GUNLINE_FIELD(f, onBack);
+        GUNLINE_FIELD(f, firstSelected);
+        GUNLINE_FIELD(f, modal);
     }
     /// Active, running and drawn at a visible scale (a popup scaled to 0 is closed).
     bool isOpen() const;

@@ -32,8 +32,8 @@ struct Slot : Record {
     std::string id;
     int count = 0;
     void describe(FieldVisitor& f) override {
-        f("id", id);
-        f("count", count);
+        GUNLINE_FIELD(f, id);
+        GUNLINE_FIELD(f, count);
     }
 };
 
@@ -65,23 +65,23 @@ public:
     SceneObject* targetAtAwake = nullptr;
 
     void describe(FieldVisitor& f) override {
-        f("flag", flag);
-        f("count", count);
-        f("speed", speed);
-        f("label", label);
-        f("offset", offset);
-        f("point", point);
-        f("tint", tint);
-        f("mask", mask);
-        f("drop", drop);
-        f.enumeration("mode", mode, {{"Idle", 0}, {"Run", 1}, {"Jump", 2}});
-        f("steps", steps);
-        f("switches", switches);
-        f("slots", slots);
-        f("main", main);
-        f("target", target);
-        f("marker", marker);
-        f("points", points);
+        GUNLINE_FIELD(f, flag);
+        GUNLINE_FIELD(f, count);
+        GUNLINE_FIELD(f, speed);
+        GUNLINE_FIELD(f, label);
+        GUNLINE_FIELD(f, offset);
+        GUNLINE_FIELD(f, point);
+        GUNLINE_FIELD(f, tint);
+        GUNLINE_FIELD(f, mask);
+        GUNLINE_FIELD(f, drop);
+        GUNLINE_ENUM_FIELD(f, mode, {{"Idle", 0}, {"Run", 1}, {"Jump", 2}});
+        GUNLINE_FIELD(f, steps);
+        GUNLINE_FIELD(f, switches);
+        GUNLINE_FIELD(f, slots);
+        GUNLINE_FIELD(f, main);
+        GUNLINE_FIELD(f, target);
+        GUNLINE_FIELD(f, marker);
+        GUNLINE_FIELD(f, points);
     }
     void Awake() override {
         countAtAwake = count;

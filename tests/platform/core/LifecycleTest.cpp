@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Tags.h"
 
 using namespace gunline;
 
@@ -185,6 +186,7 @@ TEST_F(Lifecycle, FindByNameTagAndPath) {
     SceneObject& canvas = engine.createObject("Canvas");
     SceneObject& popup = canvas.addChild("MissionComplete");
     SceneObject& text = popup.addChild("Text");
+    Tags::add("Label");
     text.setTag("Label");
     popup.setActive(false);
     EXPECT_EQ(engine.find("Canvas/MissionComplete/Text"), nullptr);

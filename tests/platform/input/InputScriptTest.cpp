@@ -111,8 +111,8 @@ class ControlProbe : public Behaviour {
     void Update() override {
         Input& in = Input::get();
         std::string line;
-        for (std::string_view c : Input::kControlNames) {
-            std::string name(c);
+        for (int c = 0; c < Input::controlCount(); ++c) {
+            const std::string& name = Input::controlName(c);
             if (in.controlDown(name)) line += " +" + name;
             if (in.controlUp(name)) line += " -" + name;
         }

@@ -89,7 +89,12 @@ TEST_F(InputStates, DefaultBindings) {
         in.beginFrame();
         EXPECT_TRUE(in.controlUp(r.control)) << r.key;
     }
+    EXPECT_EQ(Input::controlIndex("nonsense"), -1);
+#ifdef NDEBUG
     EXPECT_FALSE(in.control("nonsense"));
+#else
+    EXPECT_DEATH((void)in.control("nonsense"), "unknown control \"nonsense\"");
+#endif
 }
 
 TEST_F(InputStates, AxisAddsAnalogAndButtonsAndClamps) {

@@ -33,12 +33,12 @@ public:
     Ref<SceneObject> block;
 
     void describe(FieldVisitor& f) override {
-        f("speed", speed);
-        f("clicks", clicks);
-        f("label", label);
-        f("stick", stick);
-        f("gauge", gauge);
-        f("block", block);
+        GUNLINE_FIELD(f, speed);
+        GUNLINE_FIELD(f, clicks);
+        GUNLINE_FIELD(f, label);
+        GUNLINE_FIELD(f, stick);
+        GUNLINE_FIELD(f, gauge);
+        GUNLINE_FIELD(f, block);
     }
     void OnMessage(const Message& m) override {
         if (!m.is("OnClickDemo")) return;
