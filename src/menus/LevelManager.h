@@ -55,7 +55,7 @@ class LevelManager : public Behaviour {
 
     /// The texts of level `idLevel`, its row clamped to the table.
     static const std::array<std::string, MissionSlots>& MissionTextsOf(int idLevel);
-    /// The stored progress of difficulty d (0 when absent).
+    /// The stored progress of difficulty d: 0 when absent, at most the last level.
     static int Progress(int difficulty);
 
     // --- set in the scene -------------------------------------------------------------------

@@ -142,6 +142,17 @@ TEST(LevelSelectRun, WhatIsOpenFollowsTheStoredProgress) {
              EXPECT_EQ(s.manager()["IDLevel"], 45);
              EXPECT_EQ(s.manager()["shownLevels"], json(upTo(45)));
          }},
+        {"a progress past the last level is the last level; the fourth zone stays locked",
+         {{"0", 46}, {"1", 99}, {"2", 46}},
+         {kDifficulty + "#0", levelButton(45)},
+         [](const Screen& s) {
+             const json& m = s.manager();
+             EXPECT_EQ(m["IDLevel"], 45);
+             EXPECT_EQ(m["shownLevels"], json(upTo(45)));
+             EXPECT_FALSE(s.active(kPopup + "NextButtonSelect"));
+             EXPECT_TRUE(s.active(kScreen + "Map/StageLock4"));
+             EXPECT_TRUE(s.active(kScreen + "Zones/Zone3"));
+         }},
         {"Hard with Easy done and Normal not: refused, back to Normal",
          {{"0", 45}, {"1", 10}},
          {kDifficulty + "#2"},
