@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "platform/core/SceneObject.h"
 
 namespace gunline {
@@ -56,7 +58,11 @@ void RectTransform::layout(const Rect& p) {
 
 Vec2 RectTransform::toLocal(Vec2 p) const { return transform().inverseTransformPoint(p); }
 
-bool RectTransform::contains(Vec2 p) const { return rect_.contains(toLocal(p)); }
+bool RectTransform::contains(Vec2 p) const {
+    // An element scaled flat (a popup at scale 0) covers nothing.
+    if (std::fabs(transform().localToWorld().determinant()) < 1e-9f) return false;
+    return rect_.contains(toLocal(p));
+}
 
 void RectTransform::worldCorners(Vec2 (&out)[4]) const {
     const Affine2& m = transform().localToWorld();

@@ -278,6 +278,20 @@ TEST_F(Ui, NativeSizeTakesTheSpritePixels) {
     Textures::get().clear();
 }
 
+TEST_F(Ui, APopupScaledToNothingCatchesNoTouches) {
+    int clicks = 0;
+    button("Play", {300, 300}, clicks);
+    SceneObject& popup = ui::element(*canvas, "Popup", {0, 0}, {1, 1});
+    popup.addComponent<Image>();  // its cover, over the whole screen
+    popup.transform().setLocalScale({0, 0, 1});
+    canvas->getComponent<Canvas>()->layout();
+    tap({300, 300}, {300, 300});
+    EXPECT_EQ(clicks, 1);
+    popup.transform().setLocalScale({1, 1, 1});
+    tap({300, 300}, {300, 300});
+    EXPECT_EQ(clicks, 1) << "shown, it covers the button";
+}
+
 TEST(UiCanvas, ElementsAreLaidOutWhenTheCanvasStartsSoTweensBegunInStartBeginWhereTheyAre) {
     Log::setConsoleLevel(LogLevel::Error);
     Engine engine;
