@@ -153,7 +153,9 @@ def screen():
     for z, (nx, ny) in enumerate(MAP_NODES):
         cx, cy = MAP_BOX[0] + nx, MAP_BOX[1] + ny
         label(world, "ZoneName%d" % (z + 1), around(cx, cy - 70, 160, 30), "Zone %d" % (z + 1), 22, outline=INK)
-        world.child("Stage%d" % (z + 1), around(cx, cy, 112, 112)).add(image("ZoneLocked%d" % (z + 1), touch=True)).add(button())
+        zone_button = button()
+        zone_button["disabledColor"] = "#d8d8d8"  # the locked emblem is grey already: keep it solid
+        world.child("Stage%d" % (z + 1), around(cx, cy, 112, 112)).add(image("ZoneLocked%d" % (z + 1), touch=True)).add(zone_button)
         world.child("StageLock%d" % (z + 1), around(cx + 36, cy + 34, 44, 52)).add(image("Lock"))
         stages.append("Screen/Map/Stage%d" % (z + 1))
         locks.append("Screen/Map/StageLock%d" % (z + 1))
