@@ -188,8 +188,7 @@ def popups():
     cp.child("Window", win).add(image("Window"))
     rib = cp.child("Ribbon", around(640, 78, 520, 92)).add(image("Ribbon"))
     label(rib, "NameZoneDetail", (400, 36, 880, 104), "Zone 1", 40, outline="#5a0d0d")
-    close = cp.child("CloseButton", around(1052, 100, 68, 68)).add(image("ButtonClose", touch=True)).add(button("OnClickBackBtn"))
-    del close
+    cp.child("CloseButton", around(1052, 100, 68, 68)).add(image("ButtonClose", touch=True)).add(button("OnClickBackBtn"))
     label(cp, "StageLabel", (300, 142, 470, 196), "STAGE", 26, color="#bcd0ff", align="MiddleRight")
     label(cp, "StageID", (484, 136, 560, 200), "1", 44, color=GOLD, outline=INK, align="MiddleLeft")
     label(cp, "LevelLabel", (640, 142, 810, 196), "LEVEL", 26, color="#bcd0ff", align="MiddleRight")

@@ -355,7 +355,6 @@ def window(w, h, base=rgb("#223a6a")):
     p.shape(sd_round_rect(6, 14, w - 6, h - 2, 30), rgb("#000000", 0.4), (0, 0, w, h))
     panel(p, 6, 6, w - 6, h - 10, 28, base, rgb("#0c1630"), 4)
     p.shape(sd_round_rect(22, 22, w - 22, h - 26, 18), rgb("#0e1a36", 0.35), (0, 0, w, h))
-    p.shape(sd_ring(w / 2, 0, 0, 0), (0, 0, 0, 0), (0, 0, 1, 1))
     return p
 
 
