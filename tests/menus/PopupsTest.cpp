@@ -8,11 +8,13 @@
 #include "menus/ShowFPS.h"
 #include "menus/SimplePopup.h"
 #include "menus/UIController.h"
+#include "menus/WarningText.h"
 #include "platform/anim/TweenSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -167,6 +169,16 @@ TEST_F(Popups, TheFrameRateLabelSettlesOnTheRealRateEvenWhenTheGameIsFrozen) {
     engine.clock().setTimeScale(0);
     for (int i = 0; i < 200; ++i) engine.frame(1.0 / 30.0);
     EXPECT_EQ(label.text, "fps = 30");
+}
+
+TEST_F(Popups, TheWarningBlinksOnceASecondEachWay) {
+    SceneObject& o = canvas->addChild("Warning");
+    auto& sprite = o.addComponent<SpriteRenderer>();
+    o.addComponent<WarningText>();
+    frames(61);
+    EXPECT_NEAR(sprite.color.a, WarningText::kLowAlpha, 0.02f);
+    frames(60);
+    EXPECT_NEAR(sprite.color.a, 1, 0.02f);
 }
 
 TEST_F(Popups, TheEnemySelectorShowsTheChosenEnemyAlone) {
