@@ -183,7 +183,7 @@ def popups():
     cp = p.child("CheckpointPopup", full, scale=[0, 0, 1])
     cp.add({"type": "FocusScope", "onBack": [{"target": ".", "message": "OnClickBackBtn"}],
             "firstSelected": "Popups/CheckpointPopup/ContinueButton"})
-    cp.child("Cover", (-200, -200, W + 200, H + 200)).add(image(color="#000000a8", touch=True))
+    cp.child("Cover", (-W, -H, 2 * W, 2 * H)).add(image(color="#000000a8", touch=True))
     win = (210, 70, 1070, 660)
     cp.child("Window", win).add(image("Window"))
     rib = cp.child("Ribbon", around(640, 78, 520, 92)).add(image("Ribbon"))
@@ -228,7 +228,7 @@ def popups():
     noti = p.child("NotiLevelPopup", full, scale=[0, 0, 1])
     noti.add({"type": "FocusScope", "onBack": [{"target": ".", "message": "OnClickYes"}],
               "firstSelected": "Popups/NotiLevelPopup/YesButton"})
-    noti.child("Cover", (-200, -200, W + 200, H + 200)).add(image(color="#000000a8", touch=True))
+    noti.child("Cover", (-W, -H, 2 * W, 2 * H)).add(image(color="#000000a8", touch=True))
     noti.child("Window", (310, 195, 970, 525)).add(image("SmallWindow"))
     noti.child("Lock", around(640, 200, 88, 104)).add(image("LockBig"))
     label(noti, "Message", (360, 262, 920, 420), "", 30)
