@@ -144,6 +144,11 @@ std::vector<Selectable*> UiNavigation::controls(const FocusScope& scope) const {
     return out;
 }
 
+FocusScope* UiNavigation::lastTop() const {
+    auto keep = lastTop_.lock();
+    return keep ? static_cast<FocusScope*>(keep.get()) : nullptr;
+}
+
 Selectable* UiNavigation::focused() const {
     auto keep = focus_.lock();
     return keep ? static_cast<Selectable*>(keep.get()) : nullptr;
@@ -151,13 +156,13 @@ Selectable* UiNavigation::focused() const {
 
 void UiNavigation::setFocus(Selectable* s) {
     focus_ = s ? s->weak_from_this() : std::weak_ptr<Behaviour>();
-    if (lastTop_ && s) lastTop_->lastFocus_ = focus_;
+    if (FocusScope* top = lastTop(); top && s) top->lastFocus_ = focus_;
 }
 
 void UiNavigation::follow(FocusScope* top) {
-    if (top != lastTop_) {
+    if (top != lastTop()) {
         // A popup opened or closed: the focus goes to where that scope had it, or its start.
-        lastTop_ = top;
+        lastTop_ = top ? top->weak_from_this() : std::weak_ptr<Behaviour>();
         focus_.reset();
         if (top) {
             auto last = top->lastFocus_.lock();

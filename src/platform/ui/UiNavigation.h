@@ -81,7 +81,9 @@ class UiNavigation final : public EngineSystem {
     std::vector<FocusScope*> openScopes() const;
     void follow(FocusScope* top);
     std::weak_ptr<Behaviour> focus_;
-    FocusScope* lastTop_ = nullptr;
+    FocusScope* lastTop() const;
+    std::weak_ptr<Behaviour>
+        lastTop_;  ///< the scope on top at the last key (it may have gone since)
     bool shown_ = false;
 };
 
