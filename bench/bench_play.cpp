@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStartup.h"
 #include "platform/app/App.h"
 #include "platform/app/Startup.h"
 #include "platform/core/Engine.h"
@@ -68,15 +69,15 @@ class FrameMeter final : public EngineSystem {
     size_t allocsAtStart_ = 0;
 };
 
-/// The meter of the run in progress; the start-up hook below hands it to the engine.
+/// The meter of the run in progress; the start-up step below hands it to the engine.
 FrameMeter* gMeter = nullptr;
 
-/// Runs late among the hooks, when the renderer is in place.
-const StartupHook meterHook(10'000, [](AppContext& app) {
+/// The last of the tools' steps, when the renderer is in place.
+void startMeter(AppContext& app) {
     if (!gMeter) return;
     gMeter->renderer = app.engine.system<Renderer>();
     app.engine.addSystem(*gMeter);
-});
+}
 
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
@@ -114,7 +115,11 @@ int runOnce(const Setup& s, bool draw) {
     FrameMeter meter(static_cast<size_t>(s.seconds * 60) + 1, draw);
     gMeter = &meter;
     double cpu0 = cpuSeconds();
-    int code = runApp(o);
+    StartupLayers layers = gameStartup();
+    std::vector<StartupStep> tools(layers.tools.begin(), layers.tools.end());
+    tools.push_back({"frame meter", startMeter});
+    layers.tools = tools;
+    int code = runApp(o, layers);
     double cpu = cpuSeconds() - cpu0;
     gMeter = nullptr;
 

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "GameStartup.h"
 #include "platform/app/App.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->assets.empty()) options->assets = gunline::findAssetsDir(*options, argv[0]);
-    return gunline::runApp(*options);
+    return gunline::runGame(*options);
 }

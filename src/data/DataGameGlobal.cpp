@@ -77,13 +77,13 @@ Snapshot& defaults() {
 }
 [[maybe_unused]] const Snapshot& kTakeDefaultsEarly = defaults();
 
+}  // namespace
+
 // The game-wide data is part of every --state dump.
-const StartupHook dumpGameData(100, [](AppContext& app) {
+void addGameDataToState(AppContext& app) {
     app.engine.stateSections.push_back(
         [](nlohmann::json& doc) { doc["DataGameGlobal"] = DataGameGlobal::ToJson(); });
-});
-
-}  // namespace
+}
 
 std::string DataGameGlobal::ProgressKey(int difficulty) {
     return NumLevel + std::to_string(difficulty);

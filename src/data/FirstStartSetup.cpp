@@ -19,17 +19,17 @@ void saveMissing(const std::vector<std::string>& keys, Save save) {
         if (!Prefs::current().hasKey(keys[size_t(h)])) save(h);
 }
 
-// The first game hook: the records are there before any scene (or any other game hook, such as
-// one that sets IDLevel from the command line) looks at them. Checking the assets plays nothing
+}  // namespace
+
+// Among the first of the game's start-up steps: the records are there before any scene (or a
+// later step, such as the one that sets IDLevel from the command line) looks at them. Checking the assets plays nothing
 // and writes no records.
-const StartupHook prepareRecords(100, [](AppContext& app) {
+void prepareRecords(AppContext& app) {
     if (app.options.checkAssets)
         FirstStartSetup::LoadSavedRecords();
     else
         FirstStartSetup::PrepareRecords();
-});
-
-}  // namespace
+}
 
 bool FirstStartSetup::IsFirstStart() {
     const Prefs& prefs = Prefs::current();

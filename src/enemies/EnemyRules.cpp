@@ -74,6 +74,13 @@ void EnemyRules::addEffectTextDamage(Vec2 point) {
     tween::moveY(t, kNumberRise, kNumberGrowTime).setRelative().setEase(Ease::Linear);
 }
 
+int EnemyRules::TakeHeroHit(const SceneObject& target, int& health) {
+    const int amount = Hero::Damage();
+    health -= amount;
+    TraceHit(target, amount, health);
+    return amount;
+}
+
 void EnemyRules::TraceHit(const SceneObject& target, int amount, int hp) {
     trace("hit").add("target", target.name()).add("amount", amount).add("hp", hp);
 }

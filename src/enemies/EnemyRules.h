@@ -54,6 +54,10 @@ class EnemyRules {
     /// The floating damage number at `point`: the hero's PlayerDame, growing, rising and
     /// fading, then gone. Skipped when the "DameTxt" template is missing.
     static void addEffectTextDamage(Vec2 point);
+    /// The hit rule every enemy shares: `health` loses the hero's damage of this moment and the
+    /// hit is traced ("hit"). Whether a hit counts at all (a dead enemy may still flash, or be
+    /// hit again) is each class's own guard, at its call. Returns the amount taken.
+    static int TakeHeroHit(const SceneObject& target, int& health);
     /// The "hit" trace event of a damaged enemy.
     static void TraceHit(const SceneObject& target, int amount, int hp);
 

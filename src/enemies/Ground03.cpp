@@ -149,9 +149,7 @@ void Ground03::playerDamage() {
     if (CurrentHealthEnemy <= 0) return;
     EnemyRules::ChangeColor(*this, ground03.get());
     EnemytAction = AIAction::None;
-    int amount = Hero::Damage();
-    CurrentHealthEnemy -= amount;
-    EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
+    EnemyRules::TakeHeroHit(object(), CurrentHealthEnemy);
     if (CurrentHealthEnemy > 0 || isDie) return;
 
     isStart = false;

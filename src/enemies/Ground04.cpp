@@ -81,9 +81,7 @@ void Ground04::OnMessage(const Message& m) {
 
 void Ground04::playerDamage() {
     if (CurrentHealthEnemy <= 0) return;
-    int amount = Hero::Damage();
-    CurrentHealthEnemy -= amount;
-    EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
+    EnemyRules::TakeHeroHit(object(), CurrentHealthEnemy);
     CheckDie();
 }
 

@@ -33,9 +33,7 @@ void MelleEnemy::playerDamage() {
     addEffectTextDamage(transform().position().xy());
     EnemyRules::ChangeColor(*this, ground01.get());
     if (!melle || melle->CurrentHealthEnemy <= 0) return;
-    int amount = Hero::Damage();
-    melle->CurrentHealthEnemy -= amount;
-    EnemyRules::TraceHit(object(), amount, melle->CurrentHealthEnemy);
+    EnemyRules::TakeHeroHit(object(), melle->CurrentHealthEnemy);
     melle->EnemyHealth();
 }
 

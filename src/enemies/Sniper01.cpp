@@ -109,9 +109,7 @@ void Sniper01::OnMessage(const Message& m) {
 void Sniper01::playerDamage() {
     // No guard: a dead sniper still flashes when hit.
     EnemyRules::ChangeColor(*this, sniper.get());
-    int amount = Hero::Damage();
-    CurrentHealthEnemy -= amount;
-    EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
+    EnemyRules::TakeHeroHit(object(), CurrentHealthEnemy);
     MiniBossHealth();
 }
 

@@ -124,9 +124,7 @@ void Sniper03::OnMessage(const Message& m) {
 void Sniper03::playerDamage() {
     if (CurrentHealthEnemy <= 0) return;
     EnemyRules::ChangeColor(*this, sniper.get());
-    int amount = Hero::Damage();
-    CurrentHealthEnemy -= amount;
-    EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
+    EnemyRules::TakeHeroHit(object(), CurrentHealthEnemy);
     MiniBossHealth();
 }
 

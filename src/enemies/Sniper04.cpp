@@ -92,9 +92,7 @@ void Sniper04::OnMessage(const Message& m) {
 void Sniper04::playerDamage() {
     EnemyRules::ChangeColor(*this, sniper.get());
     if (CurrentHealthEnemy <= 0) return;
-    int amount = Hero::Damage();
-    CurrentHealthEnemy -= amount;
-    EnemyRules::TraceHit(object(), amount, CurrentHealthEnemy);
+    EnemyRules::TakeHeroHit(object(), CurrentHealthEnemy);
     MiniBossHealth();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/anim/Tweens.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "play/SoundController.h"
 
@@ -26,11 +27,21 @@ void HomeController::Start() {
     tween::fade(*text, 1, kPulseTime).setEase(Ease::OutQuad).setLoops(-1, LoopType::Yoyo);
 }
 
+void HomeController::Update() {
+    Input& in = Input::get();
+    if (in.getKeyDown("Return") || in.getKeyDown("Keypad Enter") || in.getKeyDown("Space") ||
+        in.getKeyDown(Input::kPadA))
+        OnClickStartBtn();
+}
+
 void HomeController::OnMessage(const Message& m) {
     if (m.is("OnClickStartBtn")) OnClickStartBtn();
 }
 
 void HomeController::OnClickStartBtn() {
+    // A click and a key in the same frame open the menu once.
+    if (started_) return;
+    started_ = true;
     SoundController::PlayButtonTap();
     DataGameGlobal::isBackMain = false;
     DataGameGlobal::IDScene = 1;

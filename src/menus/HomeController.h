@@ -1,6 +1,6 @@
 #pragma once
 // HomeController: the title screen. Its touch-to-play prompt pulses; touching it opens the menu
-// through the loading screen.
+// through the loading screen, and so do Return, Space and the pad's A.
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
@@ -20,9 +20,13 @@ class HomeController : public Behaviour {
 
     void describe(FieldVisitor& f) override;
     void Start() override;
+    void Update() override;
     void OnMessage(const Message& m) override;
 
     void OnClickStartBtn();
+
+  private:
+    bool started_ = false;
 };
 
 }  // namespace gunline

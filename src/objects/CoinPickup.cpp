@@ -16,11 +16,16 @@ namespace {
 constexpr float kFlightTime = 0.5f;  // s from the pick-up to the counter
 }
 
-int AddToBalance(int value) {
-    DataGameGlobal::CoinOfPlayer += value;
+void SetBalance(int coins) {
+    DataGameGlobal::CoinOfPlayer = coins;
     Prefs& prefs = Prefs::current();
-    prefs.setInt(DataGameGlobal::DataCoin, DataGameGlobal::CoinOfPlayer);
+    prefs.setInt(DataGameGlobal::DataCoin, coins);
     prefs.save();
+    if (LevelLinks::showBalance) LevelLinks::showBalance(coins);
+}
+
+int AddToBalance(int value) {
+    SetBalance(DataGameGlobal::CoinOfPlayer + value);
     trace("coin").add("CoinOfPlayer", DataGameGlobal::CoinOfPlayer).add("value", value);
     return DataGameGlobal::CoinOfPlayer;
 }

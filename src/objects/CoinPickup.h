@@ -6,9 +6,13 @@ namespace gunline {
 
 class SceneObject;
 
-/// Adds `value` to `CoinOfPlayer`, writes it under `DataCoin` and flushes the store, so a coin
-/// picked up is never lost. Returns the new balance.
+/// Adds `value` to `CoinOfPlayer` (see SetBalance) and traces the coin. Returns the new balance.
 int AddToBalance(int value);
+
+/// Makes `coins` the balance: `CoinOfPlayer`, stored under `DataCoin` with the store flushed at
+/// once (a coin picked up is never lost, a purchase never undone by a restart), and shown on
+/// the level's coin counter in the same frame.
+void SetBalance(int coins);
 
 /// The hero's coin flash and the pick-up cue.
 void CoinPickedFeedback();

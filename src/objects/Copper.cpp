@@ -22,10 +22,9 @@ void Copper::Start() {
 void Copper::OnTriggerEnter(Collider& other) {
     if (collected_ || !other.object().compareTag(tag::Player)) return;
     collected_ = true;
-    int balance = AddToBalance(value);
+    AddToBalance(value);
     if (circleCollider) circleCollider->setEnabled(false);
     CoinPickedFeedback();
-    if (LevelLinks::showBalance) LevelLinks::showBalance(balance);
     SceneObject* coin = object().parent() ? object().parent() : &object();
     FlyToCounter(*coin);
 }

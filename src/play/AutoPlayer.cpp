@@ -72,12 +72,12 @@ bool floorBelow(Vec2 from, float depth, LayerMask solid) {
     return false;
 }
 
-const StartupHook botHook(150, [](AppContext& app) {
+}  // namespace
+
+void startBot(AppContext& app) {
     app.claim("--bot");
     if (app.options.bot) app.own(std::make_unique<AutoPlayer>());
-});
-
-}  // namespace
+}
 
 LayerMask AutoPlayer::solidMask() const {
     return LayerMask::of({layer::Ground, layer::JumpBoost, layer::Box, layer::Rock});

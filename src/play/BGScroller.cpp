@@ -1,7 +1,11 @@
 #include "play/BGScroller.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/assets/AssetCheck.h"
+#include "platform/assets/FieldJsonReader.h"
+#include "platform/core/FieldJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -40,9 +44,66 @@ void BGScroller::Start() {
     measure(object());
     for (auto& child : object().children())
         if (!measure(*child)) Log::warn("BGScroller: layer \"", child->name(), "\" has no sprite");
-    if (MAX <= MIN) return;
-    float fit = (screenTop - screenBottom) / (MAX - MIN);
-    transform().setLocalScale(transform().localScale() * fit);
+    if (MAX > MIN) {
+        float fit = (screenTop - screenBottom) / (MAX - MIN);
+        transform().setLocalScale(transform().localScale() * fit);
+    }
+    RepeatStrip();
+}
+
+namespace {
+
+/// A copy of `original` and its subtree under `parent`: transforms, tags, layers and every
+/// component's declared fields (the art of a background holds no references).
+SceneObject& copyTree(const SceneObject& original, SceneObject& parent) {
+    SceneObject& copy = parent.addChild(original.name());
+    copy.setActive(false);
+    copy.setTag(original.tag());
+    copy.setLayer(original.layer());
+    const Transform& from = original.transform();
+    copy.transform().setLocalPosition(from.localPosition());
+    copy.transform().setLocalEulerAngles(from.localEulerAngles());
+    copy.transform().setLocalScale(from.localScale());
+    for (const auto& c : original.components()) {
+        if (dynamic_cast<const BGScroller*>(c.get())) continue;
+        std::shared_ptr<Behaviour> made = ComponentRegistry::instance().create(c->typeName());
+        if (!made) continue;
+        Behaviour& added = copy.addComponent(made);
+        AssetProblems ignored("background copy");
+        FieldJsonReader::read(added, fieldsToJson(*c), "", ignored);
+        added.setEnabled(c->enabled());
+    }
+    for (const auto& child : original.children()) copyTree(*child, copy);
+    copy.setActive(original.activeSelf());
+    return copy;
+}
+
+}  // namespace
+
+void BGScroller::RepeatStrip() {
+    SceneObject* strip = nullptr;
+    for (auto& child : object().children())
+        if (child->getComponent<SpriteRenderer>()) {
+            strip = child.get();
+            break;
+        }
+    if (!strip) return;
+    Transform& t = strip->transform();
+    float width = strip->getComponent<SpriteRenderer>()->localSize().x * std::fabs(t.localScale().x);
+    if (width <= 0) return;
+    stripWidth_ = width;
+    start_ = transform().localPosition().x;
+    // One strip before and two after: with the group kept within two strips of its start, the
+    // copies always reach past both edges of the screen.
+    for (int k : {-1, 1, 2}) {
+        SceneObject& copy = copyTree(*strip, object());
+        Vec3 at = t.localPosition();
+        copy.transform().setLocalPosition({at.x + k * width, at.y, at.z});
+        if (k % 2 != 0) {
+            Vec3 s = t.localScale();
+            copy.transform().setLocalScale({-s.x, s.y, s.z});
+        }
+    }
 }
 
 void BGScroller::OnMessage(const Message& m) {
@@ -53,6 +114,15 @@ void BGScroller::moveX(float dx) {
     Vec3 p = transform().position();
     p.x -= scrollSpeed * dx;
     transform().setPosition(p);
+    if (stripWidth_ <= 0) return;
+    // Two strips (one plain, one mirrored) make the pattern's period.
+    float period = 2 * stripWidth_ * std::fabs(transform().localScale().x);
+    Vec3 local = transform().localPosition();
+    float x = local.x - start_;
+    float wrapped = x;
+    while (wrapped > 0) wrapped -= period;
+    while (wrapped <= -period) wrapped += period;
+    if (wrapped != x) transform().setLocalPosition({start_ + wrapped, local.y, local.z});
 }
 
 }  // namespace gunline

@@ -13,9 +13,9 @@ void RegisterControls() {
     // The desktop keys of the on-screen controls: A/D run, W jumps, Space fires, as the keyboard
     // operation of the hero has them; arrows, J/K and L for those who prefer them.
     set.keys = {
-        {"A", c(Control::Left)},      {"Left", c(Control::Left)},   {"D", c(Control::Right)},
-        {"Right", c(Control::Right)}, {"W", c(Control::Jump)},      {"Up", c(Control::Jump)},
-        {"Space", c(Control::Shoot)}, {"J", c(Control::Shoot)},     {"K", c(Control::Shoot)},
+        {"A", c(Control::Left)},      {"Left", c(Control::Left)},    {"D", c(Control::Right)},
+        {"Right", c(Control::Right)}, {"W", c(Control::Jump)},       {"Up", c(Control::Jump)},
+        {"Space", c(Control::Shoot)}, {"J", c(Control::Shoot)},      {"K", c(Control::Shoot)},
         {"L", c(Control::AutoFire)},  {"Escape", c(Control::Pause)}, {"P", c(Control::Pause)},
     };
     set.padButtons = {

@@ -328,16 +328,21 @@ void GameController::OnClickSelectGun(int IDGun) {
     setTimeScale(1);
     setActive(CurrentLevel, true);
     if (Hero* h = hero()) h->SetDefaultWeapon(IDGun + 1);
-    if (Image* img = DefaultGun.get();
-        img && IDGun >= 0 && IDGun < static_cast<int>(listSprGun.size())) {
-        img->setSprite(listSprGun[IDGun].name);
-        img->setNativeSize();
-    }
+    ShowDefaultGun(IDGun);
     DataGameGlobal::IDGun = IDGun;
     Prefs::current().setInt(DataGameGlobal::CurrentGun, IDGun);
     Prefs::current().save();
     DataGameGlobal::IDBullet = IDGun + 1;
     setActive(ListGunPopup, false);
+}
+
+void GameController::ShowDefaultGun(int IDGun) {
+    if (Image* img = DefaultGun.get();
+        img && IDGun >= 0 && IDGun < static_cast<int>(listSprGun.size())) {
+        img->setSprite(listSprGun[IDGun].name);
+        img->setNativeSize();
+        img->color = Color::white();  // the icon in its own colours, not the empty slot's
+    }
 }
 
 void GameController::AddImageUpdateGun(int CharacterGun) {
@@ -346,6 +351,7 @@ void GameController::AddImageUpdateGun(int CharacterGun) {
         img && CharacterGun >= 1 && CharacterGun <= static_cast<int>(listSprGun.size())) {
         img->setSprite(listSprGun[CharacterGun - 1].name);
         img->setNativeSize();
+        img->color = Color::white();
     }
     if (Hero* h = hero()) {
         h->SetGunSkin(IDUpdateGun - 1);
@@ -466,16 +472,15 @@ Routine GameController::ActivePlayer(float waitTime, bool activePlayer) {
         MissionManager::Instance->ResetData();
     else
         MissionManager::ResetCounters();
-    if (h) {
-        h->SetGunSkin(DataGameGlobal::IDGun);
-        h->SetUpFiring();
-    }
+    if (h) h->TakeOwnWeapon();
     trace("control_given").add("IDBullet", DataGameGlobal::IDBullet);
     startRoutine(ChangeLayerPlayer(invulnerableTime));
 }
 
 Routine GameController::ChangeLayerPlayer(float waitTime) {
     co_await wait(waitTime);
+    // A hero that died during the intro's grace and revived keeps its revive's shield.
+    if (Hero* h = hero(); h && h->Shielded()) co_return;
     setHeroLayer(layer::Player);
 }
 
@@ -519,8 +524,7 @@ void GameController::SpawnPlayer() {
 // --------------------------------------------------------------------------------------
 
 void GameController::OnMessage(const Message& m) {
-    using Handler = void (GameController::*)();
-    static const std::pair<const char*, Handler> kButtons[] = {
+    static constexpr MessageRow<GameController> kButtons[] = {
         {"OnClickPauseBtn", &GameController::OnClickPauseBtn},
         {"OnClickContinueBtn", &GameController::OnClickContinueBtn},
         {"OnClickShopPopupBtn", &GameController::OnClickShopPopupBtn},
@@ -533,11 +537,10 @@ void GameController::OnMessage(const Message& m) {
         {"OnClickVolumeOnBtn", &GameController::OnClickVolumeOnBtn},
         {"OnClickVolumeOffBtn", &GameController::OnClickVolumeOffBtn},
         {"AddImageDefaultGun", &GameController::AddImageDefaultGun},
+        {"OnClickBackBtn", &GameController::OnClickBackBtn},
+        {"OnClickSelectGun", &GameController::OnClickSelectGun},
     };
-    for (auto& [name, handler] : kButtons)
-        if (m.is(name)) return (this->*handler)();
-    if (m.is("OnClickBackBtn")) return OnClickBackBtn(m.asFloat());
-    if (m.is("OnClickSelectGun")) return OnClickSelectGun(m.asInt());
+    answerMessage(*this, m, kButtons);
 }
 
 void GameController::showPopup(SceneObject* popup) {
@@ -614,6 +617,8 @@ void GameController::OnClickWatchVideo() {
     SoundController::PlayButtonTap();
     setTimeScale(1);
     DataGameGlobal::IsMainScene = false;
+    // No video plays: the reward, a life without charge, comes at once.
+    if (Hero* h = hero()) h->BuyLifeComplete();
 }
 
 void GameController::BackToMain() {

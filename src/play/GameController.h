@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/FieldNeeds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
@@ -20,7 +21,7 @@ class Hero;
 using TemplateName = AssetField<AssetKind::Template>;
 using SpriteName = AssetField<AssetKind::Sprite>;
 
-class GameController : public Behaviour {
+class GameController : public Behaviour, public FieldUser {
     GUNLINE_COMPONENT(GameController)
   public:
     static inline GameController* Instance = nullptr;
@@ -85,6 +86,8 @@ class GameController : public Behaviour {
 
     GameController();
     void describe(FieldVisitor& f) override;
+    /// The weapon buttons show their icons from listSprGun.
+    std::vector<std::string_view> requiredFields() const override { return {"listSprGun"}; }
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -107,6 +110,8 @@ class GameController : public Behaviour {
 
     // --- weapons ----------------------------------------------------------------------------
     void OnClickSelectGun(int IDGun);
+    /// The default-weapon button shows the icon of weapon index IDGun.
+    void ShowDefaultGun(int IDGun);
     void AddImageUpdateGun(int CharacterGun);
     void AddImageDefaultGun();
 

@@ -10,9 +10,8 @@
 #include "platform/core/Scene.h"
 
 namespace gunline {
-namespace {
 
-const StartupHook gamePlayHook(110, [](AppContext& app) {
+void readLevelOptions(AppContext& app) {
     app.claim("--level");
     app.claim("--difficulty");
     app.claim("--hero");
@@ -32,7 +31,5 @@ const StartupHook gamePlayHook(110, [](AppContext& app) {
     if (app.engine.scenes().indexOf("HomeScene") < 0 && app.engine.scenes().nameOf(0).empty())
         app.engine.scenes().registerScene("HomeScene", 0, [](Scene&) {});
     app.startScene = o.level ? "GamePlay" : "HomeScene";
-});
-
-}  // namespace
+}
 }  // namespace gunline

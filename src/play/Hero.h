@@ -66,6 +66,10 @@ class Hero {
     virtual void countKill() {}
     /// The level is won (the exit, or a beaten boss).
     virtual void DoneLevel() {}
+    /// A revive's shield is up: the hero stays invulnerable until it ends by itself.
+    virtual bool Shielded() const { return false; }
+    /// One life granted without charge at game over: the hero revives at once.
+    virtual void BuyLifeComplete() {}
 
     // --- coins, camera, checkpoints, boss arenas ------------------------------------------------
     /// The level's coin score + 1, shown on the HUD.
@@ -96,6 +100,8 @@ class Hero {
     virtual void SetGunSkin(int /*idGun*/) {}
     /// Makes the firing set-up of the current weapon number (DataGameGlobal::IDBullet).
     virtual void SetUpFiring() {}
+    /// Arms the hero with its own weapon (number, set-up, skin and default weapon).
+    virtual void TakeOwnWeapon() {}
     /// Every weapon stops firing.
     virtual void stopAllGun() {}
     virtual void StopFlameThrower() {}

@@ -133,6 +133,13 @@ bool LevelBuild::Build(std::string& error) {
         error = file_ + ": the level needs " + missing;
         return false;
     }
+    // A template that cannot be built would fail in the middle of play; refuse the level now.
+    if (std::vector<std::string> bad = TemplateProblems(*level); !bad.empty()) {
+        engine().destroyImmediate(*level);
+        error = displayPath(file_) + ": the level cannot start, a template it uses cannot be built: " + bad.front() +
+                (bad.size() > 1 ? " (and " + std::to_string(bad.size() - 1) + " more problems)" : "");
+        return false;
+    }
     AddLevelGround(*level);
 
     missingTemplates().clear();
@@ -146,6 +153,21 @@ bool LevelBuild::Build(std::string& error) {
     PlaceSpawnMarker(*level);
     level->setActive(false);
     return true;
+}
+
+std::vector<std::string> LevelBuild::TemplateProblems(SceneObject& level) {
+    std::vector<std::string> names = templateNamesIn(game_.object());
+    for (int i = 0; i < level.transform().childCount(); ++i) {
+        Transform& group = *level.transform().child(i);
+        for (int k = 0; k < group.childCount(); ++k) {
+            SceneObject& child = group.child(k)->object();
+            if (const Substitution* row = substitutionFor(child.name()))
+                names.push_back((game_.*(row->templ)).name);
+            else if (const TiledObject* tiled = child.getComponent<TiledObject>(); tiled && Templates::exists(tiled->type))
+                names.push_back(tiled->type);
+        }
+    }
+    return Templates::problemsReachable(names);
 }
 
 void LevelBuild::Align(SceneObject& level) {

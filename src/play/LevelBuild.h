@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace gunline {
 
@@ -29,6 +30,9 @@ class LevelBuild {
     /// Puts live templates in place of the placeholders among the group's direct children: the
     /// first row of the substitution table whose test a child's name passes decides.
     void ChangePrefab(Transform& group);
+    /// The problems of every template this level would build (its placeholders' and classes',
+    /// the controller's own, and what those name in turn); empty when all can be built.
+    std::vector<std::string> TemplateProblems(SceneObject& level);
     /// A map object that no placeholder row replaces is built from the template its Tiled
     /// class names, when there is one ("CoinManager", "CheckPointManager", "DeathLine",
     /// "SelectGun"): its custom properties set the template's fields of the same name, and a

@@ -19,7 +19,8 @@ void NextLevelCheckpoint::OnCollisionEnter(const Collision& c) {
 void NextLevelCheckpoint::OnTriggerEnter(Collider& other) { Reached(other.object()); }
 
 void NextLevelCheckpoint::Reached(SceneObject& other) {
-    if (!other.compareTag(tag::Player)) return;
+    if (!other.compareTag(tag::Player) || reached_) return;
+    reached_ = true;
     DataGameGlobal::IDLevel += 1;
     if (GameSfxController::Instance) SoundController::PlayEfx(GameSfxController::Instance->fx_game_win);
 }

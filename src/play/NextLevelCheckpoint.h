@@ -1,6 +1,7 @@
 #pragma once
-// NextLevelCheckpoint: a level-end marker. Touching it moves the level number on and plays the
-// win cue.
+// NextLevelCheckpoint: a level-end marker. The hero's first touch moves the level number on
+// and plays the win cue; touching it again does nothing (the win's own progress step counts
+// from the level that was built, so the two never add up to a skipped level).
 
 #include "platform/core/Component.h"
 
@@ -17,6 +18,7 @@ public:
 
 private:
     void Reached(SceneObject& other);
+    bool reached_ = false;
 };
 
 }  // namespace gunline

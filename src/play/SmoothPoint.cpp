@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "data/DataGameGlobal.h"
+#include "data/GameSettings.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Message.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -95,6 +97,13 @@ void SmoothPoint::Start() {
     lastPosX = transform().position().x;
 }
 
+void SmoothPoint::OnMessage(const Message& m) {
+    if (!m.is("shakeCamera")) return;
+    float time = m.asFloat();
+    if (time > 0 && !GameSettings::ScreenShake()) return;
+    Shake(time);
+}
+
 void SmoothPoint::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
@@ -115,6 +124,7 @@ void SmoothPoint::Update() {
             CheckPosCamera();
             if (smooth) SmoothCamera();
         }
+        KeepHeroInPicture();
         ClampToRail();
     }
 
@@ -141,7 +151,30 @@ void SmoothPoint::ClampToRail() {
     transform().setPosition(p);
 }
 
-void SmoothPoint::CheckPosCamera() { smooth = transform().position().x > XMax; }
+void SmoothPoint::CheckPosCamera() {
+    float x = transform().position().x;
+    Hero* hero = Hero::Find();
+    SceneObject* body = hero ? hero->heroObject() : nullptr;
+    bool heroAhead = body && body->activeInHierarchy() && body->transform().position().x > x;
+    smooth = x > XMax || heroAhead;
+}
+
+void SmoothPoint::KeepHeroInPicture() {
+    Hero* hero = Hero::Find();
+    SceneObject* body = hero ? hero->heroObject() : nullptr;
+    if (!body || !body->activeInHierarchy() || !hero->cameraFollows()) return;
+    float half = std::fabs(widthScreenOnWorld / 2) - kInPictureMargin;
+    if (half <= 0) return;
+    Vec3 p = transform().position();
+    float heroX = body->transform().position().x;
+    if (heroX > p.x + half)
+        p.x = heroX - half;
+    else if (heroX < p.x - half)
+        p.x = heroX + half;
+    else
+        return;
+    transform().setPosition(p);
+}
 
 void SmoothPoint::SmoothCamera() {
     Hero* hero = Hero::Find();

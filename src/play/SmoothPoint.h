@@ -35,6 +35,7 @@ public:
     static constexpr float kFollowRateX = 2;        ///< lerp rate per second along x
     static constexpr float kFollowRateY = 1;        ///< lerp rate per second along y
     static constexpr float kCameraZ = -10;
+    static constexpr float kInPictureMargin = 1;     ///< units between the hero and a screen edge
 
     // --- set in the scene ------------------------------------------------------------------
     Ref<SceneObject> deathline;    ///< kept under the camera in x
@@ -73,6 +74,9 @@ public:
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
+    /// "shakeCamera" with the shake time in seconds (0 stops a shake), unless the player turned
+    /// the screen shake off.
+    void OnMessage(const Message& m) override;
 
     void setbgStage(SceneObject* go) { bgStage = go; }
     float getLastObject() const { return XLastObject; }
@@ -80,6 +84,8 @@ public:
     void lockCameraAttackBoss() { isAttackBoss = true; }
     /// Shakes for `time` seconds; 0 stops a shake.
     void Shake(float time) { shakeDuration = time; }
+    /// Facing left, the rail follows while it is right of its left stop, or while the hero is
+    /// right of the camera (a push or a revive put it there).
     void CheckPosCamera();
     /// One follow step toward the hero.
     void SmoothCamera();
@@ -89,6 +95,9 @@ public:
     float rightStop() const;
 
 private:
+    /// The hero stays in the picture, kInPictureMargin inside either edge, whatever pushed it;
+    /// the rail's stops come after.
+    void KeepHeroInPicture();
     void ClampToRail();
     void UpdateFade();
     void UpdateShake();

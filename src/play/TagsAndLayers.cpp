@@ -23,14 +23,22 @@ void RegisterTagsAndLayers() {
         const char* name;
     };
     static constexpr Row kLayers[] = {
-        {layer::Player, "Player"},       {layer::NoDie, "NoDie"},
-        {layer::Enemy, "Enemy"},         {layer::Miniboss, "Miniboss"},
-        {layer::Ground, "Ground"},       {layer::NoColision, "NoColision"},
-        {layer::JumpBoost, "JumpBoost"}, {layer::Box, "Box"},
-        {layer::Rock, "Rock"},           {layer::Coin, "Coin"},
-        {layer::Bullet, "Bullet"},       {layer::BulletEnemy, "BulletEnemy"},
-        {layer::Trigger, "Trigger"},     {layer::Effect, "Effect"},
-        {layer::Background, "Background"}, {layer::FingerPoint, "FingerPoint"},
+        {layer::Player, "Player"},
+        {layer::NoDie, "NoDie"},
+        {layer::Enemy, "Enemy"},
+        {layer::Miniboss, "Miniboss"},
+        {layer::Ground, "Ground"},
+        {layer::NoColision, "NoColision"},
+        {layer::JumpBoost, "JumpBoost"},
+        {layer::Box, "Box"},
+        {layer::Rock, "Rock"},
+        {layer::Coin, "Coin"},
+        {layer::Bullet, "Bullet"},
+        {layer::BulletEnemy, "BulletEnemy"},
+        {layer::Trigger, "Trigger"},
+        {layer::Effect, "Effect"},
+        {layer::Background, "Background"},
+        {layer::FingerPoint, "FingerPoint"},
     };
     for (const Row& r : kLayers) Layers::get().setName(r.index, r.name);
 

@@ -32,6 +32,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/Controls.h"
+#include "play/GameController.h"
 #include "play/GameSfxController.h"
 #include "play/Hero.h"
 #include "play/ObjectPooler.h"
@@ -217,6 +218,7 @@ void PlayerController::Start() {
     setEnabled(true);
     numEnemyKill = 0;
     isNextLevel = isAtkBossDone = isAtkBoss = false;
+    levelInPlay_ = DataGameGlobal::IDLevel;
     moveSpeed = 1.8f;
     ActiveButton();
     CheckIDCharacter();
@@ -226,17 +228,25 @@ void PlayerController::Start() {
     nameSkin.clear();
     for (int i = 1; i <= IDGun::Count; ++i) nameSkin.push_back("gun0" + std::to_string(i));
     GetDameForCharacter();
-    // The level arms the hero in the frame that wakes it, before these damages were read: the
-    // weapon in hand takes its damage now.
-    int weapon = DataGameGlobal::IDGun + 1;
-    if (weapon == 7)
-        PlayerDame = DataGameGlobal::EnergyDame;
-    else if (weapon >= 1 && weapon <= static_cast<int>(Dame.size()))
-        PlayerDame = Dame[static_cast<size_t>(weapon - 1)];
-    SetSkin(DataGameGlobal::IDGun);
+    TakeOwnWeapon();
     trace("hero_ready")
         .add("IDCharacter", DataGameGlobal::IDCharacter)
         .add("IDBullet", DataGameGlobal::IDBullet);
+}
+
+// Each hero starts with its own weapon, whatever the level armed before the hero woke: the
+// weapon number, index, firing set-up, skin, the weapon a revive re-equips and the
+// default-weapon button all follow it, so that nothing counts as a switch yet.
+void PlayerController::TakeOwnWeapon() {
+    int hero = DataGameGlobal::IDCharacter;
+    if (hero >= 0 && hero < DataGameGlobal::HeroCount) DataGameGlobal::IDBullet = hero + 1;
+    int own = DataGameGlobal::IDBullet;
+    if (!CoolDownOf(own)) return;
+    if (Dame.empty()) GetDameForCharacter();  // asked before Start
+    dafaultWeapon = own;
+    SetBulletForCharacter();
+    SetSkin(DataGameGlobal::IDGun);
+    if (GameController::Instance) GameController::Instance->ShowDefaultGun(DataGameGlobal::IDGun);
 }
 
 void PlayerController::CheckIDCharacter() {
@@ -333,13 +343,22 @@ void PlayerController::UpdateKeyButton() {
     if (in.controlUp(Control::Left)) ChangeImage(1);
     if (in.controlDown(Control::Jump)) CharacterJump();
     if (in.controlUp(Control::Jump)) ChangeImage(3);
-    if (in.controlDown(Control::Shoot) && GameSfxController::Instance) {
+    // A press fires at once; held, the fire control goes on firing at the weapon's cooldown,
+    // on the same clock as auto-fire, which spaces its own shots.
+    bool fireNow = in.controlDown(Control::Shoot) ||
+                   (in.control(Control::Shoot) && !isAutoFire && gameClock().time() > NextFire);
+    if (fireNow && GameSfxController::Instance) {
+        NextFire = static_cast<float>(gameClock().time()) + timeAmt;
         auto& clips = GameSfxController::Instance->SfxGun;
         size_t k = static_cast<size_t>(
             std::clamp(DataGameGlobal::IDBullet - 1, 0, static_cast<int>(clips.size()) - 1));
         CharacterShoot(clips.empty() ? std::string_view{} : std::string_view(clips[k].name));
     }
-    if (in.controlUp(Control::Shoot)) ChangeImage(4);
+    if (in.controlUp(Control::Shoot)) {
+        ChangeImage(4);
+        // The flame burns while the fire control is held, unless auto-fire keeps it going.
+        if (!isAutoFire) StopFlameThrower();
+    }
     if (in.controlDown(Control::AutoFire)) OnClickAutoFire();
 }
 
@@ -583,6 +602,7 @@ void PlayerController::CharacterShoot(std::string_view sfxFire) {
     int idGun = DataGameGlobal::IDGun;
     trace("shot")
         .add("IDBullet", DataGameGlobal::IDBullet)
+        .add("IDGun", idGun)
         .add("x", muzzle->position().x)
         .add("y", muzzle->position().y);
     if (const char* tag = SingleShotTag(idGun)) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/FieldNeeds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Layers.h"
@@ -39,7 +40,7 @@ class Transform;
 class Scene;
 
 /// The rest of the game reaches the hero through Hero (play/Hero.h), which this implements.
-class PlayerController : public Behaviour, public Hero {
+class PlayerController : public Behaviour, public Hero, public FieldUser {
     GUNLINE_COMPONENT(PlayerController)
   public:
     // --- game-wide -------------------------------------------------------------------------
@@ -111,6 +112,10 @@ class PlayerController : public Behaviour, public Hero {
 
     ~PlayerController() override;
     void describe(FieldVisitor& f) override;
+    /// The coin flash, the control buttons' looks and the camera lock.
+    std::vector<std::string_view> requiredFields() const override {
+        return {"CharacterGold", "ImageActive", "ImageNotActive", "lockCamera"};
+    }
 
     // --- engine calls ------------------------------------------------------------------------
     void Awake() override;
@@ -163,8 +168,11 @@ class PlayerController : public Behaviour, public Hero {
     void SetAutoFire(bool on) override { DoAutoFire = on; }
     void SetGunSkin(int idGun) override { SetSkin(idGun); }
     void SetUpFiring() override { SetBulletForCharacter(); }
+    /// Each hero starts with its own weapon, whatever the level armed before it woke.
+    void TakeOwnWeapon() override;
     void StopFlameThrower() override;
     SceneObject* FingerPoint() const override { return fingerPoint.get(); }
+    bool Shielded() const override { return shielded_; }
 
     // --- look
     // -------------------------------------------------------------------------------------
@@ -247,7 +255,7 @@ class PlayerController : public Behaviour, public Hero {
     void OnClickBuyCurrentLife();
     void OnClickYesBtn();
     Routine ZoomingScreenShot();
-    void BuyLifeComplete();
+    void BuyLifeComplete() override;
     void StartZooming();
     void ReloadScene();
     /// The level is won (the "NextLevel" exit or a beaten boss).
@@ -275,6 +283,9 @@ class PlayerController : public Behaviour, public Hero {
 
     Scene* heroScene_ = nullptr;  ///< where this hero is put in (Hero::PutIn)
     int lastTracedWeapon_ = 0;
+    int levelInPlay_ = 0;      ///< the level number as the hero found it; the win moves on from it
+    InvokeId neverDieCall_{};  ///< the pending end of the revive's shield
+    bool shielded_ = false;    ///< a revive's shield is up
     bool controlsLocked_ = false;  ///< revived but the controls are not back yet
 };
 

@@ -8,6 +8,7 @@
 #include "data/DataGameGlobal.h"
 #include "data/RateTexts.h"
 #include "data/RatingRecord.h"
+#include "objects/CoinPickup.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Engine.h"
@@ -27,6 +28,7 @@
 #include "play/TagsAndLayers.h"
 #include "play/SkeletonAnimController.h"
 #include "play/SmoothPoint.h"
+#include "play/SoundController.h"
 #include "player/PlayerController.h"
 
 namespace gunline {
@@ -54,16 +56,14 @@ void showPopup(SceneObject* o, bool on) {
 }  // namespace
 
 void PlayerController::OnMessage(const Message& m) {
-    using Handler = void (PlayerController::*)();
-    static const std::pair<const char*, Handler> kButtons[] = {
+    static constexpr MessageRow<PlayerController> kButtons[] = {
         {"OnClickBuyCurrentLife", &PlayerController::OnClickBuyCurrentLife},
         {"OnClickYesBtn", &PlayerController::OnClickYesBtn},
         {"OnRateMeButton", &PlayerController::OnRateMeButton},
         {"OnDislikeButton", &PlayerController::OnDislikeButton},
         {"OnNoThanks", &PlayerController::OnNoThanks},
     };
-    for (auto& [name, handler] : kButtons)
-        if (m.is(name)) return (this->*handler)();
+    answerMessage(*this, m, kButtons);
 }
 
 // --- decisions ------------------------------------------------------------------------------
@@ -125,7 +125,11 @@ Routine PlayerController::WaitRevive() {
 
     controlsLocked_ = true;
     startRoutine(ActiveRigid(kPlaceDelay));
-    invoke([this] { NeverDie(); }, neverDie);
+    // Each revive's shield lasts its full time: an earlier revive's end of shield still
+    // pending would cut this one short.
+    cancelInvoke(neverDieCall_);
+    shielded_ = true;
+    neverDieCall_ = invoke([this] { NeverDie(); }, neverDie);
     IsDie = false;
     co_return;
 }
@@ -160,6 +164,8 @@ Routine PlayerController::ActiveBtn(float waitTime) {
 }
 
 void PlayerController::NeverDie() {
+    shielded_ = false;
+    neverDieCall_ = {};
     if (shieldSkeleton) show(&shieldSkeleton->object(), false);
     setHeroLayer(layer::Player);
 }
@@ -185,21 +191,31 @@ Routine PlayerController::SlowMotion() {
 Routine PlayerController::TakeScreenshot() {
     co_await endOfFrame();
     if (gameOver) show(&gameOver->object(), false);
-    showPopup(gameOverPopup.get(), true);
     if (GameController::Instance) show(GameController::Instance->pausePopup.get(), false);
-    if (Renderer* renderer = Renderer::current())
-        if (screenshotPreview) screenshotPreview->setSprite(renderer->captureScreen());
+    // The picture is of the level as it was: taken before the popup (and its preview) show.
+    if (Renderer* renderer = Renderer::current(); renderer && screenshotPreview) {
+        SceneObject& preview = screenshotPreview->object();
+        bool shown = preview.activeSelf();
+        preview.setActive(false);
+        screenshotPreview->setSprite(renderer->captureScreen());
+        preview.setActive(shown);
+    }
+    if (coinText) coinText->text = std::to_string(DataGameGlobal::CoinOfPlayer);
+    if (GameController::Instance)
+        if (Text* t = GameController::Instance->scoreGameOver.get()) t->text = std::to_string(numScore);
+    showPopup(gameOverPopup.get(), true);
     gameClock().setTimeScale(0);
 }
 
 void PlayerController::OnClickBuyCurrentLife() {
+    SoundController::PlayButtonTap();
     if (DataGameGlobal::CoinOfPlayer < kLifePrice) {
         showPopup(addNotipopup.get(), true);
         return;
     }
     gameClock().setTimeScale(1);
     if (isBuy) return;
-    DataGameGlobal::CoinOfPlayer -= kLifePrice;
+    SetBalance(DataGameGlobal::CoinOfPlayer - kLifePrice);
     if (coinText) coinText->text = std::to_string(DataGameGlobal::CoinOfPlayer);
     CurrentLife = 1;
     if (!LifePLayer.empty()) show(LifePLayer[0].get(), true);
@@ -208,6 +224,7 @@ void PlayerController::OnClickBuyCurrentLife() {
 }
 
 void PlayerController::OnClickYesBtn() {
+    SoundController::PlayButtonTap();
     show(addNotipopup.get(), false);
 }
 
@@ -304,7 +321,8 @@ Routine PlayerController::ActiveMissionPopup(float waitTime) {
 void PlayerController::AdvanceProgress() {
     Prefs& prefs = Prefs::current();
     const std::string key = DataGameGlobal::ProgressKey(DataGameGlobal::DifficultLevel);
-    const int finished = DataGameGlobal::IDLevel;
+    // The level that was won, even if a level-end marker moved the number on already.
+    const int finished = levelInPlay_ > 0 ? levelInPlay_ : DataGameGlobal::IDLevel;
     LevelAdvance next =
         AdvanceLevel(finished, DataGameGlobal::IsUserSelectLevel, prefs.getInt(key));
     DataGameGlobal::IDLevel = next.IDLevel;
@@ -342,17 +360,20 @@ void PlayerController::ShowRateGame() {
 }
 
 void PlayerController::OnRateMeButton() {
+    SoundController::PlayButtonTap();
     show(ratePopup.get(), false);
     RatingRecord::StoreRate();
     Device::openUrl(rateUrl);
 }
 
 void PlayerController::OnDislikeButton() {
+    SoundController::PlayButtonTap();
     show(ratePopup.get(), false);
     RatingRecord::StoreDislike();
 }
 
 void PlayerController::OnNoThanks() {
+    SoundController::PlayButtonTap();
     show(ratePopup.get(), false);
     RatingRecord::StoreNoThanks();
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "play/GameController.h"
 #include "play/Hero.h"
+#include "play/SoundController.h"
 #include "play/TagsAndLayers.h"
 
 namespace gunline {
@@ -81,10 +82,12 @@ void SelectGun::OnCollisionEnter(const Collision& c) {
         if (index < game->listSprGun.size()) {
             icon.setSprite(game->listSprGun[index].name);
             icon.setNativeSize();
+            icon.color = Color::white();
         }
         if (Button* button = icon.object().getComponent<Button>()) {
             button->removeAllOnClick();
             button->addOnClick([] {
+                SoundController::PlayButtonTap();
                 if (GameController::Instance) GameController::Instance->AddImageUpdateGun(GameController::IDUpdateGun);
             });
         }

@@ -158,8 +158,10 @@ void buildDemo(Scene& s) {
     b.onClickEvents.back().target = &ctl;
 }
 
-const StartupHook demoScene(30, [](AppContext& app) { app.engine.scenes().registerScene("Demo", -1, buildDemo); });
-
 }  // namespace
+
+void registerDemoScene(AppContext& app) {
+    app.engine.scenes().registerScene("Demo", -1, buildDemo);
+}
 
 }  // namespace gunline

@@ -94,6 +94,9 @@ TEST_F(PlayerPrefsXTest, BooleansAreIntsThatReadTrueOnlyWhenOne) {
         prefs->setInt("odd", stored);
         EXPECT_FALSE(PlayerPrefsX::GetBool("odd")) << stored;
     }
+    // Text reads as an int only where it is one exactly.
     prefs->setString("text", "1");
-    EXPECT_FALSE(PlayerPrefsX::GetBool("text"));
+    EXPECT_TRUE(PlayerPrefsX::GetBool("text"));
+    prefs->setString("words", "yes");
+    EXPECT_FALSE(PlayerPrefsX::GetBool("words"));
 }

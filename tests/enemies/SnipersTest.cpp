@@ -28,9 +28,7 @@
 #include "play/SkeletonAnimController.h"
 #include "player/PlayerController.h"
 
-#if __has_include("menus/MissionManager.h")
 #include "menus/MissionManager.h"
-#endif
 
 namespace gunline::testing {
 
@@ -86,7 +84,7 @@ class SniperTest : public EnemyTest {
     std::vector<double>& starts(SceneObject& o, const std::string& name) {
         auto& list = starts_[name];
         o.getComponent<SkeletonAnimation>()->state().onStart.add(
-            [this, &list, name](TrackEntry& e) {
+            [&list, name](TrackEntry& e) {
                 if (e.name() == name) list.push_back(gameClock().time());
             });
         return list;
@@ -173,9 +171,7 @@ TEST_F(SniperTest, GunmanShotRunsIntoTheHero) {
 TEST_F(SniperTest, GunmanDiesOnceWithFiveCoinsAndStillFlashesAfterwards) {
     floor(-30, 30);
     placeHero({-20, 1});
-#ifdef ENEMY_TESTS_HAVE_MISSIONS
     MissionManager::NumAllEnemy = 3;
-#endif
     SceneObject& s = spawn("Sniper01", {0, 1});
     Ref<SceneObject> ref(&s);
     frames(1);
@@ -190,10 +186,8 @@ TEST_F(SniperTest, GunmanDiesOnceWithFiveCoinsAndStillFlashesAfterwards) {
     EXPECT_EQ(liveCount("Coin 1"), 5);
     EXPECT_EQ(liveCount("Copper") + liveCount("Silver"), 0);
     EXPECT_EQ(heroKills, 1);
-#ifdef ENEMY_TESTS_HAVE_MISSIONS
     EXPECT_EQ(MissionManager::NumAllEnemy, 2);
     EXPECT_EQ(MissionManager::NumKillEnemy, 1);
-#endif
     EXPECT_FALSE(s.getComponent<BoxCollider>()->enabled());
     EXPECT_EQ(events("enemy_died").size(), 1u);
     EXPECT_EQ(events("hit").size(), 4u);
@@ -413,9 +407,7 @@ TEST_F(SniperTest, RiflemanShootsAtItsRateWithinRangeTowardTheHero) {
 TEST_F(SniperTest, RiflemanBurstsIntoThreeCoinsOrThreeSilverAndCountsNoKill) {
     floor(-30, 30);
     placeHero({-20, 1});
-#ifdef ENEMY_TESTS_HAVE_MISSIONS
     MissionManager::NumAllEnemy = 4;
-#endif
     std::set<int> kinds;
     for (int i = 0; i < 12; ++i) {
         SceneObject& s = spawn("Sniper04", {0, 1});
@@ -435,10 +427,8 @@ TEST_F(SniperTest, RiflemanBurstsIntoThreeCoinsOrThreeSilverAndCountsNoKill) {
     }
     EXPECT_EQ(kinds.size(), 2u) << "both drops turn up";
     EXPECT_EQ(heroKills, 0);
-#ifdef ENEMY_TESTS_HAVE_MISSIONS
     EXPECT_EQ(MissionManager::NumAllEnemy, 4);
     EXPECT_EQ(MissionManager::NumKillEnemy, 0);
-#endif
 }
 
 TEST_F(SniperTest, RiflemanKilledWhileTheHeroIsDeadStaysWithoutItsBurst) {

@@ -72,7 +72,7 @@ protected:
         return g;
     }
     // --- the stand-in hero -----------------------------------------------------------------
-    SceneObject* heroObject() override { return heroBody; }
+    SceneObject* heroObject() override { return heroBody.get(); }
     int weaponDamage() const override { return heroDame; }
     void AddCoin() override {
         if (onAddCoin) onAddCoin();
@@ -109,7 +109,7 @@ protected:
     TweenSystem tweens;
     std::unique_ptr<Prefs> prefs;
     int heroDame = 10;
-    SceneObject* heroBody = nullptr;  ///< none: the stand-in has no position
+    Ref<SceneObject> heroBody;  ///< none: the stand-in has no position
     std::function<void()> onAddCoin, onShake;
 
 private:

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -49,6 +52,28 @@ TEST_F(Background, ScrollsByItsFactorOnMoveX) {
     g.scrollSpeed = 0.25f;
     g.object().sendMessage("moveX", 2.0f);
     EXPECT_FLOAT_EQ(g.transform().position().x, -0.5f);
+}
+
+TEST_F(Background, ItsArtRepeatsWithoutEndAndEveryOtherCopyIsMirrored) {
+    BGScroller& g = group({{0, 10}});  // one strip, 40 wide
+    g.scrollSpeed = 0.6f;
+    ASSERT_FLOAT_EQ(g.stripWidth(), 40);
+    ASSERT_EQ(g.object().children().size(), 4u) << "the strip and three copies";
+    // However far the camera goes either way, strips cover the screen's width around 0.
+    for (float moved = 0; moved < 3000; moved += 7.5f) {
+        g.object().sendMessage("moveX", moved < 1500 ? 7.5f : -15.0f);
+        float lowest = 1e9f, highest = -1e9f;
+        for (auto& strip : g.object().children()) {
+            float x = strip->transform().position().x;
+            lowest = std::min(lowest, x - 20);
+            highest = std::max(highest, x + 20);
+            bool mirrored = strip->transform().localScale().x < 0;
+            float k = std::round((strip->transform().localPosition().x) / 40);
+            EXPECT_EQ(mirrored, static_cast<int>(std::fabs(k)) % 2 == 1);
+        }
+        ASSERT_LE(lowest, -8.9f) << "after " << moved;
+        ASSERT_GE(highest, 8.9f) << "after " << moved;
+    }
 }
 
 }  // namespace

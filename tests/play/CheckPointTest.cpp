@@ -80,6 +80,11 @@ TEST_F(CheckPoints, TheLevelEndMarkerMovesTheLevelOn) {
     run(1);
     seconds(1.5);
     EXPECT_EQ(DataGameGlobal::IDLevel, 8);
+    run(-1);  // back over it and on again: still one level on
+    seconds(1.5);
+    run(1);
+    seconds(1.5);
+    EXPECT_EQ(DataGameGlobal::IDLevel, 8);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "RailFixture.h"
+#include "data/GameSettings.h"
+#include "platform/store/Prefs.h"
 
 using namespace gunline;
 using namespace gunline::testing;
@@ -105,6 +107,51 @@ TEST_F(Rail, ShakesItsRigAndSettlesBack) {
     seconds(0.5);
     EXPECT_EQ(rig.localPosition(), Vec3{});
     EXPECT_EQ(rail->shakeDuration, 0);
+}
+
+TEST_F(Rail, TheHerosShakeMessageShakesTheRigForItsTimeUnlessTheSwitchIsOff) {
+    Prefs store;
+    store.makeCurrent();
+    hero = &makeHero({10, 0});
+    rail = &makeRail({10, 0});
+    begin();
+    seconds(10);  // settled on the hero's look-ahead
+    Transform& rig = *rail->transform().parent();
+    float railX = cameraX();
+    hero->shakeCamera(0.5f);
+    frames(1);
+    EXPECT_GT(rail->shakeDuration, 0.4f);
+    EXPECT_NE(rig.localPosition(), Vec3{});
+    seconds(0.45);
+    EXPECT_NE(rig.localPosition(), Vec3{}) << "still shaking near the end of its time";
+    seconds(0.1);
+    EXPECT_EQ(rig.localPosition(), Vec3{}) << "back where the rail holds it";
+    EXPECT_NEAR(cameraX(), railX, 0.05f);
+
+    GameSettings::SetSwitch(GameSettings::KeyScreenShake, false);
+    hero->shakeCamera(0.5f);
+    frames(5);
+    EXPECT_EQ(rig.localPosition(), Vec3{});
+}
+
+TEST_F(Rail, APushedHeroStaysInThePictureWhileFacingLeftAtTheLeftLimit) {
+    hero = &makeHero({0.29f, 0});
+    rail = &makeRail({0.29f, 0});
+    begin();
+    PlayerController::isRight = DataGameGlobal::IsRight = false;
+    seconds(1);
+    ASSERT_NEAR(cameraX(), SmoothPoint::kLeftMargin, 1e-4) << "resting at the left limit";
+    // Two troops shove the hero right while it still faces left and the player does nothing.
+    float halfWidth = 17.7778f / 2;
+    for (int i = 0; i < 120; ++i) {
+        Vec3 p = hero->transform().position();
+        hero->transform().setPosition({p.x + 0.125f, p.y, p.z});
+        frames(1);
+        EXPECT_LE(hero->transform().position().x, cameraX() + halfWidth) << "frame " << i;
+    }
+    ASSERT_NEAR(hero->transform().position().x, 15.29f, 0.05f);
+    seconds(6);
+    EXPECT_NEAR(cameraX(), 15.29f - 17.7778f / 6, 0.05f) << "following again, looking left";
 }
 
 }  // namespace

@@ -109,10 +109,11 @@ class HeroTest : public ::testing::Test {
         if (groundTag) makeGround({0, kGroundTop - 0.5f}, {400, 1}, groundTag);
         makeSound();
         makePool();
-        PlayerController::dafaultWeapon = weapon;
         makeHero({heroX, kGroundTop + 1});
         frames(1);
-        // As the level's weapon choice and the spawn do once the hero has started.
+        // The hero has started on its own weapon; as a weapon chosen for the level would, this
+        // one becomes the weapon in hand and the one a revive re-equips.
+        PlayerController::dafaultWeapon = weapon;
         DataGameGlobal::IDBullet = weapon;
         hero->SetBulletForCharacter();
         hero->SetSkin(DataGameGlobal::IDGun);
@@ -125,7 +126,7 @@ class HeroTest : public ::testing::Test {
     SceneObject& makeGround(Vec2 at, Vec2 size, const char* tag = "Ground") {
         SceneObject& o = engine.createObject(tag);
         o.setTag(tag);
-        int layer = layerIndex(tag);
+        int layer = Layers::get().index(tag);  // a tag that names no layer ("Untagged") is on "Default"
         o.setLayer(layer >= 0 ? layer : layerIndex("Default"));
         o.transform().setPosition({at.x, at.y, 0});
         o.addComponent<BoxCollider>().setSize(size);

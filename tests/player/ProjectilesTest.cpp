@@ -206,6 +206,31 @@ TEST_F(Projectiles, ARocketFiredLeftFliesLeftAndBlastsEverythingWithinThree) {
     EXPECT_EQ(liveCount("EffBulletColEnemy4"), 1);
 }
 
+/// The camera's side of "shakeCamera": the shake times it was asked for.
+class ShakeProbe : public Behaviour {
+    GUNLINE_COMPONENT(ShakeProbe)
+  public:
+    std::vector<float> shakes;
+    void OnMessage(const Message& m) override {
+        if (m.is("shakeCamera")) shakes.push_back(m.asFloat());
+    }
+};
+
+TEST_F(Projectiles, ARocketsExplosionShakesTheCamera) {
+    SceneObject& camera = engine.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    auto& probe = camera.addComponent<ShakeProbe>();
+    build(7);
+    makeTarget({muzzle().x + 3, muzzle().y});
+    tap("shoot");
+    auto rockets = live("Rocket");
+    ASSERT_EQ(rockets.size(), 1u);
+    for (int i = 0; i < 120 && rockets[0]->activeSelf(); ++i) frames(1);
+    ASSERT_FALSE(rockets[0]->activeSelf()) << "exploded";
+    ASSERT_EQ(probe.shakes.size(), 1u);
+    EXPECT_FLOAT_EQ(probe.shakes[0], 0.5f) << "the hero's shake time";
+}
+
 class Flame : public Projectiles, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Flame, DamagesOnEntryThenEachTimeItsOneAccumulatorPassesATenth) {

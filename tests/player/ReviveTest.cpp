@@ -18,6 +18,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "play/GameController.h"
 #include "play/RailFixture.h"
 #include "play/SkeletonAnimController.h"
 #include "scenarios/Scenario.h"
@@ -158,6 +159,42 @@ TEST_F(HeroEnd, LethalHitsDuringTheShieldAreIgnored) {
     hero->CharacterDie();
     EXPECT_FALSE(hero->IsDie);
     EXPECT_EQ(hero->CurrentLife, 4);
+}
+
+TEST_F(HeroEnd, ASecondReviveKeepsItsWholeShieldDespiteTheFirstOnesPendingEnd) {
+    layOut({0, 0});
+    die();
+    at(4);  // revived at 1.2 s, its shield pending until 6.2 s
+    ASSERT_FALSE(hero->IsDie);
+    hero->setHeroLayer("Player");  // a fall out of the map kills through the shield
+    die();  // revived again at 1.2 s: its shield lasts until 6.2 s after this death
+    at(3);
+    EXPECT_TRUE(onLayer("NoDie")) << "past the first revive's end of shield";
+    EXPECT_TRUE(hero->shieldSkeleton->object().activeSelf());
+    at(6.15);
+    EXPECT_TRUE(onLayer("NoDie"));
+    at(6.25);
+    EXPECT_TRUE(onLayer("Player"));
+}
+
+TEST_F(HeroEnd, ADeathDuringTheIntrosGraceRevivesWithTheWholeShield) {
+    // The level's intro keeps the hero on "NoDie" for its first 2 s and then puts it on
+    // "Player"; a revive in between keeps its own shield.
+    layOut({0, 0});
+    SceneObject& level = engine.createObject("GameController");
+    auto& gc = level.addComponent<GameController>();
+    gc.setEnabled(false);  // only its intro's timeline, no level build
+    gc.Player = &hero->object();
+    frames(1);
+    hero->setHeroLayer("Player");
+    die();
+    gc.startRoutine(gc.ChangeLayerPlayer(2));
+    at(2.5);
+    EXPECT_TRUE(onLayer("NoDie")) << "the intro's grace ended during the revive";
+    at(6.15);
+    EXPECT_TRUE(onLayer("NoDie"));
+    at(6.25);
+    EXPECT_TRUE(onLayer("Player"));
 }
 
 TEST_F(HeroEnd, BeforeAnyCheckpointTheHeroGoesBackToWhereItSpawned) {
@@ -346,6 +383,19 @@ INSTANTIATE_TEST_SUITE_P(HeroEnd, LevelWin,
                                            WinCase{10, true, 10, 11, 11, true},
                                            WinCase{45, false, 45, 45, 45, false},
                                            WinCase{45, true, 45, 45, 45, false}));
+
+TEST_F(HeroEnd, ALevelEndMarkerAndTheWinTogetherMoveTheLevelOnOnce) {
+    DataGameGlobal::IDLevel = 7;
+    DataGameGlobal::IsUserSelectLevel = true;
+    layOut({0, 0});
+    // The marker moves the number on as the hero touches it, then the exit wins the level.
+    DataGameGlobal::IDLevel += 1;
+    hero->DoneLevel();
+    die();
+    at(4.1);
+    EXPECT_EQ(DataGameGlobal::IDLevel, 8);
+    EXPECT_EQ(prefs.getInt(DataGameGlobal::ProgressKey(0)), 8);
+}
 
 class HeroVictory : public HeroEnd {
   protected:

@@ -55,6 +55,20 @@ TEST(GamePlayIntro, TheHeroSpawnsAfterTheDoorsAndIsInvulnerableForTwoSeconds) {
     EXPECT_EQ((*object(later.state, "Player"))["layer"], "Player");
 }
 
+TEST(GamePlayIntro, ControlAndTheHerosLayerComeToTheFrameAfterTheBuild) {
+    // The build's frame counts as time 0 of the intro: the spawn 4 s later, control at 6.3 s
+    // and "Player" at 8.3 s, each on the frame that reaches its time and not a frame before.
+    GameRun run = runGame({"--level", "5", "--frames", "498"}, true);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    double built = run.events("level_built").at(0)["t"];
+    EXPECT_NEAR(double(run.events("hero_spawned").at(0)["t"]) - built, 4.0, 1e-3);
+    EXPECT_NEAR(double(run.events("control_given").at(0)["t"]) - built, 6.3, 1e-3);
+    EXPECT_NEAR(double(run.state["time"]) - built, 8.3 - 1.0 / 60, 1e-3);
+    EXPECT_EQ((*object(run.state, "Player"))["layer"], "NoDie") << "a frame before 8.3 s";
+    GameRun next = runGame({"--level", "5", "--frames", "499"}, true);
+    EXPECT_EQ((*object(next.state, "Player"))["layer"], "Player") << "at 8.3 s";
+}
+
 const json* component(const json& object, const std::string& type) {
     for (const json& c : object["components"])
         if (c.value("type", "") == type) return &c;

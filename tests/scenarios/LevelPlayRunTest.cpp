@@ -19,7 +19,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr double kControl = 6.3;     // the hero wakes and takes control
+[[maybe_unused]] constexpr double kControl = 6.3;  // the hero wakes and takes control
 constexpr double kVulnerable = 8.3;  // its first 2 s on "NoDie" are over
 
 std::string mapFile(const std::string& name) {
@@ -27,14 +27,14 @@ std::string mapFile(const std::string& name) {
 }
 
 GameRun play(const std::string& map, double seconds, const std::vector<std::string>& input = {},
-             int difficulty = 0) {
+             int difficulty = 0, int hero = 0) {
     std::string in = tempDir("level-input") + "/input.jsonl";
     std::ofstream file(in);
     for (const std::string& line : input) file << line << "\n";
     file.close();
     return runGame(
         {"--level", "5", "--level-file", mapFile(map), "--difficulty", std::to_string(difficulty),
-         "--input", in, "--seconds", std::to_string(seconds)},
+         "--hero", std::to_string(hero), "--input", in, "--seconds", std::to_string(seconds)},
         true);
 }
 
@@ -94,7 +94,8 @@ TEST(LevelPlayRun, ShootingATroopKillsItAndCountsTheKillHardTakesFourTimesTheHit
         int hits;
     };
     for (Case c : {Case{0, 4}, Case{2, 16}}) {
-        GameRun run = play("troop_pen.tmx", 11, {kAutoFireOn[0], kAutoFireOn[1]}, c.difficulty);
+        // Hero 4 carries the grenade launcher.
+        GameRun run = play("troop_pen.tmx", 11, {kAutoFireOn[0], kAutoFireOn[1]}, c.difficulty, 4);
         ASSERT_EQ(run.exitCode, 0) << run.stderrText;
         auto hits = run.events("hit");
         ASSERT_FALSE(hits.empty()) << "the hero's grenades reach the troop";

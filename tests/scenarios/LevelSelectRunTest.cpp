@@ -237,8 +237,8 @@ TEST(LevelSelectRun, WhatIsOpenFollowsTheStoredProgress) {
          }},
         {"pad: the same with the D-pad, A and B",
          {{"0", 44}},
-         {"key:PadUp", "key:PadUp", "key:PadUp", "key:PadUp", "key:PadUp", "key:PadA",
-          "key:PadDown", "key:PadA", "key:PadB"},
+         {"key:Pad Up", "key:Pad Up", "key:Pad Up", "key:Pad Up", "key:Pad Up", "key:Pad A",
+          "key:Pad Down", "key:Pad A", "key:Pad B"},
          [](const Screen& s) {
              ASSERT_EQ(s.popups().size(), 1u);
              EXPECT_EQ((*s.object("LevelManager/Popups/NotiLevelPopup"))["scale"][0], 0);

@@ -41,4 +41,17 @@ TEST(SceneFlowRun, TheTitleLeadsThroughTheMenuIntoTheStoredLevel) {
     EXPECT_NEAR(double(loaded[2]["t"]) - double(loaded[1]["t"]), 1.0, 0.05);
 }
 
+TEST(SceneFlowRun, ReturnSpaceOrThePadsAOnTheTitleOpenTheMenu) {
+    for (std::string key : {"Return", "Space", "Pad A"}) {
+        std::string input = tempDir("title-key") + "/input.jsonl";
+        std::ofstream(input) << R"({"t":0.5,"key":")" << key << R"(","down":true})" << "\n"
+                             << R"({"t":0.6,"key":")" << key << R"(","down":false})" << "\n";
+        GameRun run = runGame({"--input", input, "--seconds", "1"});
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        auto loaded = run.events("scene_loaded");
+        ASSERT_EQ(loaded.size(), 2u) << key;
+        EXPECT_EQ(loaded[1]["name"], "LoadingScene") << key;
+    }
+}
+
 }  // namespace

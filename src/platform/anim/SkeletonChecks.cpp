@@ -22,7 +22,7 @@ std::vector<std::string> checkTemplateUsers() {
     // An engine of its own: the trees are built switched off (no Awake) and go with it.
     Engine engine;
     for (const std::string& name : Templates::names()) {
-        const Template* t = Templates::get(name);
+        const Template* t = Templates::read(name);
         if (!t || !t->ok()) continue;  // the template check lists those
         SceneObject& root = engine.instantiate([&](SceneObject& o) {
             AssetProblems ignored(t->file());
@@ -35,8 +35,10 @@ std::vector<std::string> checkTemplateUsers() {
     return problems;
 }
 
-const StartupHook kSkeletonChecks(22, [](AppContext&) {
-    static bool added = false;  // hooks may run more than once in one process (tests)
+}  // namespace
+
+void addSkeletonChecks(AppContext&) {
+    static bool added = false;  // start-up may run more than once in one process (tests)
     if (added) return;
     added = true;
     AssetCheck::addNameCheck(AssetKind::Skeleton, [](const std::string& name) {
@@ -45,7 +47,5 @@ const StartupHook kSkeletonChecks(22, [](AppContext&) {
     });
     AssetCheck::add("skeletons", checkAllSkeletons);
     AssetCheck::add("animations of skeleton users", checkTemplateUsers);
-});
-
-}  // namespace
+}
 }  // namespace gunline

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetCheck.h"
+#include "platform/core/ContentFile.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
 namespace gunline {
@@ -35,7 +37,20 @@ class Reader {
         auto it = j.find(key);
         if (it == j.end()) return fallback;
         if (!it->is_number()) fail(path + "/" + key, "expected a number");
+        if (!withinContentBound(it->get<double>())) fail(path + "/" + key, std::string("expected ") + kBoundedNumber);
         return it->get<float>();
+    }
+    /// A key the format does not have is most likely a typo, which would leave its default
+    /// in place unseen: each one is a warning.
+    void known(const json& j, const std::string& path, std::initializer_list<const char*> keys) const {
+        if (!j.is_object()) return;
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; })) {
+                std::string list;
+                for (const char* k : keys) list += (list.empty() ? "" : ", ") + std::string(k);
+                Log::warn(file_, ": ", path.empty() ? "" : path, "/", it.key(), ": unknown key (expected one of: ",
+                          list, ")");
+            }
     }
     float requiredNumber(const json& j, const char* key, const std::string& path) const {
         if (!j.contains(key)) fail(path + "/" + key, "missing (a number)");
@@ -64,7 +79,8 @@ class Reader {
                 return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
             }
         } else if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
-                   std::all_of(j.begin(), j.end(), [](const json& c) { return c.is_number(); })) {
+                       std::all_of(j.begin(), j.end(),
+                               [](const json& c) { return c.is_number() && withinContentBound(c.get<double>()); })) {
             return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
                     j.size() == 4 ? j[3].get<float>() : 1.0f};
         }
@@ -115,8 +131,13 @@ Attachment readShape(const Reader& r, const json& j, const std::string& name,
     a.rotation = r.number(j, "rotation", path, 0);
     a.width = r.number(j, "width", path, 1);
     a.height = r.number(j, "height", path, 1);
-    a.segments = static_cast<int>(r.number(j, "segments", path, 24));
-    if (a.segments < 3) r.fail(path + "/segments", "expected at least 3");
+    r.known(j, path,
+            {"type", "x", "y", "rotation", "width", "height", "segments", "fill", "fillTop", "outline",
+             "outlineWidth", "points", "sprite"});
+    const float segments = r.number(j, "segments", path, 24);
+    if (!(segments >= 3 && segments <= kMaxShapeSegments))
+        r.fail(path + "/segments", "expected 3 to " + std::to_string(kMaxShapeSegments));
+    a.segments = static_cast<int>(segments);
     a.fill = r.color(j, "fill", path, Color::white());
     if (j.contains("fillTop")) a.fillTop = r.color(j["fillTop"], path + "/fillTop");
     if (j.contains("outline")) a.outline = r.color(j["outline"], path + "/outline");
@@ -127,11 +148,14 @@ Attachment readShape(const Reader& r, const json& j, const std::string& name,
         const json& pts = r.array(j["points"], path + "/points");
         for (size_t i = 0; i < pts.size(); ++i) {
             const json& p = pts[i];
-            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number() ||
+                !withinContentBound(p[0].get<double>()) || !withinContentBound(p[1].get<double>()))
                 r.fail(path + "/points/" + std::to_string(i), "expected a point [x, y]");
             a.points.push_back({p[0].get<float>(), p[1].get<float>()});
         }
         if (a.points.size() < 3) r.fail(path + "/points", "expected at least 3 points");
+        if (a.points.size() > kMaxShapeSegments)
+            r.fail(path + "/points", "expected at most " + std::to_string(kMaxShapeSegments) + " points");
     }
     if (a.type == ShapeType::Image) a.sprite = r.requiredString(j, "sprite", path);
     return a;
@@ -146,6 +170,7 @@ void sortKeys(std::vector<K>& keys) {
 Animation readAnimation(const Reader& r, const SkeletonData& d, const json& j,
                         const std::string& name, const std::string& path) {
     r.object(j, path);
+    r.known(j, path, {"bones", "slots", "events", "duration"});
     Animation a;
     a.name = name;
     float last = 0;
@@ -178,6 +203,7 @@ Animation readAnimation(const Reader& r, const SkeletonData& d, const json& j,
                 for (size_t i = 0; i < keys.size(); ++i) {
                     const std::string p = kp + "/" + std::to_string(i);
                     BoneTimeline::Key k{keyTime(keys[i], p), 0, 0, r.curve(keys[i], p)};
+                    r.known(keys[i], p, {"time", "curve", "angle", "x", "y"});
                     if (tl.kind == BoneTimeline::Rotate) {
                         k.a = r.requiredNumber(keys[i], "angle", p);
                     } else {
@@ -207,6 +233,10 @@ Animation readAnimation(const Reader& r, const SkeletonData& d, const json& j,
                 for (size_t i = 0; i < keys.size(); ++i) {
                     const std::string p = kp + "/" + std::to_string(i);
                     float t = keyTime(keys[i], p);
+                    if (kind == "attachment")
+                        r.known(keys[i], p, {"time", "name"});
+                    else
+                        r.known(keys[i], p, {"time", "color", "curve"});
                     if (kind == "attachment") {
                         if (!keys[i].contains("name"))
                             r.fail(p + "/name", "missing (an attachment name or null)");
@@ -239,6 +269,7 @@ Animation readAnimation(const Reader& r, const SkeletonData& d, const json& j,
             const std::string p = ep + "/" + std::to_string(i);
             EventKey k;
             k.time = keyTime(list[i], p);
+            r.known(list[i], p, {"time", "name", "int", "float", "string"});
             std::string n = r.requiredString(list[i], "name", p);
             k.event = d.findEvent(n);
             if (k.event < 0)
@@ -305,17 +336,23 @@ const Animation* SkeletonData::findAnimation(std::string_view n) const {
 
 std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text,
                                                         const std::string& file) {
-    Reader r(file);
     json root;
     try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        size_t line = 1 + static_cast<size_t>(std::count(
-                              text.begin(), text.begin() + std::min(e.byte, text.size()), '\n'));
-        throw SkeletonError(file + ": line " + std::to_string(line) + ": not valid JSON (" +
-                            e.what() + ")");
+        root = parseJson(text, file);
+    } catch (const ContentError& e) {
+        throw SkeletonError(e.what());
     }
+    try {
+        return read(root, file);
+    } catch (const json::exception& e) {
+        throw SkeletonError(file + ": " + jsonWhat(e));
+    }
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::read(const nlohmann::json& root, const std::string& file) {
+    Reader r(file);
     r.object(root, "");
+    r.known(root, "", {"defaultMix", "bones", "slots", "skins", "events", "animations"});
     auto d = std::make_shared<SkeletonData>();
     d->file = file;
     d->defaultMix = r.number(root, "defaultMix", "", 0.1f);
@@ -327,6 +364,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text,
     for (size_t i = 0; i < bones.size(); ++i) {
         const std::string p = "/bones/" + std::to_string(i);
         r.object(bones[i], p);
+        r.known(bones[i], p, {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"});
         BoneData b;
         b.name = r.requiredString(bones[i], "name", p);
         if (d->findBone(b.name) >= 0)
@@ -353,6 +391,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text,
         for (size_t i = 0; i < slots.size(); ++i) {
             const std::string p = "/slots/" + std::to_string(i);
             r.object(slots[i], p);
+            r.known(slots[i], p, {"name", "bone", "attachment", "color"});
             SlotData s;
             s.name = r.requiredString(slots[i], "name", p);
             if (d->findSlot(s.name) >= 0)
@@ -399,6 +438,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text,
         for (auto& [eventName, e] : r.object(root["events"], "/events").items()) {
             const std::string p = key("/events", eventName);
             r.object(e, p);
+            r.known(e, p, {"int", "float", "string"});
             d->events.push_back({eventName, static_cast<int>(r.number(e, "int", p, 0)),
                                  r.number(e, "float", p, 0), r.string(e, "string", p)});
         }
@@ -413,12 +453,14 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text,
 
 std::shared_ptr<const SkeletonData> SkeletonData::loadFile(const std::string& path,
                                                            std::string name) {
-    std::ifstream in(path, std::ios::binary);
     const std::string shown = displayPath(path);
-    if (!in) throw SkeletonError(shown + ": cannot be read (missing skeleton \"" + name + "\")");
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = parse(text.str(), shown);
+    std::string text;
+    try {
+        text = readContentFile(path, shown);
+    } catch (const ContentError& e) {
+        throw SkeletonError(std::string(e.what()) + " (skeleton \"" + name + "\")");
+    }
+    auto parsed = parse(text, shown);
     auto d = std::const_pointer_cast<SkeletonData>(parsed);
     d->name = std::move(name);
     return d;
@@ -427,6 +469,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::loadFile(const std::string& pa
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& name) {
     auto& c = cache();
     if (auto it = c.find(name); it != c.end()) return it->second;
+    if (name.find("..") != std::string::npos || name.starts_with('/'))
+        throw SkeletonError("\"" + name + "\" is not a skeleton name (it leaves the skeletons folder)");
     auto d = loadFile(assetPath("skeletons/" + name + ".json"), name);
     c.emplace(name, d);
     return d;

@@ -60,10 +60,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/anim/Ease.h"
 #include "platform/core/Math.h"
 
 namespace gunline {
+
+/// An ellipse's or polygon's corner count: smooth at any size on screen, and bounded so that
+/// drawing one never allocates without end.
+inline constexpr int kMaxShapeSegments = 256;
 
 class SkeletonError : public std::runtime_error {
   public:
@@ -187,6 +193,8 @@ class SkeletonData {
     static std::shared_ptr<const SkeletonData> parse(std::string_view text,
                                                      const std::string& file);
     static std::shared_ptr<const SkeletonData> loadFile(const std::string& path, std::string name);
+    /// The same from a parsed document.
+    static std::shared_ptr<const SkeletonData> read(const nlohmann::json& root, const std::string& file);
     /// assets/skeletons/NAME.json, parsed once and cached. Throws SkeletonError.
     static std::shared_ptr<const SkeletonData> load(const std::string& name);
     /// Forgets the cache (tests that rewrite files, asset reloads).

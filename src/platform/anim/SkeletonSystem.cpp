@@ -19,10 +19,8 @@ void SkeletonSystem::animate(float dt, float unscaledDt) {
         if (s->isRunning()) s->updateAnimation(s->unscaledTime ? unscaledDt : dt);
 }
 
-namespace {
-const StartupHook kSkeletonHook(21, [](AppContext& app) {
+void startSkeletons(AppContext& app) {
     app.own(std::make_unique<SkeletonSystem>());
-});
-}  // namespace
+}
 
 }  // namespace gunline

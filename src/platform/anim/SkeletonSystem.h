@@ -3,7 +3,7 @@
 // right after the tweens, on game time (or real time for those that ask). Completion and
 // event callbacks fire here.
 //
-// The app registers one from a start-up hook; a test adds its own to its engine.
+// The app makes one in its start-up step; a test adds its own to its engine.
 
 #include "platform/core/Engine.h"
 

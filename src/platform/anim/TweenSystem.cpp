@@ -18,6 +18,7 @@ TweenSystem& TweenSystem::current() {
 }
 
 void TweenSystem::animate(float dt, float unscaledDt) {
+    beforeStep_ = false;
     stepping_ = true;
     // Callbacks may kill any tween; killed ones are swept after the pass.
     for (size_t i = 0; i < active_.size(); ++i) {
@@ -72,8 +73,8 @@ size_t TweenSystem::activeCount(const void* target) const {
     return n;
 }
 
-namespace {
-const StartupHook kTweenHook(20, [](AppContext& app) { app.own(std::make_unique<TweenSystem>()); });
-}  // namespace
+void startTweens(AppContext& app) {
+    app.own(std::make_unique<TweenSystem>());
+}
 
 }  // namespace gunline

@@ -1,9 +1,11 @@
 #pragma once
 // TweenSystem: owns the running tweens and advances them in the engine's animate step, on game
-// time (frozen at time scale 0) or, for tweens that ask, on real time. Tweens made while the
-// step runs (from callbacks) start with the next frame.
+// time (frozen at time scale 0) or, for tweens that ask, on real time. A tween made during a
+// frame before the step (in an Update, a routine) or while the step runs (from callbacks)
+// starts with the next frame: the frame's time had passed before it existed, so a 1 s tween
+// made at game time t ends at t + 1 and what its completion starts keeps the timeline exact.
 //
-// The app registers one from a start-up hook; a test makes its own and adds it to its engine:
+// The app makes one in its start-up step; a test makes its own and adds it to its engine:
 //
 //     Engine engine;
 //     TweenSystem tweens;
@@ -32,13 +34,14 @@ class TweenSystem final : public EngineSystem {
     static TweenSystem& current();
 
     int order() const override { return kOrder; }
+    void beginFrame() override { beforeStep_ = true; }
     void animate(float dt, float unscaledDt) override;
 
     /// Takes ownership of a new tween and returns it for set-up.
     template <class T>
     T& add(std::shared_ptr<T> tween) {
         T& ref = *tween;
-        (stepping_ ? added_ : active_).push_back(std::move(tween));
+        (stepping_ || beforeStep_ ? added_ : active_).push_back(std::move(tween));
         return ref;
     }
 
@@ -59,6 +62,7 @@ class TweenSystem final : public EngineSystem {
     std::vector<std::shared_ptr<Tween>> active_;
     std::vector<std::shared_ptr<Tween>> added_;
     bool stepping_ = false;
+    bool beforeStep_ = false;  ///< inside a frame, its step still to come
 };
 
 }  // namespace gunline

@@ -60,13 +60,14 @@ std::vector<std::string> givenFlags(const Options& o) {
 bool writeState(const Engine& engine, const std::string& path) {
     std::ofstream out(path, std::ios::trunc);
     if (!out) return false;
-    out << engine.dumpState().dump(1) << "\n";
+    // Text that is not UTF-8 (a damaged store) is written with replacement characters.
+    out << engine.dumpState().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     return static_cast<bool>(out);
 }
 
 }  // namespace
 
-int runApp(const Options& o) {
+int runApp(const Options& o, const StartupLayers& layers) {
     if (o.help) {
         std::cout << usage();
         return 0;
@@ -103,17 +104,17 @@ int runApp(const Options& o) {
         engine.random().reseed(o.seed.value_or(1));
         AppContext app{engine, o, *backend, findAssetsDir(o, nullptr)};
         setAssetsRoot(app.assetsDir);
-        StartupHook::runAll(app);
+        runStartup(app, layers);
         if (!app.fatalError.empty()) {
             Log::error(app.fatalError);
-            StartupHook::runExit(app);
+            runShutdown(app, layers);
             Trace::close();
             return 1;
         }
         for (const std::string& flag : givenFlags(o))
             if (std::find(app.claimed.begin(), app.claimed.end(), flag) == app.claimed.end()) {
                 Log::error(flag, " is not available yet");
-                StartupHook::runExit(app);
+                runShutdown(app, layers);
                 Trace::close();
                 return 2;
             }
@@ -124,7 +125,7 @@ int runApp(const Options& o) {
                 engine.scenes().loadNow(start);
             } catch (const std::exception& e) {
                 Log::error("cannot start in scene \"", start, "\": ", e.what());
-                StartupHook::runExit(app);
+                runShutdown(app, layers);
                 Trace::close();
                 return 1;
             }
@@ -144,7 +145,7 @@ int runApp(const Options& o) {
             Log::error("cannot write the state file ", o.state);
             code = code ? code : 1;
         }
-        StartupHook::runExit(app);
+        runShutdown(app, layers);
         code = code ? code : engine.exitCode();
         // The scenes go while the systems their components talk to (audio, drawing, UI) are
         // still there: the app's systems are destroyed before the engine.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/app/Options.h"
+#include "platform/app/Startup.h"
 
 namespace gunline {
 
-/// Runs the game as the options say; returns the process's exit code.
-int runApp(const Options& options);
+/// Runs the engine with the layers above it as the options say; returns the process's exit
+/// code. The game's own front is runGame (GameStartup.h).
+int runApp(const Options& options, const StartupLayers& layers);
 
 /// Where the packaged content lives: --assets, $GUNLINE_ASSETS, beside the program, or the
 /// source tree the program was built from.

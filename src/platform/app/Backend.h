@@ -29,7 +29,7 @@ public:
     bool headless() const override { return true; }
 };
 
-/// The window backend registers itself here (a start-up hook of the SDL front end); the app
+/// The window backend registers itself here (at program start, from the SDL front end); the app
 /// uses it for every run without --headless. On failure it returns null and sets the error.
 using WindowBackendFactory = std::function<std::unique_ptr<Backend>(const Options&, std::string& error)>;
 WindowBackendFactory& windowBackendFactory();

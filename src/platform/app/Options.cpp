@@ -8,7 +8,7 @@
 namespace gunline {
 namespace {
 
-bool toLong(const std::string& s, long& out) {
+bool toLong(const std::string& s, int64_t& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
@@ -60,27 +60,39 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     Options o;
     using Handler = std::function<bool(const std::string&)>;
     auto text = [](std::string& field) { return Handler([&field](const std::string& v) { return field = v, true; }); };
-    auto integer = [](auto& field) {
-        return Handler([&field](const std::string& v) {
-            long n;
-            if (!toLong(v, n)) return false;
+    // Numbers are read as 64-bit and range-checked before they are narrowed, so that
+    // 4294967298 is refused rather than wrapped to 2.
+    std::string rangeError;
+    auto integer = [&rangeError](auto& field, int64_t lo, int64_t hi, std::string range) {
+        return Handler([&field, &rangeError, lo, hi, range](const std::string& v) {
+            int64_t n;
+            if (!toLong(v, n) || n < lo || n > hi) {
+                rangeError = range;
+                return false;
+            }
             field = static_cast<std::remove_reference_t<decltype(field)>>(n);
             return true;
         });
     };
+    constexpr int64_t kMaxFrames = int64_t(1) << 40;
     std::map<std::string, Handler> withValue = {
         {"--scene", text(o.scene)},
-        {"--level", integer(o.level)},
-        {"--difficulty", integer(o.difficulty)},
-        {"--hero", integer(o.hero)},
+        {"--level", integer(o.level, 1, 45, "a level number from 1 to 45")},
+        {"--difficulty", integer(o.difficulty, 0, 2, "0 (Easy), 1 (Normal) or 2 (Hard)")},
+        {"--hero", integer(o.hero, 0, 5, "a hero number from 0 to 5")},
         {"--level-file", text(o.levelFile)},
-        {"--frames", integer(o.frames)},
-        {"--seconds", [&](const std::string& v) { return toDouble(v, o.seconds) && o.seconds >= 0; }},
+        {"--frames", integer(o.frames, 0, kMaxFrames, "a frame count from 0 to " + std::to_string(kMaxFrames))},
+        {"--seconds",
+         [&](const std::string& v) {
+             rangeError = "a number of seconds from 0 to 1e9";
+             return toDouble(v, o.seconds) && o.seconds >= 0 && o.seconds <= 1e9;
+         }},
         {"--input", text(o.input)},
         {"--record", text(o.record)},
         {"--seed",
          [&](const std::string& v) {
-             long n;
+             int64_t n;
+             rangeError = "a whole number from 0 to 4294967295";
              if (!toLong(v, n) || n < 0 || n > 0xffffffffL) return false;
              o.seed = static_cast<uint32_t>(n);
              return true;
@@ -93,8 +105,11 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         {"--screenshot",
          [&](const std::string& v) {
              size_t at = v.rfind('@');
-             long frame;
-             if (at == std::string::npos || at == 0 || !toLong(v.substr(at + 1), frame) || frame < 0) return false;
+             int64_t frame;
+             rangeError = "FILE@FRAME with a frame from 0 to " + std::to_string(kMaxFrames);
+             if (at == std::string::npos || at == 0 || !toLong(v.substr(at + 1), frame) || frame < 0 ||
+                 frame > kMaxFrames)
+                 return false;
              o.screenshots.push_back({v.substr(0, at), frame});
              return true;
          }},
@@ -129,18 +144,12 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             }
             value = argv[++i];
         }
+        rangeError.clear();
         if (!h->second(value)) {
             error = "bad value for " + arg + ": \"" + value + "\"";
+            if (!rangeError.empty()) error += " (expected " + rangeError + ")";
             return std::nullopt;
         }
-    }
-    if (o.level != 0 && (o.level < 1 || o.level > 45)) {
-        error = "--level takes a level number from 1 to 45";
-        return std::nullopt;
-    }
-    if (o.difficulty != -1 && (o.difficulty < 0 || o.difficulty > 2)) {
-        error = "--difficulty takes 0 (Easy), 1 (Normal) or 2 (Hard)";
-        return std::nullopt;
     }
     if (o.fullscreen && o.windowed) {
         error = "--fullscreen and --windowed exclude each other";

@@ -1,35 +1,27 @@
 #include "platform/app/Startup.h"
 
-#include <algorithm>
+#include <array>
 
 namespace gunline {
 namespace {
-struct Hook {
-    int order;
-    StartupHook::Fn start, exit;
-};
-std::vector<Hook>& hooks() {
-    static std::vector<Hook> h;
-    return h;
+
+std::array<StartupList, 3> inOrder(const StartupLayers& layers) {
+    return {engineStartup(), layers.game, layers.tools};
 }
+
 }  // namespace
 
-StartupHook::StartupHook(int order, Fn fn) { hooks().push_back({order, std::move(fn), {}}); }
-StartupHook::StartupHook(int order, Fn atStart, Fn atExit) {
-    hooks().push_back({order, std::move(atStart), std::move(atExit)});
+void runStartup(AppContext& app, const StartupLayers& layers) {
+    for (StartupList list : inOrder(layers))
+        for (const StartupStep& step : list)
+            if (step.start && app.fatalError.empty()) step.start(app);
 }
 
-void StartupHook::runAll(AppContext& app) {
-    auto& h = hooks();
-    std::stable_sort(h.begin(), h.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
-    for (auto& hook : h)
-        if (hook.start && app.fatalError.empty()) hook.start(app);
-}
-
-void StartupHook::runExit(AppContext& app) {
-    auto& h = hooks();
-    for (auto it = h.rbegin(); it != h.rend(); ++it)
-        if (it->exit) it->exit(app);
+void runShutdown(AppContext& app, const StartupLayers& layers) {
+    auto lists = inOrder(layers);
+    for (auto list = lists.rbegin(); list != lists.rend(); ++list)
+        for (auto step = list->rbegin(); step != list->rend(); ++step)
+            if (step->exit) step->exit(app);
 }
 
 }  // namespace gunline

@@ -82,7 +82,7 @@ AssetCheck::Report AssetCheck::run() {
     Report r;
     for (const std::string& name : Templates::names()) {
         ++r.templates;
-        const Template* t = Templates::get(name);
+        const Template* t = Templates::read(name);
         if (t) r.problems.insert(r.problems.end(), t->problems().begin(), t->problems().end());
     }
 
@@ -113,9 +113,8 @@ AssetCheck::Report AssetCheck::run() {
     return r;
 }
 
-namespace {
-// Runs after every other hook, engine's and game's, so that all their checks are added.
-const StartupHook checkAssets(1000, [](AppContext& app) {
+// The last start-up step (GameStartup.cpp), so that every other part has added its checks.
+void runAssetCheck(AppContext& app) {
     app.claim("--check-assets");
     if (!app.options.checkAssets) return;
     AssetCheck::Report r = AssetCheck::run();
@@ -127,7 +126,6 @@ const StartupHook checkAssets(1000, [](AppContext& app) {
     else
         std::cerr << summary << r.problems.size() << (r.problems.size() == 1 ? " problem\n" : " problems\n");
     app.engine.quit(r.problems.empty() ? 0 : 1);
-});
-}  // namespace
+}
 
 }  // namespace gunline

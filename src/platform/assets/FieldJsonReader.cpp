@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ContentFile.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
 
@@ -44,7 +45,7 @@ bool parseHexColor(const std::string& s, Color& out) {
 bool readNumbers(const json& j, size_t min, size_t max, float* out) {
     if (!j.is_array() || j.size() < min || j.size() > max) return false;
     for (const json& e : j)
-        if (!e.is_number()) return false;
+        if (!e.is_number() || !withinContentBound(e.get<double>())) return false;
     for (size_t i = 0; i < j.size(); ++i) out[i] = j[i].get<float>();
     return true;
 }
@@ -117,10 +118,9 @@ void FieldJsonReader::visit(const char* name, int& v) {
 void FieldJsonReader::visit(const char* name, float& v) {
     const json* j = value(name);
     if (!j) return;
-    if (j->is_number())
-        v = j->get<float>();
-    else
-        wrongType(name, *j, "a number");
+    if (!j->is_number()) return wrongType(name, *j, "a number");
+    if (!withinContentBound(j->get<double>())) return wrongType(name, *j, kBoundedNumber);
+    v = j->get<float>();
 }
 
 void FieldJsonReader::visit(const char* name, std::string& v) {
@@ -136,7 +136,7 @@ void FieldJsonReader::visit(const char* name, Vec2& v) {
     const json* j = value(name);
     if (!j) return;
     float n[2];
-    if (!readNumbers(*j, 2, 2, n)) return wrongType(name, *j, "[x, y]");
+    if (!readNumbers(*j, 2, 2, n)) return wrongType(name, *j, "[x, y] of finite numbers within ±1000000");
     v = {n[0], n[1]};
 }
 
@@ -144,7 +144,8 @@ void FieldJsonReader::visit(const char* name, Vec3& v) {
     const json* j = value(name);
     if (!j) return;
     float n[3] = {0, 0, 0};
-    if (!readNumbers(*j, 2, 3, n)) return wrongType(name, *j, "[x, y] or [x, y, z]");
+    if (!readNumbers(*j, 2, 3, n))
+        return wrongType(name, *j, "[x, y] or [x, y, z] of finite numbers within ±1000000");
     v = {n[0], n[1], n[2]};
 }
 

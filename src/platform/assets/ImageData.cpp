@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace gunline {
@@ -15,10 +16,38 @@ ImageData::ImageData(int width, int height, std::vector<Rgba8> pixels)
     assert(pixels_.size() == static_cast<size_t>(width) * static_cast<size_t>(height));
 }
 
+namespace {
+
+/// Far beyond any sprite sheet or tileset of the game; a few bytes of PNG could otherwise ask
+/// for gigabytes once decoded.
+constexpr uintmax_t kMaxImageFileBytes = uintmax_t(64) << 20;
+constexpr uint32_t kMaxImageSide = 16384;
+
+void checkImageSize(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > kMaxImageFileBytes)
+        throw ImageError(path + ": larger than the " + std::to_string(kMaxImageFileBytes >> 20) +
+                         " MiB an image may have");
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[24] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (in.gcount() < 24 || std::memcmp(head, kPng, 8) != 0) return;  // the decoder judges the rest
+    auto be32 = [&](int at) {
+        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | head[at + 3];
+    };
+    if (be32(16) > kMaxImageSide || be32(20) > kMaxImageSide)
+        throw ImageError(path + ": " + std::to_string(be32(16)) + " × " + std::to_string(be32(20)) +
+                         " pixels, more than the " + std::to_string(kMaxImageSide) + " a side may have");
+}
+
+}  // namespace
+
 ImageData ImageData::load(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         throw ImageError(path + ": no such image file");
+    checkImageSize(path);
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(path.c_str()),
                                                                     SDL_FreeSurface);
     if (!loaded) throw ImageError(path + ": not a readable image (" + IMG_GetError() + ")");

@@ -100,25 +100,6 @@ void addLayers(const TiledMap& map, const std::vector<TiledLayer>& layers, Scene
     }
 }
 
-// --level-file: the map must exist and read cleanly before the game starts, so that a typo
-// ends the run at once with the file named instead of in the middle of a scene load.
-const StartupHook levelFileHook(40, [](AppContext& app) {
-    app.claim("--level-file");
-    const std::string& path = app.options.levelFile;
-    levelFile() = path;
-    if (path.empty()) return;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        app.fatalError = "--level-file " + path + ": no such file";
-        return;
-    }
-    try {
-        TmxReader::readFile(path);
-    } catch (const TmxError& e) {
-        app.fatalError = std::string("--level-file: ") + e.what();
-    }
-});
-
 /// --check-assets: every map under levels/ must read cleanly.
 std::vector<std::string> checkLevels() {
     namespace fs = std::filesystem;
@@ -135,7 +116,7 @@ std::vector<std::string> checkLevels() {
     for (const std::string& path : maps) {
         try {
             TmxReader::readFile(path);
-        } catch (const TmxError& e) {
+        } catch (const std::exception& e) {
             // The message starts with the file at fault (the map, or a tileset or template it
             // names).
             std::string msg = e.what();
@@ -151,8 +132,33 @@ const bool levelCheckAdded = (AssetCheck::add("levels", checkLevels), true);
 
 }  // namespace
 
+// --level-file: the map must exist and read cleanly before the game starts, so that a typo
+// ends the run at once with the file named instead of in the middle of a scene load.
+void checkLevelFile(AppContext& app) {
+    app.claim("--level-file");
+    const std::string& path = app.options.levelFile;
+    levelFile() = path;
+    if (path.empty()) return;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        app.fatalError = "--level-file " + path +
+                         (std::filesystem::exists(path, ec) ? ": not a regular file" : ": no such file");
+        return;
+    }
+    try {
+        TmxReader::readFile(path);
+    } catch (const std::exception& e) {
+        app.fatalError = std::string("--level-file: ") + e.what();
+    }
+}
+
 SceneObject& LevelBuilder::loadFile(const std::string& path, SceneObject* parent) {
-    return build(TmxReader::readFile(path), parent);
+    TiledMap map = TmxReader::readFile(path);
+    try {
+        return build(map, parent);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(displayPath(path) + ": the level cannot be built: " + e.what());
+    }
 }
 
 SceneObject& LevelBuilder::build(const TiledMap& map, SceneObject* parent) {

@@ -1,11 +1,11 @@
 #include "platform/assets/SceneFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "platform/app/Startup.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Scene.h"
@@ -34,18 +34,35 @@ SceneObject* findInScene(const Scene& scene, std::string_view path) {
 
 std::unique_ptr<SceneFile> SceneFile::load(const std::string& path) {
     std::unique_ptr<SceneFile> f(new SceneFile(displayPath(path)));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        f->problems_.add("", "cannot be read");
-        return f;
-    }
     try {
-        f->document_ = json::parse(in);
-    } catch (const json::parse_error& e) {
-        f->problems_.add("", std::string("is not valid JSON: ") + e.what());
+        f->document_ = parseJson(readContentFile(path, f->file()), f->file());
+    } catch (const ContentError& e) {
+        // The message names the file and the place already.
+        f->problems_.messages.push_back(e.what());
         return f;
     }
-    f->parse(std::filesystem::path(path).stem().string());
+    f->parseSafely(std::filesystem::path(path).stem().string());
+    return f;
+}
+
+void SceneFile::parseSafely(const std::string& fallbackName) {
+    try {
+        parse(fallbackName);
+    } catch (const std::exception& e) {
+        // The checks name every fault they know; anything else still names the file.
+        problems_.add("", std::string("cannot be read: ") + jsonWhat(e));
+    }
+}
+
+std::unique_ptr<SceneFile> SceneFile::fromText(std::string_view text, const std::string& file) {
+    std::unique_ptr<SceneFile> f(new SceneFile(file));
+    try {
+        f->document_ = parseJson(text, file);
+    } catch (const ContentError& e) {
+        f->problems_.messages.push_back(e.what());
+        return f;
+    }
+    f->parseSafely(std::filesystem::path(file).stem().string());
     return f;
 }
 
@@ -66,8 +83,9 @@ void SceneFile::parse(const std::string& fallbackName) {
             problems_.add("/name", "expected the scene's name");
     }
     auto index = document_.find("index");
-    if (index == document_.end() || !index->is_number_integer() || index->get<int>() < 0)
-        problems_.add("/index", "expected the scene's build index (an integer from 0)");
+    if (index == document_.end() || !index->is_number_integer() || index->get<int64_t>() < 0 ||
+        index->get<int64_t>() > 1000)
+        problems_.add("/index", "expected the scene's build index (an integer from 0 to 1000)");
     else
         index_ = index->get<int>();
     if (auto objects = document_.find("objects"); objects != document_.end()) {
@@ -106,6 +124,13 @@ void SceneFile::build(Scene& scene) const {
     if (!problems.empty()) problems.raise();
 }
 
+void SceneFile::buildUnwoken(Scene& scene) const {
+    AssetProblems ignored(file());
+    FieldJsonReader::Options options;
+    options.refScope = "the scene";
+    buildObjects(scene, ignored, options);
+}
+
 std::vector<std::string> SceneFile::paths() {
     std::vector<std::string> out;
     for (const std::string& name : Resources::list("scenes", ".json")) out.push_back(assetPath("scenes/" + name + ".json"));
@@ -134,12 +159,10 @@ std::vector<std::string> SceneFile::registerAll(SceneManager& scenes) {
     return problems;
 }
 
-namespace {
 // Engine part: the scene files replace the app's bare title scene before anything loads.
-const StartupHook registerSceneFiles(20, [](AppContext& app) {
+void registerSceneFiles(AppContext& app) {
     for (const std::string& p : SceneFile::registerAll(app.engine.scenes()))
         if (!app.options.checkAssets) Log::error(p);
-});
-}  // namespace
+}
 
 }  // namespace gunline

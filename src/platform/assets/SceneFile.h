@@ -25,6 +25,8 @@ class SceneFile {
 public:
     /// Reads a scene file. Never throws: problems (a missing file included) are kept.
     static std::unique_ptr<SceneFile> load(const std::string& path);
+    /// A scene from JSON text; `file` names it in problems.
+    static std::unique_ptr<SceneFile> fromText(std::string_view text, const std::string& file);
 
     const std::string& name() const { return name_; }
     int buildIndex() const { return index_; }
@@ -34,6 +36,8 @@ public:
 
     /// Fills a scene that is being built. Throws an AssetError if the file has problems.
     void build(Scene& scene) const;
+    /// Fills a scene kept under construction (never woken), for checks; problems are ignored.
+    void buildUnwoken(Scene& scene) const;
 
     /// Loads every file of assets/scenes and registers those with a name and index with
     /// `scenes` (a scene with problems is registered, and its load fails with them). Returns
@@ -45,6 +49,7 @@ public:
 private:
     explicit SceneFile(std::string file) : problems_(std::move(file)) {}
     void parse(const std::string& fallbackName);
+    void parseSafely(const std::string& fallbackName);
     void buildObjects(Scene& scene, AssetProblems& problems, const FieldJsonReader::Options& options) const;
 
     std::string name_;

@@ -1,8 +1,11 @@
 #include "platform/assets/Template.h"
 
-#include <fstream>
+#include <algorithm>
 
+
+#include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -19,15 +22,11 @@ SceneObject* findInsideTree(SceneObject& root, std::string_view path) {
 
 std::unique_ptr<Template> Template::load(const std::string& path, std::string name) {
     std::unique_ptr<Template> t(new Template(std::move(name), displayPath(path)));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        t->problems_.add("", "cannot be read");
-        return t;
-    }
     try {
-        t->document_ = json::parse(in);
-    } catch (const json::parse_error& e) {
-        t->problems_.add("", std::string("is not valid JSON: ") + e.what());
+        t->document_ = parseJson(readContentFile(path, t->file()), t->file());
+    } catch (const ContentError& e) {
+        // The message names the file and the place already.
+        t->problems_.messages.push_back(e.what());
         return t;
     }
     t->parse();
@@ -42,6 +41,15 @@ std::unique_ptr<Template> Template::fromJson(json document, std::string file, st
 }
 
 void Template::parse() {
+    try {
+        parseAndCheck();
+    } catch (const std::exception& e) {
+        // The checks above name every fault they know; anything else still names the file.
+        problems_.add("", std::string("cannot be read: ") + jsonWhat(e));
+    }
+}
+
+void Template::parseAndCheck() {
     root_ = parseTemplateNode(document_, "", problems_);
     // One trial build, never woken, finds what only a built tree shows: field types,
     // reference paths, overrides of missing components.
@@ -51,6 +59,39 @@ void Template::parse() {
     FieldJsonReader::Options options;
     options.checkAssetNames = true;
     buildInto(root, problems_, options);
+    templateNames_ = templateNamesIn(root);
+}
+
+namespace {
+
+class TemplateNameCollector final : public FieldSkipper {
+public:
+    explicit TemplateNameCollector(std::vector<std::string>& out) : out_(out) {}
+    using FieldSkipper::visit;
+    void visit(const char*, AssetName& v) override {
+        if (v.kind == AssetKind::Template && !v.name.empty() &&
+            std::find(out_.begin(), out_.end(), v.name) == out_.end())
+            out_.push_back(v.name);
+    }
+    void visitList(const char*, ListAccess& list) override {
+        for (size_t i = 0; i < list.size(); ++i) list.visitElement(i, *this);
+    }
+    void visitRecord(const char*, Record& r) override { r.describe(*this); }
+
+private:
+    std::vector<std::string>& out_;
+};
+
+}  // namespace
+
+std::vector<std::string> templateNamesIn(SceneObject& root) {
+    std::vector<std::string> names;
+    TemplateNameCollector collect(names);
+    root.visit([&](SceneObject& o) {
+        for (auto& c : o.components()) c->describe(collect);
+        return true;
+    });
+    return names;
 }
 
 void Template::buildInto(SceneObject& root, AssetProblems& problems, const FieldJsonReader::Options& options) const {

@@ -30,6 +30,9 @@ public:
     /// Every problem of the file, one line each; instantiate refuses a template that has any.
     const std::vector<std::string>& problems() const { return problems_.messages; }
     bool ok() const { return problems_.empty(); }
+    /// The templates this one names in its objects' fields (drops, shots, effects), in the
+    /// order met, each once.
+    const std::vector<std::string>& templateNames() const { return templateNames_; }
     /// The tag the root object of every instance gets ("Untagged" if none is set), known
     /// without building an instance.
     std::string rootTag() const;
@@ -48,12 +51,17 @@ public:
 private:
     Template(std::string name, std::string file) : name_(std::move(name)), problems_(std::move(file)) {}
     void parse();
+    void parseAndCheck();
 
     std::string name_;
     AssetProblems problems_;
     nlohmann::json document_;
     TemplateNode root_;
+    std::vector<std::string> templateNames_;
 };
+
+/// The template names held by the fields of every component of `root` and its descendants.
+std::vector<std::string> templateNamesIn(SceneObject& root);
 
 /// The object at a reference path inside a tree: "." is the root, "A/B" a descendant.
 SceneObject* findInsideTree(SceneObject& root, std::string_view path);

@@ -6,6 +6,7 @@
 #include "platform/assets/Template.h"
 #include "platform/assets/Templates.h"
 #include "platform/core/Component.h"
+#include "platform/core/ContentFile.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
 
@@ -25,12 +26,14 @@ std::string expectedKeys() {
     return s;
 }
 
-std::string got(const json& j) { return std::string(j.type_name()) + " " + j.dump().substr(0, 40); }
+std::string got(const json& j) {
+    return std::string(j.type_name()) + " " + j.dump(-1, ' ', false, json::error_handler_t::replace).substr(0, 40);
+}
 
 std::optional<Vec3> readVector(const json& j, float defaultZ) {
     if (!j.is_array() || j.size() < 2 || j.size() > 3) return std::nullopt;
     for (const json& e : j)
-        if (!e.is_number()) return std::nullopt;
+        if (!e.is_number() || !withinContentBound(e.get<double>())) return std::nullopt;
     return Vec3{j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : defaultZ};
 }
 
@@ -106,9 +109,29 @@ Behaviour* componentOfType(SceneObject& o, std::string_view type) {
     return nullptr;
 }
 
+TemplateNode parseNode(const json& entry, const std::string& pointer, AssetProblems& problems, int depth);
+
+size_t countNodes(const TemplateNode& node) {
+    size_t n = 1;
+    for (const TemplateNode& c : node.children) n += countNodes(c);
+    return n;
+}
+
 }  // namespace
 
 TemplateNode parseTemplateNode(const json& entry, const std::string& pointer, AssetProblems& problems) {
+    TemplateNode node = parseNode(entry, pointer, problems, 0);
+    if (size_t n = countNodes(node); n > kMaxTemplateObjects) {
+        problems.add(pointer.empty() ? "/" : pointer, "holds " + std::to_string(n) + " objects, more than the " +
+                                                          std::to_string(kMaxTemplateObjects) + " one entry may have");
+        node.children.clear();
+    }
+    return node;
+}
+
+namespace {
+
+TemplateNode parseNode(const json& entry, const std::string& pointer, AssetProblems& problems, int depth) {
     TemplateNode node;
     node.pointer = pointer;
     if (!entry.is_object()) {
@@ -141,11 +164,13 @@ TemplateNode parseTemplateNode(const json& entry, const std::string& pointer, As
     }
     if (auto p = entry.find("position"); p != entry.end()) {
         node.position = readVector(*p, 0);
-        if (!node.position) problems.add(pointer + "/position", "expected [x, y] or [x, y, z], got " + got(*p));
+        if (!node.position) problems.add(pointer + "/position", "expected [x, y] or [x, y, z] of finite numbers within ±1000000, got " + got(*p));
     }
     if (auto r = entry.find("rotation"); r != entry.end()) {
-        if (r->is_number())
+        if (r->is_number() && withinContentBound(r->get<double>()))
             node.rotation = Vec3{0, 0, r->get<float>()};
+        else if (r->is_number())
+            node.rotation = std::nullopt;
         else
             node.rotation = readVector(*r, 0);
         if (!node.rotation)
@@ -153,12 +178,12 @@ TemplateNode parseTemplateNode(const json& entry, const std::string& pointer, As
     }
     if (auto s = entry.find("scale"); s != entry.end()) {
         node.scale = readVector(*s, 1);
-        if (!node.scale) problems.add(pointer + "/scale", "expected [x, y] or [x, y, z], got " + got(*s));
+        if (!node.scale) problems.add(pointer + "/scale", "expected [x, y] or [x, y, z] of finite numbers within ±1000000, got " + got(*s));
     }
     if (auto name = readString(entry, "template", pointer, problems)) {
         if (Templates::loading(*name)) {
             problems.add(pointer + "/template", "template \"" + *name + "\" contains itself");
-        } else if (const Template* t = Templates::get(*name); !t) {
+        } else if (const Template* t = Templates::read(*name); !t) {
             problems.add(pointer + "/template", "no template named \"" + *name + "\"");
         } else if (!t->ok()) {
             problems.add(pointer + "/template", "template \"" + *name + "\" has problems (" + t->file() + ")");
@@ -177,15 +202,20 @@ TemplateNode parseTemplateNode(const json& entry, const std::string& pointer, As
     if (auto ch = entry.find("children"); ch != entry.end()) {
         if (!ch->is_array()) {
             problems.add(pointer + "/children", "expected a list of objects, got " + got(*ch));
+        } else if (depth + 1 >= kMaxTemplateDepth && !ch->empty()) {
+            problems.add(pointer + "/children", "objects are nested deeper than " +
+                                                    std::to_string(kMaxTemplateDepth) + " levels");
         } else {
             node.children.reserve(ch->size());
             for (size_t i = 0; i < ch->size(); ++i)
                 node.children.push_back(
-                    parseTemplateNode((*ch)[i], pointer + "/children/" + std::to_string(i), problems));
+                    parseNode((*ch)[i], pointer + "/children/" + std::to_string(i), problems, depth + 1));
         }
     }
     return node;
 }
+
+}  // namespace
 
 void TemplateBuilder::build(const TemplateNode& node, SceneObject& object) {
     if (node.instanceOf) {

@@ -58,6 +58,12 @@ struct TemplateNode {
     std::vector<TemplateNode> children;
 };
 
+/// Objects below one another in one file: far more than any real template, few enough that
+/// building never runs out of stack.
+inline constexpr int kMaxTemplateDepth = 64;
+/// Objects in one entry, its descendants included: far more than any real template or scene.
+inline constexpr size_t kMaxTemplateObjects = 20000;
+
 /// Parses an object entry of a document that stays alive as long as the node (the node
 /// points into it). Problems go to `problems`; what can be used is still parsed.
 TemplateNode parseTemplateNode(const nlohmann::json& entry, const std::string& pointer, AssetProblems& problems);

@@ -14,11 +14,19 @@ class Template;
 
 class Templates {
 public:
-    /// The named template, or null if there is no such file (the caller skips). A template
-    /// whose file has problems is returned; its instantiate throws.
+    /// The named template ready to build, or null (the caller skips): no such file, or a file
+    /// with problems. The first ask for a template with problems logs one error naming it and
+    /// the place of its first problem, so the game goes on without the object.
     static const Template* get(std::string_view name);
     static const Template* get(const AssetName& name) { return get(name.name); }
-    /// Whether a template file of that name exists (without reading it).
+    /// The named template as read, problems and all (checks and tools), or null if there is no
+    /// such file.
+    static const Template* read(std::string_view name);
+    /// The problems of these templates and of every template they name in their fields, one
+    /// line each, as --check-assets lists them; empty when all of them can be built.
+    static std::vector<std::string> problemsReachable(const std::vector<std::string>& names);
+    /// Whether a template file of that name exists (without reading it). Names are bare: one
+    /// with a folder or ".." in it names no template.
     static bool exists(std::string_view name);
     /// True while the named template is being read (a template that contains itself).
     static bool loading(std::string_view name);

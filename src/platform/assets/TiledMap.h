@@ -86,8 +86,7 @@ struct TiledTileset {
     std::vector<TiledTile> tiles;
 
     bool contains(uint32_t gid) const {
-        return gid >= static_cast<uint32_t>(firstGid) &&
-               gid < static_cast<uint32_t>(firstGid + tileCount);
+        return int64_t(gid) >= int64_t(firstGid) && int64_t(gid) < int64_t(firstGid) + tileCount;
     }
     const TiledTile* tile(int localId) const;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,9 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/core/ContentFile.h"
 #include "platform/core/Layers.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Tags.h"
 
 namespace gunline {
@@ -24,13 +27,29 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-std::string readWholeFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    if (!ok) return {};
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+// Limits far above any real level (the largest is 440 × 16 tiles with about 120 objects and
+// 70 KB of XML), each refused with its own message rather than exhausting memory or time.
+constexpr size_t kMaxTmxFileBytes = size_t(8) << 20;
+constexpr int64_t kMaxLayerTiles = int64_t(1) << 22;
+constexpr size_t kMaxMapObjects = 10000;
+constexpr int kMaxTilePixels = 4096;
+constexpr int kMaxImagePixels = 65536;
+constexpr int64_t kMaxTilesetTiles = int64_t(1) << 20;
+/// Object positions and sizes, in world units (tiles) either way from the origin.
+constexpr double kMaxObjectUnits = 1e6;
+
+/// Only regular files, and none larger than any real map; `why` says what was wrong.
+std::string readWholeFile(const std::string& path, bool& ok, std::string& why) {
+    try {
+        std::string text = readContentFile(path, path, kMaxTmxFileBytes);
+        ok = true;
+        return text;
+    } catch (const ContentError& e) {
+        ok = false;
+        why = e.what();
+        if (why.rfind(path + ": ", 0) == 0) why = why.substr(path.size() + 2);
+        return {};
+    }
 }
 
 std::string resolvePath(const std::string& baseDir, const char* relative) {
@@ -64,6 +83,8 @@ struct TemplateFile {
 class Reader {
   public:
     TiledMap read(const std::string& xml, const std::string& path) {
+        std::error_code ec;
+        mapDir_ = fs::absolute(fs::path(path), ec).lexically_normal().parent_path();
         XmlFile file;
         file.path = path;
         parse(file, xml);
@@ -87,6 +108,7 @@ class Reader {
     }
 
     static void parse(XmlFile& f, const std::string& xml) {
+        checkUtf8(f, xml);
         if (f.doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
             std::string what = f.doc.ErrorStr() ? f.doc.ErrorStr() : "damaged XML";
             throw TmxError(f.path + ":" + std::to_string(f.doc.ErrorLineNum()) +
@@ -122,6 +144,9 @@ class Reader {
         if (end == text || *end)
             fail(f, &e,
                  std::string("attribute ") + name + " should be a number, not \"" + text + "\"");
+        if (!std::isfinite(v))
+            fail(f, &e,
+                 std::string("attribute ") + name + " should be a finite number, not \"" + text + "\"");
         return v;
     }
 
@@ -221,7 +246,7 @@ class Reader {
 
     // --- tilesets ------------------------------------------------------------------------
 
-    static void readTilesetBody(const XmlFile& f, const XMLElement& e, TiledTileset& ts) {
+    void readTilesetBody(const XmlFile& f, const XMLElement& e, TiledTileset& ts) {
         const std::string base = dirOf(f.path);
         ts.name = strAttr(e, "name");
         ts.tileWidth = requiredPositive(f, e, "tilewidth");
@@ -233,24 +258,32 @@ class Reader {
         if (const XMLElement* img = e.FirstChildElement("image")) {
             ts.image = resolvePath(base, img->Attribute("source"));
             if (ts.image.empty()) fail(f, img, "an image needs a source");
+            checkContentPath(f, *img, ts.image, "image");
             ts.imageWidth = intAttr(f, *img, "width", 0);
             ts.imageHeight = intAttr(f, *img, "height", 0);
+            checkTilesetNumbers(f, e, *img, ts);
             if (ts.columns == 0 && ts.imageWidth > 0)
-                ts.columns =
-                    (ts.imageWidth - 2 * ts.margin + ts.spacing) / (ts.tileWidth + ts.spacing);
+                ts.columns = std::max(
+                    0, (ts.imageWidth - 2 * ts.margin + ts.spacing) / (ts.tileWidth + ts.spacing));
             if (ts.tileCount == 0 && ts.columns > 0 && ts.imageHeight > 0)
-                ts.tileCount = ts.columns * ((ts.imageHeight - 2 * ts.margin + ts.spacing) /
-                                             (ts.tileHeight + ts.spacing));
+                ts.tileCount = checkedTileCount(
+                    f, e, int64_t(ts.columns) *
+                              std::max(0, (ts.imageHeight - 2 * ts.margin + ts.spacing) /
+                                              (ts.tileHeight + ts.spacing)));
+        } else {
+            checkTilesetNumbers(f, e, e, ts);
         }
         for (const XMLElement* t = e.FirstChildElement("tile"); t;
              t = t->NextSiblingElement("tile")) {
             TiledTile tile;
             tile.id = intAttr(f, *t, "id", -1);
-            if (tile.id < 0) fail(f, t, "a tile needs an id of 0 or more");
+            if (tile.id < 0 || tile.id >= kMaxTilesetTiles)
+                fail(f, t, "a tile needs an id from 0 to " + std::to_string(kMaxTilesetTiles - 1));
             tile.type = classAttr(*t);
             readProperties(f, t->FirstChildElement("properties"), tile.properties);
             if (const XMLElement* img = t->FirstChildElement("image")) {
                 tile.image = resolvePath(base, img->Attribute("source"));
+                if (!tile.image.empty()) checkContentPath(f, *img, tile.image, "image");
                 tile.imageWidth = intAttr(f, *img, "width", 0);
                 tile.imageHeight = intAttr(f, *img, "height", 0);
             }
@@ -264,9 +297,11 @@ class Reader {
     const TiledTileset& externalTileset(const XmlFile& from, const XMLElement& at,
                                         const std::string& path) {
         if (auto it = tilesets_.find(path); it != tilesets_.end()) return it->second;
+        checkContentPath(from, at, path, "tileset");
         bool ok = false;
-        std::string text = readWholeFile(path, ok);
-        if (!ok) fail(from, &at, "cannot open the tileset " + path);
+        std::string why;
+        std::string text = readWholeFile(path, ok, why);
+        if (!ok) fail(from, &at, "cannot open the tileset " + path + " (" + why + ")");
         XmlFile f;
         f.path = path;
         parse(f, text);
@@ -287,8 +322,9 @@ class Reader {
             readTilesetBody(f, e, ts);
         }
         ts.firstGid = requiredPositive(f, e, "firstgid");
+        checkGidRange(f, e, ts);
         if (!map.tilesets.empty() &&
-            ts.firstGid < map.tilesets.back().firstGid + map.tilesets.back().tileCount)
+            int64_t(ts.firstGid) < int64_t(map.tilesets.back().firstGid) + map.tilesets.back().tileCount)
             fail(f, &e,
                  "firstgid " + std::to_string(ts.firstGid) + " overlaps the tileset before it");
         map.tilesets.push_back(std::move(ts));
@@ -435,7 +471,7 @@ class Reader {
                           const TiledMap& map) {
         uint32_t end = 1;
         for (const TiledTileset& t : map.tilesets)
-            end = std::max(end, static_cast<uint32_t>(t.firstGid + t.tileCount));
+            end = std::max(end, static_cast<uint32_t>(int64_t(t.firstGid) + t.tileCount));
         for (size_t i = 0; i < layer.gids.size(); ++i)
             if (layer.gids[i] >= end)
                 fail(f, &e,
@@ -449,6 +485,10 @@ class Reader {
         readLayerCommon(f, e, layer);
         layer.width = requiredPositive(f, e, "width");
         layer.height = requiredPositive(f, e, "height");
+        if (int64_t(layer.width) * layer.height > kMaxLayerTiles)
+            fail(f, &e,
+                 "the layer has " + std::to_string(int64_t(layer.width) * layer.height) +
+                     " tiles, more than the " + std::to_string(kMaxLayerTiles) + " a layer may have");
         const XMLElement* data = e.FirstChildElement("data");
         if (!data) fail(f, &e, "a tile layer needs a <data> element");
         readData(f, *data, layer);
@@ -468,6 +508,8 @@ class Reader {
             p = end + 1;
             float y = std::strtof(p, &end);
             if (end == p) fail(f, &e, "points should be pairs x,y separated by spaces");
+            if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e9f || std::fabs(y) > 1e9f)
+                fail(f, &e, "points should be finite numbers");
             out.push_back({x, y});
             p = end;
         }
@@ -475,7 +517,7 @@ class Reader {
 
     /// Reads the attributes and children an object element sets, over what `o` holds already
     /// (a template's values, or defaults).
-    static void readObjectOver(const XmlFile& f, const XMLElement& e, TiledMapObject& o) {
+    void readObjectOver(const XmlFile& f, const XMLElement& e, TiledMapObject& o) {
         o.line = e.GetLineNum();
         o.id = intAttr(f, e, "id", o.id);
         if (const char* n = e.Attribute("name")) o.name = n;
@@ -485,6 +527,7 @@ class Reader {
         o.width = floatAttr(f, e, "width", o.width);
         o.height = floatAttr(f, e, "height", o.height);
         o.rotation = floatAttr(f, e, "rotation", o.rotation);
+        checkObjectNumbers(f, e, o);
         o.visible = boolAttr(f, e, "visible", o.visible);
         if (const char* g = e.Attribute("gid")) {
             uint32_t raw = 0;
@@ -508,9 +551,11 @@ class Reader {
     const TemplateFile& objectTemplate(const XmlFile& from, const XMLElement& at,
                                        const std::string& path) {
         if (auto it = templates_.find(path); it != templates_.end()) return it->second;
+        checkContentPath(from, at, path, "template");
         bool ok = false;
-        std::string text = readWholeFile(path, ok);
-        if (!ok) fail(from, &at, "cannot open the template " + path);
+        std::string why;
+        std::string text = readWholeFile(path, ok, why);
+        if (!ok) fail(from, &at, "cannot open the template " + path + " (" + why + ")");
         XmlFile f;
         f.path = path;
         parse(f, text);
@@ -540,8 +585,11 @@ class Reader {
             if (t.source == tpl.tilesetSource) return static_cast<uint32_t>(t.firstGid) + local;
         TiledTileset added = ts;
         added.firstGid = 1;
-        if (!map.tilesets.empty())
-            added.firstGid = map.tilesets.back().firstGid + map.tilesets.back().tileCount;
+        if (!map.tilesets.empty()) {
+            int64_t next = int64_t(map.tilesets.back().firstGid) + map.tilesets.back().tileCount;
+            if (next + added.tileCount > int64_t(kTileGidMask)) throw TmxError(map.path + ": the tilesets need more gids than a map has");
+            added.firstGid = static_cast<int>(next);
+        }
         map.tilesets.push_back(std::move(added));
         return static_cast<uint32_t>(map.tilesets.back().firstGid) + local;
     }
@@ -552,8 +600,17 @@ class Reader {
             const std::string path = resolvePath(dirOf(f.path), t);
             const TemplateFile& tpl = objectTemplate(f, e, path);
             o = tpl.object;
-            if (o.gid && !e.Attribute("gid"))
-                o.gid = mapGid(tpl, tilesets_.at(tpl.tilesetSource), map);
+            if (o.gid && !e.Attribute("gid")) {
+                auto ts = tilesets_.find(tpl.tilesetSource);
+                if (tpl.tilesetSource.empty() || ts == tilesets_.end())
+                    fail(f, &e, "the template " + path + " places tile " + std::to_string(o.gid) +
+                                    " but names no tileset for it");
+                if (o.gid < static_cast<uint32_t>(tpl.tilesetFirstGid) ||
+                    o.gid - static_cast<uint32_t>(tpl.tilesetFirstGid) >= static_cast<uint32_t>(ts->second.tileCount))
+                    fail(f, &e, "the template " + path + " places tile " + std::to_string(o.gid) +
+                                    ", which is not in its tileset " + tpl.tilesetSource);
+                o.gid = mapGid(tpl, ts->second, map);
+            }
             // Position and id are the instance's alone.
             o.x = o.y = 0;
             o.id = 0;
@@ -573,15 +630,20 @@ class Reader {
         layer.kind = TiledLayerKind::Objects;
         readLayerCommon(f, e, layer);
         for (const XMLElement* o = e.FirstChildElement("object"); o;
-             o = o->NextSiblingElement("object"))
+             o = o->NextSiblingElement("object")) {
+            if (++objectCount_ > kMaxMapObjects)
+                fail(f, o, "the map has more than the " + std::to_string(kMaxMapObjects) + " objects a map may have");
             layer.objects.push_back(readObject(f, *o, map));
+        }
     }
 
     void readImageLayer(const XmlFile& f, const XMLElement& e, TiledLayer& layer) {
         layer.kind = TiledLayerKind::Image;
         readLayerCommon(f, e, layer);
-        if (const XMLElement* img = e.FirstChildElement("image"))
+        if (const XMLElement* img = e.FirstChildElement("image")) {
             layer.image = resolvePath(dirOf(f.path), img->Attribute("source"));
+            if (!layer.image.empty()) checkContentPath(f, *img, layer.image, "image");
+        }
     }
 
     /// Layers in file order; a group holds its own.
@@ -618,6 +680,12 @@ class Reader {
         map.height = requiredPositive(f, e, "height");
         map.tileWidth = requiredPositive(f, e, "tilewidth");
         map.tileHeight = requiredPositive(f, e, "tileheight");
+        if (int64_t(map.width) * map.height > kMaxLayerTiles)
+            fail(f, &e, "the map has " + std::to_string(int64_t(map.width) * map.height) +
+                            " tiles, more than the " + std::to_string(kMaxLayerTiles) + " a map may have");
+        if (map.tileWidth > kMaxTilePixels || map.tileHeight > kMaxTilePixels)
+            fail(f, &e, "tiles should be at most " + std::to_string(kMaxTilePixels) + " pixels wide and high");
+        maxObjectPixels_ = kMaxObjectUnits * std::max(map.tileWidth, map.tileHeight);
         if (const char* bg = e.Attribute("backgroundcolor")) {
             TiledProperty p("backgroundcolor", TiledPropertyType::Color, bg);
             checkValue(f, e, p);
@@ -632,16 +700,102 @@ class Reader {
         readLayers(f, e, map, map.layers);
     }
 
+    // --- checks -------------------------------------------------------------------------
+
+    /// Text from content becomes names, properties and messages: it must be UTF-8.
+    static void checkUtf8(const XmlFile& f, const std::string& xml) {
+        size_t bad = firstInvalidUtf8(xml);
+        if (bad == std::string::npos) return;
+        throw TmxError(f.path + ":" + std::to_string(lineOf(xml, bad)) +
+                       ": not valid UTF-8 (byte " + std::to_string(bad) + ")");
+    }
+
+    /// Content names files only inside the assets folder or the folder of the map played.
+    void checkContentPath(const XmlFile& f, const XMLElement& e, const std::string& path,
+                          const char* kind) const {
+        std::error_code ec;
+        fs::path p = fs::absolute(fs::path(path), ec).lexically_normal();
+        auto inside = [&p](const fs::path& dir) {
+            if (dir.empty()) return false;
+            auto rel = p.lexically_relative(dir);
+            return !rel.empty() && *rel.begin() != "..";
+        };
+        fs::path assets = fs::absolute(fs::path(assetsRoot()), ec).lexically_normal();
+        if (!inside(assets) && !inside(mapDir_))
+            fail(f, &e, std::string("the ") + kind + " " + path +
+                            " is outside the assets folder and the map's own folder");
+    }
+
+    static int checkedTileCount(const XmlFile& f, const XMLElement& e, int64_t count) {
+        if (count < 0 || count > kMaxTilesetTiles)
+            fail(f, &e, "a tileset has at most " + std::to_string(kMaxTilesetTiles) + " tiles, not " +
+                            std::to_string(count));
+        return static_cast<int>(count);
+    }
+
+    /// Sizes, margins and spacing that cut the image into tiles without dividing by zero or
+    /// reaching outside it.
+    static void checkTilesetNumbers(const XmlFile& f, const XMLElement& e, const XMLElement& img,
+                                    const TiledTileset& ts) {
+        auto within = [&](const XMLElement& at, const char* name, int v, int lo, int hi) {
+            if (v < lo || v > hi)
+                fail(f, &at, std::string("attribute ") + name + " should be from " + std::to_string(lo) + " to " +
+                                 std::to_string(hi) + ", not " + std::to_string(v));
+        };
+        within(e, "tilewidth", ts.tileWidth, 1, kMaxTilePixels);
+        within(e, "tileheight", ts.tileHeight, 1, kMaxTilePixels);
+        within(e, "spacing", ts.spacing, 0, kMaxTilePixels);
+        within(e, "margin", ts.margin, 0, kMaxTilePixels);
+        within(e, "columns", ts.columns, 0, kMaxImagePixels);
+        checkedTileCount(f, e, ts.tileCount);
+        if (&img == &e) return;
+        within(img, "width", ts.imageWidth, 0, kMaxImagePixels);
+        within(img, "height", ts.imageHeight, 0, kMaxImagePixels);
+        if (ts.imageWidth > 0 && 2 * ts.margin + ts.tileWidth > ts.imageWidth)
+            fail(f, &e, "the margin and tile width do not fit in the image's width of " +
+                            std::to_string(ts.imageWidth));
+        if (ts.imageHeight > 0 && 2 * ts.margin + ts.tileHeight > ts.imageHeight)
+            fail(f, &e, "the margin and tile height do not fit in the image's height of " +
+                            std::to_string(ts.imageHeight));
+        if (ts.imageWidth > 0 && ts.columns > 0 &&
+            int64_t(ts.margin) * 2 + int64_t(ts.columns) * (ts.tileWidth + ts.spacing) - ts.spacing > ts.imageWidth)
+            fail(f, &e, std::to_string(ts.columns) + " columns do not fit in the image's width of " +
+                            std::to_string(ts.imageWidth));
+    }
+
+    static void checkGidRange(const XmlFile& f, const XMLElement& e, const TiledTileset& ts) {
+        if (int64_t(ts.firstGid) + ts.tileCount > int64_t(kTileGidMask) + 1)
+            fail(f, &e, "firstgid " + std::to_string(ts.firstGid) + " and " + std::to_string(ts.tileCount) +
+                            " tiles go past the largest gid " + std::to_string(kTileGidMask));
+    }
+
+    /// Positions and sizes reach the physics: finite, and within reach of any level.
+    void checkObjectNumbers(const XmlFile& f, const XMLElement& e, const TiledMapObject& o) const {
+        const std::pair<const char*, float> values[] = {
+            {"x", o.x}, {"y", o.y}, {"width", o.width}, {"height", o.height}};
+        for (auto [name, v] : values)
+            if (!std::isfinite(v) || std::fabs(v) > maxObjectPixels_)
+                fail(f, &e, std::string("attribute ") + name + " should be a finite number within " +
+                                std::to_string(static_cast<int64_t>(kMaxObjectUnits)) + " tiles of the origin");
+        if (!std::isfinite(o.rotation) || std::fabs(o.rotation) > 1e6f)
+            fail(f, &e, "attribute rotation should be a finite number of degrees");
+    }
+
     std::map<std::string, TiledTileset> tilesets_;
     std::map<std::string, TemplateFile> templates_;
+    fs::path mapDir_;
+    size_t objectCount_ = 0;
+    /// Until the map's tile size is known: templates read with it come later anyway.
+    double maxObjectPixels_ = kMaxObjectUnits * kMaxTilePixels;
 };
 
 }  // namespace
 
 TiledMap TmxReader::readFile(const std::string& path) {
     bool ok = false;
-    std::string text = readWholeFile(path, ok);
-    if (!ok) throw TmxError(path + ": cannot open the map file");
+    std::string why;
+    std::string text = readWholeFile(path, ok, why);
+    if (!ok) throw TmxError(path + ": cannot open the map file (" + why + ")");
     return readString(text, path);
 }
 
@@ -665,7 +819,15 @@ void checkLayerNames(const std::vector<TiledLayer>& layers, const std::string& p
 
 TiledMap TmxReader::readString(const std::string& xml, const std::string& path) {
     Reader reader;
-    TiledMap map = reader.read(xml, path);
+    TiledMap map;
+    try {
+        map = reader.read(xml, path);
+    } catch (const TmxError&) {
+        throw;
+    } catch (const std::exception& e) {
+        // Whatever else stops the reader (memory, a library's own error) still names the map.
+        throw TmxError(path + ": cannot be read (" + e.what() + ")");
+    }
     checkLayerNames(map.layers, path);
     return map;
 }

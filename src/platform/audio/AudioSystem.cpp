@@ -157,8 +157,7 @@ void AudioSystem::endFrame() {
     for (const Voice& v : voices_) applyVolume(v);
 }
 
-namespace {
-const StartupHook audioHook(30, [](AppContext& app) {
+void startAudio(AppContext& app) {
     // Asset checks and headless runs hear nothing; they still keep what was played.
     bool device = !app.backend.headless() && !app.options.checkAssets;
     app.own(std::make_unique<AudioSystem>(device));
@@ -166,7 +165,6 @@ const StartupHook audioHook(30, [](AppContext& app) {
         AssetCheck::add("sounds", [] { return AudioClip::checkAll(); });
         AssetCheck::addNameCheck(AssetKind::Sound, [](const std::string& name) { return AudioClip::find(name) != nullptr; });
     }
-});
-}  // namespace
+}
 
 }  // namespace gunline

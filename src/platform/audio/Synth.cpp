@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/ContentFile.h"
 
 namespace gunline {
 namespace {
@@ -33,8 +34,9 @@ struct Reader {
     }
     void onlyKeys(const json& j, const std::string& path,
                   std::initializer_list<const char*> keys) const {
-        for (auto& [k, v] : j.items()) {
-            if (std::find_if(keys.begin(), keys.end(), [&](const char* a) { return k == a; }) ==
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& k = it.key();
+            if (std::find_if(keys.begin(), keys.end(), [&k](const char* a) { return k == a; }) ==
                 keys.end())
                 fail(path.empty() ? k : path + "." + k, "unknown key");
         }
@@ -122,6 +124,27 @@ double envelope(const SynthLayer& l, double t, double duration) {
     return release > 0 ? held(l, gate) * std::max(0.0, 1 - (t - gate) / release) : 0;
 }
 
+/// Rendering happens at load, in one frame: a sound whose work is far past anything real is
+/// refused rather than blocking the game.
+void checkWork(const Reader& r, const SynthDefinition& def) {
+    size_t notes = 0;
+    for (const SynthLayer& l : def.layers) notes += l.notes.size();
+    if (notes > kMaxSynthNotes)
+        r.fail("", "has " + std::to_string(notes) + " notes, more than the " + std::to_string(kMaxSynthNotes) +
+                       " a sound may have");
+    const double end = def.seconds();
+    if (end > kMaxSynthSeconds)
+        r.fail(def.length > 0 ? "length" : "",
+               "lasts " + std::to_string(end) + " s, longer than the " + std::to_string(int(kMaxSynthSeconds)) +
+                   " s a sound may last");
+    double sounding = 0;
+    for (const SynthLayer& l : def.layers)
+        for (const SynthNote& n : l.notes) sounding += std::max(0.0, std::min(n.duration, end - l.delay - n.at));
+    if (sounding > kMaxSynthNoteSeconds)
+        r.fail("", "its notes sound for " + std::to_string(int(sounding)) + " s in all, more than the " +
+                       std::to_string(int(kMaxSynthNoteSeconds)) + " s a sound may take to render");
+}
+
 }  // namespace
 
 double noteFrequency(const std::string& name) {
@@ -141,6 +164,7 @@ double noteFrequency(const std::string& name) {
     for (; i < name.size(); ++i) {
         if (name[i] < '0' || name[i] > '9') return 0;
         octave = octave * 10 + (name[i] - '0');
+        if (octave > 20) return 0;  // far above hearing, and no overflow on long digit runs
     }
     if (negative) octave = -octave;
     int midi = (octave + 1) * 12 + semitone;
@@ -165,19 +189,18 @@ SynthDefinition SynthDefinition::fromJson(const json& j, const std::string& file
         layer.erase("volume");
         def.layers.push_back(readLayer(r, layer, ""));
     }
+    checkWork(r, def);
     return def;
 }
 
 SynthDefinition SynthDefinition::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw SynthError(path + ": cannot read the sound definition");
-    json j;
     try {
-        j = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw SynthError(path + ": not valid JSON (" + e.what() + ")");
+        return fromJson(parseJson(readContentFile(path, path), path), path);
+    } catch (const ContentError& e) {
+        throw SynthError(e.what());
+    } catch (const json::exception& e) {
+        throw SynthError(path + ": " + jsonWhat(e));
     }
-    return fromJson(j, path);
 }
 
 double SynthDefinition::seconds() const {

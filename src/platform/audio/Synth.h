@@ -39,6 +39,11 @@
 
 namespace gunline {
 
+/// Limits no real sound comes near (the longest piece of music is a few seconds, looped).
+inline constexpr size_t kMaxSynthNotes = 4096;
+inline constexpr double kMaxSynthSeconds = 120;
+inline constexpr double kMaxSynthNoteSeconds = 600;
+
 class SynthError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

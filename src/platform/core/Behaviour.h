@@ -68,23 +68,42 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
-    // --- engine calls -----------------------------------------------------------------
+    // --- engine calls (in frame order; see above) ----------------------------------------
+    /// Once, when the object is first active in the hierarchy, its template complete.
     virtual void Awake() {}
+    /// Each time the behaviour starts running (object active in hierarchy and enabled).
     virtual void OnEnable() {}
+    /// Once, before the first Update, at the start of the frame after it began to run.
     virtual void Start() {}
+    /// Every fixed step (0.02 s of game time), before the physics step.
     virtual void FixedUpdate() {}
+    /// Every frame while running, after the fixed steps and their contact calls.
     virtual void Update() {}
+    /// Every frame while running, after the tweens and skeletal animation, before drawing.
     virtual void LateUpdate() {}
+    /// Each time the behaviour stops running (deactivated, disabled or destroyed).
     virtual void OnDisable() {}
+    /// Once, when its destroyed object (or the behaviour itself) goes at the end of the frame.
     virtual void OnDestroy() {}
+    /// At once, within the sender's call, for a message sent to its active object (enabled or
+    /// not).
     virtual void OnMessage(const Message&) {}
+    /// After the physics step in which two solid colliders began to touch.
     virtual void OnCollisionEnter(const Collision&) {}
+    /// After every physics step in which they still touch.
     virtual void OnCollisionStay(const Collision&) {}
+    /// After the physics step in which they parted (or one of them went).
     virtual void OnCollisionExit(const Collision&) {}
+    /// After the physics step in which a collider entered a trigger of its object (or it one).
     virtual void OnTriggerEnter(Collider&) {}
+    /// After every physics step in which the collider is still inside.
     virtual void OnTriggerStay(Collider&) {}
+    /// After the physics step in which the collider left (or went).
     virtual void OnTriggerExit(Collider&) {}
+    /// When the window loses (true: the app is paused) or regains (false) the focus, before
+    /// the frame, as the window's events are read.
     virtual void OnApplicationPause(bool) {}
+    /// When the window gains (true) or loses (false) the focus, just before OnApplicationPause.
     virtual void OnApplicationFocus(bool) {}
 
     // --- delayed sequences and scheduled calls ----------------------------------------

@@ -1,5 +1,7 @@
 #include "platform/core/Engine.h"
 
+#include "platform/core/Trace.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -134,6 +136,7 @@ void Engine::frame(double unscaledDelta) {
     flushDestroyed();
     scenes_.applyPending();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->endFrame();
+    Trace::flush();
 }
 
 // --- objects -----------------------------------------------------------------------------

@@ -12,6 +12,9 @@ namespace {
 
 struct TraceState {
     std::ofstream file;
+    /// The lines of the frame being run: written whole at the frame's end, so that a killed
+    /// run's trace ends with its last complete frame and never with half a line.
+    std::string pending;
     bool enabled = false;
 };
 
@@ -107,8 +110,17 @@ bool Trace::open(const std::string& path) {
 }
 
 void Trace::close() {
+    flush();
     state().file.close();
     state().enabled = false;
+}
+
+void Trace::flush() {
+    TraceState& s = state();
+    if (!s.enabled || s.pending.empty()) return;
+    s.file.write(s.pending.data(), static_cast<std::streamsize>(s.pending.size()));
+    s.file.flush();
+    s.pending.clear();
 }
 
 bool Trace::enabled() { return state().enabled; }
@@ -116,7 +128,8 @@ bool Trace::enabled() { return state().enabled; }
 void Trace::writeLine(const std::string& line) {
     TraceState& s = state();
     if (!s.enabled) return;
-    s.file << line << '\n';
+    s.pending += line;
+    s.pending += '\n';
 }
 
 void Trace::appendQuoted(std::string& out, std::string_view str) {

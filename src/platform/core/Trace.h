@@ -45,8 +45,12 @@ class Trace {
 public:
     /// Starts writing to `path` (truncating it); false if it cannot be opened.
     static bool open(const std::string& path);
+    /// Flushes and closes the file.
     static void close();
     static bool enabled();
+    /// Writes the lines gathered since the last flush in one piece (the engine does this at
+    /// the end of every frame).
+    static void flush();
     /// Writes one complete line (used by TraceEvent).
     static void writeLine(const std::string& line);
     /// Appends a JSON string literal of `s` to `out`.

@@ -194,12 +194,10 @@ void Device::setHeadless(bool headless) {
     gHeadless = headless;
 }
 
-namespace {
-const StartupHook deviceHook(5, [](AppContext& app) {
+void startDevice(AppContext& app) {
     Device::setHeadless(app.backend.headless());
     SystemLanguage l = Device::systemLanguage();
     Log::debug("system language: ", Device::languageName(l));
-});
-}  // namespace
+}
 
 }  // namespace gunline

@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ContentFile.h"
 #include "platform/core/Trace.h"
 
 namespace gunline {
@@ -26,12 +27,14 @@ std::string controlList() {
 InputEvent parseLine(const std::string& text) {
     json j;
     try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
+        j = parseJson(text, "");
+    } catch (const ContentError& e) {
+        // The line is named by the caller; keep the column, the path and the reader's words.
         std::string what = e.what();
-        auto at = what.find("]: ");  // keep the reader's own words, drop its error code
-        throw InputScriptError("not valid JSON (" +
-                               (at == std::string::npos ? what : what.substr(at + 3)) + ")");
+        if (what.rfind(": ", 0) == 0) what.erase(0, 2);
+        if (what.rfind(":", 0) == 0) what.erase(0, 1);
+        if (what.rfind(" ", 0) == 0) what.erase(0, 1);
+        throw InputScriptError(what);
     }
     if (!j.is_object())
         throw InputScriptError("expected an object like {\"t\":1.5,\"press\":\"jump\"}");
@@ -119,8 +122,14 @@ std::vector<InputEvent> InputScript::parse(std::istream& in, const std::string& 
 }
 
 std::vector<InputEvent> InputScript::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw InputScriptError(path + ": cannot read the input script");
+    // Read whole and bounded: a device or a pipe named as the script must not grow without end.
+    std::string text;
+    try {
+        text = readContentFile(path, path);
+    } catch (const ContentError& e) {
+        throw InputScriptError(std::string(e.what()) + " (the input script)");
+    }
+    std::istringstream in(text);
     return parse(in, path);
 }
 

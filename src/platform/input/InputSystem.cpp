@@ -82,34 +82,29 @@ void InputSystem::endFrame() {
     if (record_.is_open()) record_.flush();
 }
 
-namespace {
-
-const StartupHook inputHook(
-    20,
-    [](AppContext& app) {
-        app.claim("--input");
-        app.claim("--record");
-        Input::get().reset();
-        auto& system = app.own(std::make_unique<InputSystem>(app.engine));
-        if (!app.options.input.empty()) {
-            try {
-                system.setScript(InputScript::load(app.options.input));
-            } catch (const InputScriptError& e) {
-                Log::error(e.what());
-                app.engine.quit(2);
-            }
-        }
-        if (!app.options.record.empty() && !system.startRecording(app.options.record)) {
-            Log::error(app.options.record, ": cannot write the input recording");
+void startInput(AppContext& app) {
+    app.claim("--input");
+    app.claim("--record");
+    Input::get().reset();
+    auto& system = app.own(std::make_unique<InputSystem>(app.engine));
+    if (!app.options.input.empty()) {
+        try {
+            system.setScript(InputScript::load(app.options.input));
+        } catch (const InputScriptError& e) {
+            Log::error(e.what());
             app.engine.quit(2);
         }
-        if (!app.backend.headless()) startSdlInput(app.options);
-    },
-    [](AppContext& app) {
-        if (auto* system = app.engine.system<InputSystem>()) system->stopRecording();
-        if (!app.backend.headless()) stopSdlInput();
-    });
+    }
+    if (!app.options.record.empty() && !system.startRecording(app.options.record)) {
+        Log::error(app.options.record, ": cannot write the input recording");
+        app.engine.quit(2);
+    }
+    if (!app.backend.headless()) startSdlInput(app.options);
+}
 
-}  // namespace
+void stopInput(AppContext& app) {
+    if (auto* system = app.engine.system<InputSystem>()) system->stopRecording();
+    if (!app.backend.headless()) stopSdlInput();
+}
 
 }  // namespace gunline

@@ -20,18 +20,17 @@ static_assert(static_cast<int>(PadButton::A) == SDL_CONTROLLER_BUTTON_A &&
 
 constexpr float kStickDeadZone = 0.25f;  ///< fraction of the stick's travel ignored around centre
 
-/// Pad buttons the menus read as keys ("PadA" presses the focused button, "PadB" goes back).
 struct PadKey {
-    uint8_t button;
-    const char* key;
+    SDL_GameControllerButton button;
+    const char* name;
 };
 constexpr PadKey kPadKeys[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, "PadUp"},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "PadDown"},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "PadLeft"},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "PadRight"},
-    {SDL_CONTROLLER_BUTTON_A, "PadA"},
-    {SDL_CONTROLLER_BUTTON_B, "PadB"},
+    {SDL_CONTROLLER_BUTTON_A, "Pad A"}, {SDL_CONTROLLER_BUTTON_B, "Pad B"},
+    {SDL_CONTROLLER_BUTTON_X, "Pad X"}, {SDL_CONTROLLER_BUTTON_Y, "Pad Y"},
+    {SDL_CONTROLLER_BUTTON_START, "Pad Start"},
+    // The menus move their focus with the D-pad.
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, "Pad Up"}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Pad Down"},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Pad Left"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Pad Right"},
 };
 
 struct SdlInputState {
@@ -90,6 +89,12 @@ void refreshPads() {
     }
     for (int i = 0; i < Input::controlCount(); ++i) in.setPadControl(i, held[static_cast<size_t>(i)]);
     in.setPadAxis(stick);
+    // The buttons as keys, for screens that ask for a button rather than a control (the title).
+    for (const PadKey& k : kPadKeys) {
+        bool down = false;
+        for (auto& [id, pad] : state().pads) down = down || SDL_GameControllerGetButton(pad, k.button);
+        in.setKey(k.name, down);
+    }
 }
 
 std::string dataFolder(const Options& o) {
@@ -210,12 +215,6 @@ void handleSdlEvent(const SDL_Event& e) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            // The menus read the pad's face buttons and D-pad as keys of their own.
-            for (const PadKey& k : kPadKeys)
-                if (k.button == e.cbutton.button)
-                    in.setKey(k.key, e.type == SDL_CONTROLLERBUTTONDOWN);
-            refreshPads();
-            break;
         case SDL_CONTROLLERAXISMOTION:
             refreshPads();
             break;

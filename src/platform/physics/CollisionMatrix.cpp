@@ -36,7 +36,7 @@ void CollisionMatrix::load(const nlohmann::json& doc, const std::string& source)
     if (it == doc.end() || !it->is_object())
         fail("/collisions", "expected an object of layer name → list of layer names");
     auto layerOf = [&](const std::string& name, const std::string& where) {
-        int i = layerIndex(name);
+        int i = Layers::get().index(name);  // data: an unknown name is its error
         if (i < 0) fail(where, "unknown layer \"" + name + "\"");
         return i;
     };

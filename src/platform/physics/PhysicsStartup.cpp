@@ -9,9 +9,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
 namespace gunline {
-namespace {
 
-const StartupHook physicsHook(10, [](AppContext& app) {
+void startPhysics(AppContext& app) {
     PhysicsWorld& world = app.own(std::make_unique<PhysicsWorld>());
     std::string path = assetPath("physics.json");
     if (!std::filesystem::exists(path)) {
@@ -23,7 +22,5 @@ const StartupHook physicsHook(10, [](AppContext& app) {
     } catch (const std::exception& e) {
         app.fatalError = e.what();
     }
-});
-
-}  // namespace
+}
 }  // namespace gunline

@@ -1,5 +1,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/core/ContentFile.h"
+#include "platform/core/Log.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -327,14 +330,17 @@ size_t PhysicsWorld::touchingCount() const {
 }
 
 void PhysicsWorld::loadSettings(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(path + ": not valid JSON (" + e.what() + ")");
+        doc = parseJson(readContentFile(path, path), path);
+    } catch (const ContentError& e) {
+        throw std::runtime_error(e.what());
     }
+    if (doc.is_object())
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (it.key() != "collisions" && it.key() != "gravity" && it.key() != "queriesHitTriggers")
+                Log::warn(path, ": /", it.key(),
+                          ": unknown key (expected one of: collisions, gravity, queriesHitTriggers)");
     // Everything is checked before anything changes, so a bad file leaves the world as it was.
     CollisionMatrix matrix;
     matrix.load(doc, path);
@@ -346,8 +352,9 @@ void PhysicsWorld::loadSettings(const std::string& path) {
     }
     Vec2 g = gravity();
     if (auto it = doc.find("gravity"); it != doc.end()) {
-        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
-            throw std::runtime_error(path + ": /gravity: expected [x, y] in units/s²");
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+            !withinContentBound((*it)[0].get<double>()) || !withinContentBound((*it)[1].get<double>()))
+            throw std::runtime_error(path + ": /gravity: expected [x, y] in units/s², " + kBoundedNumber + " each");
         g = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     }
     matrix_ = matrix;
@@ -502,6 +509,27 @@ void PhysicsWorld::detach(Collider& c) {
 
 namespace {
 
+/// Box2D updates a contact only while one of its bodies is awake and not static, and a sensor
+/// wakes nobody. A fixture that was just made, reshaped or moved wakes its own body, or, on a
+/// static body, the bodies under it, so that contacts with resting bodies begin on the next
+/// step like any other.
+void wakeFor(b2Fixture& f) {
+    b2Body* host = f.GetBody();
+    if (host->GetType() != b2_staticBody) {
+        host->SetAwake(true);
+        return;
+    }
+    struct Callback : b2QueryCallback {
+        bool ReportFixture(b2Fixture* other) override {
+            b2Body* b = other->GetBody();
+            if (b->GetType() != b2_staticBody && !b->IsAwake()) b->SetAwake(true);
+            return true;
+        }
+    } cb;
+    for (int i = 0; i < f.GetShape()->GetChildCount(); ++i)
+        host->GetWorld()->QueryAABB(&cb, f.GetAABB(i));
+}
+
 /// The collider's fixture on `host`, with the collider's material and trigger flag.
 b2Fixture* createFixture(b2Body& host, Collider& c, const b2Shape& shape) {
     b2FixtureDef fd;
@@ -511,7 +539,9 @@ b2Fixture* createFixture(b2Body& host, Collider& c, const b2Shape& shape) {
     fd.restitution = c.bounciness();
     fd.isSensor = c.isTrigger();
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    return host.CreateFixture(&fd);
+    b2Fixture* f = host.CreateFixture(&fd);
+    wakeFor(*f);
+    return f;
 }
 
 }  // namespace
@@ -580,8 +610,10 @@ void PhysicsWorld::syncCollider(Collider& c) {
         host = c.ownBody_;
         b2Vec2 p(frame.tx, frame.ty);
         float angle = t.rotationZ() * kDegToRad;
-        if (!(p == host->GetPosition()) || std::fabs(angle - host->GetAngle()) > 1e-6f)
+        if (!(p == host->GetPosition()) || std::fabs(angle - host->GetAngle()) > 1e-6f) {
             host->SetTransform(p, angle);
+            if (c.fixture_) wakeFor(*c.fixture_);
+        }
     } else {
         return;
     }
@@ -600,6 +632,7 @@ void PhysicsWorld::syncCollider(Collider& c) {
         }
         host->SetTransform(host->GetPosition(), host->GetAngle());  // refreshes the bounding boxes
         if (c.body_) c.body_->applyMass();
+        wakeFor(*c.fixture_);
     } else if (c.fixture_) {
         destroyFixture(c);
         if (c.body_) c.body_->applyMass();

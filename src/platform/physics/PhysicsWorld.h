@@ -8,7 +8,7 @@
 // behaviours of inactive objects get none.
 //
 //     Engine engine;
-//     PhysicsWorld world;        // in the game, the start-up hook makes it
+//     PhysicsWorld world;        // in the game, its start-up step makes it
 //     engine.addSystem(world);
 
 #include <memory>

@@ -79,7 +79,6 @@ class RigidBody : public Behaviour {
     friend class Collider;
 
     void applyMass();
-    void applyAll();
 
     // Tuning
     BodyType bodyType_ = BodyType::Dynamic;

@@ -6,21 +6,16 @@
 
 namespace gunline {
 
-namespace {
+void startRenderer(AppContext& app) {
+    app.claim("--screenshot");
+    Renderer& r = app.own(std::make_unique<Renderer>());
+    for (const Screenshot& s : app.options.screenshots) r.addScreenshot(s.file, s.frame);
+}
 
-const StartupHook renderSetup(
-    20,
-    [](AppContext& app) {
-        app.claim("--screenshot");
-        Renderer& r = app.own(std::make_unique<Renderer>());
-        for (const Screenshot& s : app.options.screenshots) r.addScreenshot(s.file, s.frame);
-    },
-    [](AppContext& app) {
-        if (auto* r = app.engine.system<Renderer>())
-            for (const std::string& s : r->pendingScreenshots())
-                Log::warn("screenshot ", s, " not taken: the run ended at frame ", app.engine.clock().frameCount());
-    });
-
-}  // namespace
+void stopRenderer(AppContext& app) {
+    if (auto* r = app.engine.system<Renderer>())
+        for (const std::string& s : r->pendingScreenshots())
+            Log::warn("screenshot ", s, " not taken: the run ended at frame ", app.engine.clock().frameCount());
+}
 
 }  // namespace gunline

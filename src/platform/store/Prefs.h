@@ -6,9 +6,25 @@
 // so a crash or a kill keeps either all of a save or none of it. Every save that writes
 // something emits the trace event `prefs_saved` with the keys it wrote or deleted.
 //
+// The file carries the version of its layout in a meta row ("schema_version"), written when
+// the file is made and checked when it opens, before anything is written: a file of a newer
+// layout than this game knows (a newer game's) is refused and left untouched — `refusedNewer()`,
+// the store keeps values in memory only, and the app does not start on it. A file from before
+// the versions gets its row.
+//
 // A store file that cannot be opened or read is never overwritten: it is renamed to
-// "<name>.corrupt-<UTC time>.sqlite" beside itself, the store starts empty, one error is
-// logged naming both files, and `wasReset()` tells the menu to show a notice.
+// "<name>.corrupt-<UTC time>.sqlite" beside itself, whatever entries can still be read from it
+// are carried into the new store, one error is logged naming both files and what was
+// salvaged, and `wasReset()` tells the menu to show a notice. A "-wal" journal left beside the
+// store by another database (each store names itself in every transaction it writes) is set
+// aside the same way instead of being replayed into it.
+//
+// Reading is forgiving where it can be exact and strict where it cannot: a stored value of
+// another type than the one asked for is converted when the conversion loses nothing (5.0 or
+// "5" read as the int 5); otherwise the key is reported once, the fallback is answered, and
+// the stored value is never replaced by a set or delete of this run. Integers are read as 64
+// bits and clamped to the int range, and a key given a range with setIntRange is clamped to
+// it, each with a warning.
 
 #include <map>
 #include <optional>
@@ -48,6 +64,10 @@ public:
     /// Makes this the store that current() answers; the destructor uninstalls it.
     void makeCurrent();
 
+    /// Values of `key` outside lo…hi are read as the nearest bound, with a warning (the game
+    /// declares its coins and progress this way).
+    static void setIntRange(std::string key, int lo, int hi);
+
     /// The default store file: $XDG_DATA_HOME/gunline/prefs.sqlite, or
     /// ~/.local/share/gunline/prefs.sqlite; `saveDir` (--save-dir) replaces the folder.
     static std::string defaultPath(const std::string& saveDir = {});
@@ -56,7 +76,8 @@ public:
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string value);
-    /// The stored value, or `fallback` when the key is absent or holds another type.
+    /// The stored value, or `fallback` when the key is absent or holds another type that does
+    /// not convert exactly.
     int getInt(std::string_view key, int fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
@@ -83,6 +104,13 @@ public:
     // --- the file ----------------------------------------------------------------------
     /// The store file, or empty for an in-memory store.
     const std::string& path() const { return path_; }
+    /// The layout of the store file that this game reads and writes.
+    static constexpr int kSchemaVersion = 1;
+    /// True when the file is of a newer layout than kSchemaVersion: it was left untouched.
+    bool refusedNewer() const { return refusedNewer_; }
+    /// The layout version the file had when it opened (0: from before the versions, or new).
+    int fileSchemaVersion() const { return fileSchemaVersion_; }
+
     /// True when the file could not be read and the store started from defaults.
     bool wasReset() const { return wasReset_; }
     /// Where the unreadable file was put (empty if nothing was set aside).
@@ -97,14 +125,29 @@ private:
     void tryOpen(const std::string& file);
     void closeDb();
     void markDirty(std::string_view key);
+    /// A value read from the file that the game could not use: reported once, and from then
+    /// on the key is not written by this run.
+    void keepUnreadable(std::string_view key, const std::string& why) const;
+    bool writable(std::string_view key) const;
+    /// Before opening: a -wal journal that another database wrote is moved aside.
+    void setAsideForeignJournal();
+    /// Entries still readable in a damaged file, added to the new store; returns their count.
+    size_t salvage(const std::string& damaged);
+    void readEntries(sqlite3* db, const std::string& file, bool strict,
+                     std::vector<std::pair<std::string, Value>>& out);
 
     std::string path_;
     sqlite3* db_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
     std::vector<std::string> dirtyOrder_;
     std::set<std::string, std::less<>> dirty_;
+    /// Keys holding a value of the file the game cannot use (a blob, or a type that did not
+    /// convert), with what they hold; they are never written by this run.
+    mutable std::map<std::string, std::string, std::less<>> unreadable_;
     bool wasReset_ = false;
     bool inMemoryFallback_ = false;
+    bool refusedNewer_ = false;
+    int fileSchemaVersion_ = 0;
     std::string setAsidePath_;
 };
 

@@ -23,28 +23,30 @@ void PrefsSystem::dumpState(nlohmann::json& doc) const {
                          {"setAside", prefs_->setAsidePath()}};
 }
 
-namespace {
+// Before the game's start-up steps, which may read the store as they set up.
+void openStore(AppContext& app) {
+    app.claim("--save-dir");
+    app.claim("--prefs");
+    auto& system = app.own(std::make_unique<PrefsSystem>(app.engine, Prefs::defaultPath(app.options.saveDir)));
+    if (system.prefs().refusedNewer()) {
+        // Playing on would earn what cannot be kept; the newer game's file stays as it is.
+        app.fatalError = "the preference store " + system.prefs().path() +
+                         " belongs to a newer version of the game; update the game, or play with "
+                         "another store (--save-dir)";
+        return;
+    }
+    if (app.options.prefs.empty()) return;
+    try {
+        system.prefs().importJsonFile(app.options.prefs);
+    } catch (const std::exception& e) {
+        app.fatalError = std::string("--prefs ") + e.what();
+        return;
+    }
+    system.prefs().save();
+}
 
-// Before every game hook (100 and up), which may read the store as it sets up.
-const StartupHook openStore(
-    20,
-    [](AppContext& app) {
-        app.claim("--save-dir");
-        app.claim("--prefs");
-        auto& system = app.own(std::make_unique<PrefsSystem>(app.engine, Prefs::defaultPath(app.options.saveDir)));
-        if (app.options.prefs.empty()) return;
-        try {
-            system.prefs().importJsonFile(app.options.prefs);
-        } catch (const std::exception& e) {
-            app.fatalError = std::string("--prefs ") + e.what();
-            return;
-        }
-        system.prefs().save();
-    },
-    [](AppContext& app) {
-        if (auto* system = app.engine.system<PrefsSystem>()) system->prefs().save();
-    });
-
-}  // namespace
+void saveStore(AppContext& app) {
+    if (auto* system = app.engine.system<PrefsSystem>()) system->prefs().save();
+}
 
 }  // namespace gunline

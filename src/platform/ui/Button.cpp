@@ -1,12 +1,13 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/FieldJson.h"
-
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiSystem.h"
 
 namespace gunline {
 
@@ -20,6 +21,12 @@ void Button::describe(FieldVisitor& f) {
     f.field("onClick", onClickEvents);
     f.field("onPointerDown", onPointerDownEvents);
     f.field("onPointerUp", onPointerUpEvents);
+}
+
+void Button::Awake() {
+    if (control.empty() || Input::controlIndex(control) >= 0) return;
+    Log::error(objectPath(object()), ": Button: \"", control, "\" is no control");
+    control.clear();
 }
 
 void Button::call(std::vector<Handler>& hs) {
@@ -51,8 +58,8 @@ void Button::release() {
 void Button::pointerUp(Vec2 p, bool inside) {
     Selectable::pointerUp(p, inside);
     release();
-    // A pointer click is kept for --record (scripted clicks come through UiSystem::clickPath).
-    if (inside && click()) Input::get().noteClick(objectPath(object()));
+    // A pointer click is kept for --record; a scripted one is there already.
+    if (inside && click() && !UiSystem::inScriptedClick()) Input::get().noteClick(objectPath(object()));
 }
 
 void Button::cancelPress() {

@@ -23,6 +23,8 @@ public:
     std::vector<UiEvent> onPointerUpEvents;
 
     void describe(FieldVisitor& f) override;
+    /// A `control` that names no control is reported, once, and the button holds none.
+    void Awake() override;
 
     using Handler = std::function<void()>;
     void addOnClick(Handler h) { onClick_.push_back(std::move(h)); }

@@ -92,6 +92,11 @@ int Dropdown::optionAt(Vec2 p) const {
     return -1;
 }
 
+Vec2 Dropdown::optionCentre(int i) const {
+    Rect r = rowRect(i);
+    return transform().localToWorld().apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+}
+
 void Dropdown::pointerUp(Vec2 p, bool inside) {
     Selectable::pointerUp(p, inside);
     if (inside) open_ ? hide() : show();

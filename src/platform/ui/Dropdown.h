@@ -46,6 +46,8 @@ public:
     void chooseHighlighted();
     /// The option row under a canvas point while open, or −1.
     int optionAt(Vec2 p) const;
+    /// The canvas point at the middle of option row i (where the open list draws it).
+    Vec2 optionCentre(int i) const;
     /// Draws the open list (the canvas calls this after everything else).
     void submitList(DrawList& out, const SortKey& key);
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/app/Startup.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -22,10 +21,6 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(FocusScope);
 
 namespace {
-
-const StartupHook navigationSetup(23, [](AppContext& app) {
-    app.own(std::make_unique<UiNavigation>());
-});
 
 UiNavigation* gCurrent = nullptr;
 
@@ -103,7 +98,7 @@ UiNavigation* UiNavigation::current() {
 }
 
 bool UiNavigation::backPressed() {
-    return anyKeyDown({"Escape", "PadB"});
+    return anyKeyDown({"Escape", "Pad B"});
 }
 
 std::vector<FocusScope*> UiNavigation::openScopes() const {
@@ -267,9 +262,9 @@ void UiNavigation::beginFrame() {
     Input& in = Input::get();
     for (const Touch& t : in.touches())
         if (t.phase == TouchPhase::Began) shown_ = false;
-    bool up = anyKeyDown({"Up", "PadUp"}), down = anyKeyDown({"Down", "PadDown"});
-    bool left = anyKeyDown({"Left", "PadLeft"}), right = anyKeyDown({"Right", "PadRight"});
-    bool press = anyKeyDown({"Return", "Keypad Enter", "Space", "PadA"}), leave = backPressed();
+    bool up = anyKeyDown({"Up", "Pad Up"}), down = anyKeyDown({"Down", "Pad Down"});
+    bool left = anyKeyDown({"Left", "Pad Left"}), right = anyKeyDown({"Right", "Pad Right"});
+    bool press = anyKeyDown({"Return", "Keypad Enter", "Space", "Pad A"}), leave = backPressed();
     if (up || down || left || right || press) {
         // Headless frames draw nothing, so the places the moves compare are laid out here.
         for (Canvas* c : Canvas::frontToBack()) c->layout();

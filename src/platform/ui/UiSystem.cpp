@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/app/Startup.h"
+#include "platform/core/FieldJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
@@ -12,7 +13,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/UiNavigation.h"
 
 namespace gunline {
 
@@ -21,7 +24,6 @@ UiSystem::~UiSystem() {
 }
 
 namespace {
-const StartupHook uiSetup(22, [](AppContext& app) { app.own(std::make_unique<UiSystem>()); });
 
 /// The control a graphic belongs to: the first one on its object or above it.
 Selectable* ownerControl(Graphic& g) {
@@ -32,6 +34,11 @@ Selectable* ownerControl(Graphic& g) {
 
 enum Phase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 }  // namespace
+
+void startUi(AppContext& app) {
+    app.own(std::make_unique<UiSystem>());
+    app.own(std::make_unique<UiNavigation>());  // keys and pads in the menus, right after
+}
 
 Selectable* UiSystem::live(const Press& p) const {
     if (p.keep.expired() || !p.control) return nullptr;
@@ -109,6 +116,19 @@ void UiSystem::pointer(int finger, Vec2 p, int phase) {
     s->pointerUp(p, inside);
 }
 
+bool UiSystem::scriptedClick_ = false;
+
+bool UiSystem::tapScripted(Vec2 p) {
+    // A finger of its own, so that a scripted click never ends a real press.
+    constexpr int kScriptFinger = -100;
+    bool was = scriptedClick_;
+    scriptedClick_ = true;
+    pointer(kScriptFinger, p, Began);
+    pointer(kScriptFinger, p, Ended);
+    scriptedClick_ = was;
+    return true;
+}
+
 bool UiSystem::clickPath(std::string_view path) {
     Engine* e = Engine::current();
     int option = -1;
@@ -122,15 +142,40 @@ bool UiSystem::clickPath(std::string_view path) {
         Log::warn("click: no object at \"", path, "\"");
         return false;
     }
-    if (auto* d = o->getComponent<Dropdown>(); d && option >= 0) {
-        if (!d->interactable || !d->isRunning()) return false;
-        d->setValue(option);
-        d->hide();
-        return true;
+    auto* rt = o->getComponent<RectTransform>();
+    if (!rt || !o->activeInHierarchy()) {
+        Log::warn("click: \"", path, "\" is not on the screen");
+        return false;
     }
-    if (auto* b = o->getComponent<Button>()) return b->click();
-    Log::warn("click: \"", path, "\" is not a button");
-    return false;
+    // The click lands where a mouse would: at the element's centre, through the same
+    // hit-testing, so whatever covers the element takes it.
+    for (Canvas* c : Canvas::frontToBack()) c->layout();
+    Vec2 corners[4];
+    rt->worldCorners(corners);
+    Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    auto* d = o->getComponent<Dropdown>();
+    if (d && option >= 0) {
+        if (option >= static_cast<int>(d->options.size())) {
+            Log::warn("click: \"", path, "\" has no option ", option);
+            return false;
+        }
+        if (!d->isOpen()) tapScripted(centre);
+        if (!d->isOpen()) {
+            Log::warn("click: \"", path, "\" did not open");
+            return false;
+        }
+        tapScripted(d->optionCentre(option));
+        return d->value() == option;
+    }
+    Selectable* wanted = nullptr;
+    for (SceneObject* up = o; up && !wanted; up = up->parent()) wanted = up->getComponent<Selectable>();
+    Selectable* hit = controlAt(centre);
+    if (!wanted) Log::warn("click: \"", path, "\" is not a button");
+    else if (hit != wanted)
+        Log::warn("click: \"", path, "\" is covered at (", centre.x, ", ", centre.y, ") by \"",
+                  hit ? objectPath(hit->object()) : std::string("a picture"), "\"");
+    tapScripted(centre);
+    return wanted && hit == wanted;
 }
 
 void UiSystem::beginFrame() {

@@ -329,4 +329,34 @@ TEST_F(Tweening, CallbacksMayStartNewTweens) {
     EXPECT_FLOAT_EQ(t.localPosition().x, 0.5f);
 }
 
+/// A timeline as the stage intro writes one: from its first Update, a tween, then a wait
+/// begun in the tween's completion, then a tween begun by the routine; each step's game time.
+class Timeline : public Behaviour {
+    GUNLINE_COMPONENT(Timeline)
+  public:
+    double started = -1, tweenDone = -1, waitDone = -1, secondTweenDone = -1;
+    void Update() override {
+        if (started >= 0) return;
+        started = gameClock().time();
+        tween::localMoveX(transform(), 1, 0.5f).onComplete([this] {
+            tweenDone = gameClock().time();
+            startRoutine(afterTween());
+        });
+    }
+    Routine afterTween() {
+        co_await wait(0.75);
+        waitDone = gameClock().time();
+        tween::localMoveX(transform(), 0, 0.25f).onComplete([this] { secondTweenDone = gameClock().time(); });
+    }
+};
+
+TEST_F(Tweening, ATimelineOfTweensAndWaitsKeepsEveryStepToTheFrame) {
+    auto& line = engine.createObject("Line").addComponent<Timeline>();
+    run(3);
+    ASSERT_GE(line.started, 0);
+    EXPECT_DOUBLE_EQ(line.tweenDone - line.started, 0.5) << "a tween made in an Update";
+    EXPECT_DOUBLE_EQ(line.waitDone - line.tweenDone, 0.75) << "a wait begun in its completion";
+    EXPECT_DOUBLE_EQ(line.secondTweenDone - line.waitDone, 0.25) << "a tween made in a routine";
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/assets/Template.h"
 #include "platform/assets/Templates.h"
 #include "platform/core/Component.h"
+#include "platform/core/Tags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Paths.h"
@@ -322,8 +323,18 @@ TEST_F(FixtureAssets, TemplateInstancesTakeOverridesAndResolveTheirOwnReferences
     EXPECT_EQ(boss->findChild("Sleeper")->getComponent<KindsProbe>()->label, "woken");
 }
 
+// A misspelt tag would make every compareTag on the object answer false: it is the file's error.
+TEST(TemplateNames, AnUnknownTagIsAProblemOfTheFileAndAKnownOneIsTaken) {
+    Tags::add("Crate");
+    auto known = Template::fromJson(json::parse(R"({"tag": "Crate"})"), "crate.json", "Crate");
+    EXPECT_TRUE(known->problems().empty()) << joined(known->problems());
+    auto misspelt = Template::fromJson(json::parse(R"({"tag": "Crat"})"), "crate.json", "Crate");
+    ASSERT_EQ(misspelt->problems().size(), 1u) << joined(misspelt->problems());
+    EXPECT_EQ(misspelt->problems()[0], "crate.json: /tag: unknown tag \"Crat\"");
+}
+
 TEST_F(FixtureAssets, CollectsEveryProblemOfAFileAndRefusesToInstantiateIt) {
-    const Template* t = Templates::get("Probe Broken");
+    const Template* t = Templates::read("Probe Broken");
     ASSERT_NE(t, nullptr);
     const auto& p = t->problems();
     EXPECT_EQ(p.size(), 6u) << joined(p);
@@ -353,10 +364,10 @@ TEST_F(FixtureAssets, FileProblemsOfTheWholeTemplate) {
     };
     const Case cases[] = {
         {"Probe Loop", "/children/0/template", "template \"Probe Loop\" contains itself"},
-        {"Probe Bad Json", "", "is not valid JSON"},
+        {"Probe Bad Json", "line 2, column 26: at /components/0/type: ", "not valid JSON"},
     };
     for (const Case& c : cases) {
-        const Template* t = Templates::get(c.name);
+        const Template* t = Templates::read(c.name);
         ASSERT_NE(t, nullptr) << c.name;
         ASSERT_FALSE(t->problems().empty()) << c.name;
         const std::string& line = t->problems()[0];

@@ -148,3 +148,28 @@ TEST(Synth, ShippedSoundsLoad) {
 }
 
 }  // namespace
+
+TEST(Synth, WorkFarPastAnyRealSoundIsRefused) {
+    std::string notes;
+    for (int i = 0; i < 200; ++i) notes += std::string(i ? "," : "") + R"({"at": 0, "duration": 600})";
+    struct Case {
+        std::string json;
+        const char* expected;
+    } cases[] = {
+        {R"({"wave": "sine", "notes": [)" + notes + "]}", "lasts 600"},
+        {R"({"wave": "sine", "length": 100, "notes": [)" + notes + "]}", "its notes sound for 20000 s in all"},
+        {R"({"wave": "sine", "length": 200})", "length: lasts 200"},
+    };
+    for (const Case& c : cases) {
+        try {
+            SynthDefinition::fromJson(json::parse(c.json), "test.json");
+            ADD_FAILURE() << c.expected << ": accepted";
+        } catch (const SynthError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+    // Octaves are read without overflow, however long the digits run.
+    EXPECT_EQ(noteFrequency("C99999999999"), 0);
+    EXPECT_EQ(noteFrequency("A-99999999999"), 0);
+    EXPECT_NEAR(noteFrequency("A4"), 440, 1e-9);
+}

@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Tags.h"
 
 using namespace gunline;
@@ -196,5 +197,14 @@ TEST_F(Lifecycle, FindByNameTagAndPath) {
     EXPECT_EQ(engine.findWithTag("Label"), &text);
     EXPECT_EQ(engine.find("Text"), &text);
 }
+
+#ifndef NDEBUG
+TEST_F(Lifecycle, ADebugBuildStopsAtATagOrLayerNoTableKnows) {
+    SceneObject& o = engine.createObject("Probe");
+    EXPECT_DEATH((void)o.compareTag("Labl"), "unknown tag \"Labl\"");
+    EXPECT_DEATH((void)engine.findWithTag("Labl"), "unknown tag \"Labl\"");
+    EXPECT_DEATH((void)layerIndex("Lava"), "unknown layer \"Lava\"");
+}
+#endif
 
 }  // namespace

@@ -67,6 +67,7 @@ TEST(InputScriptParse, EachBadLineNamesFileLineAndProblem) {
     };
     const Case cases[] = {
         {"{\"t\":1,\"axis\":1", "not valid JSON"},
+        {"{\"t\":1e400,\"axis\":1}", "at /t: number overflow"},
         {"[1,2]", "expected an object"},
         {"{\"axis\":1}", "missing \"t\""},
         {"{\"t\":\"soon\",\"axis\":1}", "\"t\" must be a number"},
@@ -214,3 +215,12 @@ TEST(InputScriptRun, RecordedRunReplaysIdentically) {
 }
 
 }  // namespace
+
+TEST(InputScriptParse, ADeviceNamedAsTheScriptIsRefusedAtOnce) {
+    try {
+        InputScript::load("/dev/zero");
+        ADD_FAILURE() << "read /dev/zero";
+    } catch (const InputScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("/dev/zero: not a regular file"), std::string::npos) << e.what();
+    }
+}

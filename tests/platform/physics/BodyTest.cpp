@@ -1,12 +1,14 @@
 // Bodies and shapes: gravity, forces, constraints, kinematic motion, teleports, compound
 // bodies, mirrored colliders, the matrix data and the fields templates set.
 
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "PhysicsFixture.h"
 #include "platform/core/FieldJson.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
 using namespace gunline;
@@ -260,6 +262,8 @@ TEST_F(Bodies, BadMatrixDataNamesTheFileAndPlace) {
         {R"({"collisions": {"Player": "Ground"}})", "/collisions/Player: expected a list"},
         {R"({"collisions": {}, "gravity": [0]})", "/gravity: expected [x, y]"},
         {R"({"collisions": )", "not valid JSON"},
+        {R"({"collisions": {}, "gravity": [0, -1e308]})", "/gravity: expected [x, y] in units/s², a finite number within"},
+        {R"({"collisions": {}, "gravity": [0, 1e400]})", "line 1, column 40: at /gravity/1: number overflow"},
     };
     std::string path = ::testing::TempDir() + "physics_bad.json";
     for (const Case& c : cases) {
@@ -277,3 +281,19 @@ TEST_F(Bodies, BadMatrixDataNamesTheFileAndPlace) {
 }
 
 }  // namespace
+
+TEST_F(Bodies, AnUnknownSettingIsAWarningNotASilentDefault) {
+    std::string path = ::testing::TempDir() + "physics_typo.json";
+    std::string log = ::testing::TempDir() + "physics_typo.log";
+    std::filesystem::remove(log);
+    std::ofstream(path) << R"({"collisions": {}, "gravty": [0, -20]})";
+    Log::openFile(log);
+    world.loadSettings(path);
+    Log::close();
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("warning: " + path + ": /gravty: unknown key (expected one of: collisions, gravity, "
+                        "queriesHitTriggers)"),
+              std::string::npos)
+        << text;
+}

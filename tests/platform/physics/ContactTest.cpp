@@ -228,4 +228,71 @@ TEST_F(Contacts, BodyTypeChangesTakeEffect) {
     (void)g;
 }
 
+
+// Box2D updates a contact only while one of its bodies is awake: a trigger made, switched on
+// or moved on a body that has gone to sleep still meets the resting bodies it overlaps.
+class SleepingContacts : public PhysicsTest {
+  protected:
+    /// A crate resting on the ground until Box2D puts it to sleep, with a trigger child
+    /// ("Beam") 1 unit ahead of it, switched off.
+    SceneObject& restingWithBeam() {
+        ground();
+        SceneObject& c = crate("Hero", {0, 1.0f});
+        SceneObject& beam = box("Beam", {1.5f, 1.0f}, {1, 0.5f}, "Default", &c);
+        beam.getComponent<BoxCollider>()->setTrigger(true);
+        beam.addComponent<ContactLog>();
+        beam.getComponent<BoxCollider>()->setEnabled(false);
+        step(90);
+        EXPECT_FALSE(body(c).isAwake()) << "the fixture needs a sleeping body";
+        return c;
+    }
+};
+
+TEST_F(SleepingContacts, ATriggerSwitchedOnOnASleepingBodyMeetsARestingRockEveryTime) {
+    SceneObject& rock = box("Rock", {2.0f, 1.0f});
+    rock.addComponent<ContactLog>();
+    SceneObject& hero = restingWithBeam();
+    SceneObject& beam = hero.transform().child(0)->object();
+    auto* beamCollider = beam.getComponent<BoxCollider>();
+    for (int shot = 1; shot <= 3; ++shot) {
+        beamCollider->setEnabled(true);
+        step();
+        EXPECT_EQ(log(beam).triggerEnter, shot) << "shot " << shot;
+        EXPECT_EQ(log(rock).triggerEnter, shot) << "shot " << shot;
+        beamCollider->setEnabled(false);
+        step(40);  // long enough for the body to sleep again
+    }
+}
+
+TEST_F(SleepingContacts, ATriggerMovedOntoAKinematicBodyAtRestMeetsIt) {
+    SceneObject& gunman = box("Gunman", {4, 5});
+    gunman.addComponent<RigidBody>().setKinematic(true);
+    gunman.addComponent<ContactLog>();
+    SceneObject& hero = restingWithBeam();
+    step(60);
+    SceneObject& beam = hero.transform().child(0)->object();
+    beam.getComponent<BoxCollider>()->setEnabled(true);
+    step();
+    EXPECT_EQ(log(beam).triggerEnter, 0);
+    beam.transform().setPosition({4, 5, 0});  // the beam swings onto the gunman
+    step();
+    EXPECT_EQ(log(gunman).triggerEnter, 1);
+    EXPECT_EQ(log(beam).triggerEnter, 1);
+}
+
+TEST_F(SleepingContacts, AStaticTriggerMovedOverASleepingBodyMeetsIt) {
+    ground();
+    SceneObject& c = crate("Crate", {0, 1.0f});
+    step(90);
+    ASSERT_FALSE(body(c).isAwake());
+    SceneObject& zone = box("Zone", {6, 1});
+    zone.getComponent<BoxCollider>()->setTrigger(true);
+    zone.addComponent<ContactLog>();
+    step();
+    zone.transform().setPosition({0, 1, 0});
+    step();
+    EXPECT_EQ(log(zone).triggerEnter, 1);
+    EXPECT_EQ(log(c).triggerEnter, 1);
+}
+
 }  // namespace

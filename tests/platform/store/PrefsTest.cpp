@@ -9,9 +9,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
@@ -73,10 +75,11 @@ TEST(Prefs, AbsentKeysAndOtherTypesReadAsTheFallback) {
     EXPECT_EQ(p.getInt("i", 9), -3);
     EXPECT_EQ(p.getFloat("f"), 0.1f);
     EXPECT_EQ(p.getString("s"), "hello");
-    // A key answers only the type it holds; the others fall back.
-    EXPECT_EQ(p.getFloat("i", 1.5f), 1.5f);
-    EXPECT_EQ(p.getString("i", "d"), "d");
+    // Another type answers where the conversion is exact; otherwise the fallback.
+    EXPECT_EQ(p.getFloat("i", 1.5f), -3.0f);
+    EXPECT_EQ(p.getString("i", "d"), "-3");
     EXPECT_EQ(p.getInt("s", 4), 4);
+    EXPECT_EQ(p.getInt("f", 4), 4);
     EXPECT_EQ(p.typeOf("f"), PrefType::Float);
 
     // Setting another type replaces the entry.
@@ -180,6 +183,72 @@ TEST_F(PrefsFile, ADamagedFileIsSetAsideNeverOverwrittenAndTheStoreStartsEmpty) 
     bool firstKept = false;
     for (auto& f : aside) firstKept = firstKept || readFile(f) == garbage;
     EXPECT_TRUE(firstKept);
+}
+
+/// Runs SQL on a store file directly, as another program (or another version of the game) would.
+void runSql(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* msg = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
+    sqlite3_free(msg);
+    sqlite3_close(db);
+}
+
+/// Every file of the folder with its bytes.
+std::map<std::string, std::string> folderContents(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (auto& e : fs::directory_iterator(dir)) out[e.path().filename().string()] = readFile(e.path());
+    return out;
+}
+
+TEST_F(PrefsFile, TheFileCarriesItsLayoutVersionAndAFileFromBeforeTheVersionsGetsIt) {
+    {
+        Prefs p(path);
+        EXPECT_EQ(p.fileSchemaVersion(), 0) << "a new file";
+    }
+    EXPECT_EQ(Prefs(path).fileSchemaVersion(), Prefs::kSchemaVersion);
+
+    fs::remove(path);
+    runSql(path, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                 "INSERT INTO prefs VALUES ('DataCoin', 1234)");
+    {
+        Prefs p(path);
+        EXPECT_FALSE(p.wasReset());
+        EXPECT_EQ(p.fileSchemaVersion(), 0);
+        EXPECT_EQ(p.getInt("DataCoin"), 1234) << "its records are read as they are";
+    }
+    Prefs again(path);
+    EXPECT_EQ(again.fileSchemaVersion(), Prefs::kSchemaVersion);
+    EXPECT_EQ(again.getInt("DataCoin"), 1234);
+}
+
+TEST_F(PrefsFile, AFileOfANewerLayoutIsRefusedAndLeftUntouched) {
+    {
+        Prefs p(path);
+        p.setInt("DataCoin", 5000);
+        ASSERT_TRUE(p.save());
+    }
+    runSql(path, "UPDATE meta SET value = " + std::to_string(Prefs::kSchemaVersion + 1) +
+                     " WHERE key = 'schema_version'");
+    const auto before = folderContents(dir);
+    {
+        Prefs p(path);
+        EXPECT_TRUE(p.refusedNewer());
+        EXPECT_FALSE(p.persistent());
+        EXPECT_TRUE(p.setAsidePath().empty()) << "nothing is set aside";
+        EXPECT_TRUE(p.entries().empty()) << "nothing is read either";
+        p.setInt("DataCoin", 0);
+        p.save();
+    }
+    EXPECT_EQ(folderContents(dir), before) << "the newer game's file is as it was";
+
+    // The game does not start on it, and says why.
+    scenario::GameRun run =
+        scenario::runGame({"--headless", "--save-dir", dir.string(), "--frames", "5"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.stderrText.find("newer version of the game"), std::string::npos) << run.stderrText;
+    EXPECT_EQ(folderContents(dir), before);
 }
 
 TEST_F(PrefsFile, AStoreWhoseFolderCannotBeMadeKeepsValuesInMemory) {

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Textures.h"
@@ -154,6 +155,7 @@ TEST_F(Ui, ScriptedClicksFindButtonsAndDropdownOptionsByPath) {
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(ui.clickPath("Canvas/Nothing"));
     SceneObject& d = ui::fixed(*canvas, "Difficulty", {0, 0}, {600, 600}, {300, 40});
+    d.addComponent<Image>();
     auto& dd = d.addComponent<Dropdown>();
     dd.options = {"Easy", "Normal", "Hard"};
     int seen = -1;
@@ -161,6 +163,27 @@ TEST_F(Ui, ScriptedClicksFindButtonsAndDropdownOptionsByPath) {
     EXPECT_TRUE(ui.clickPath("Canvas/Difficulty#2"));
     EXPECT_EQ(dd.value(), 2);
     EXPECT_EQ(seen, 2);
+    EXPECT_FALSE(dd.isOpen());
+}
+
+TEST_F(Ui, ScriptedClicksAreHitTestedLikeAMouse) {
+    int clicks = 0, other = 0;
+    Button& b = button("Play", {300, 300}, clicks);
+    // A button whose only picture takes no touches cannot be clicked by a mouse, nor by a script.
+    b.object().getComponent<Image>()->raycastTarget = false;
+    EXPECT_FALSE(ui.clickPath("Canvas/Play"));
+    EXPECT_EQ(clicks, 0);
+    b.object().getComponent<Image>()->raycastTarget = true;
+    EXPECT_TRUE(ui.clickPath("Canvas/Play"));
+    EXPECT_EQ(clicks, 1);
+    // Whatever covers the button's centre takes the click, as it would take a mouse's.
+    button("Cover", {300, 300}, other);
+    EXPECT_FALSE(ui.clickPath("Canvas/Play"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(other, 1);
+    // A hidden button is not on the screen.
+    b.object().setActive(false);
+    EXPECT_FALSE(ui.clickPath("Canvas/Play"));
 }
 
 TEST_F(Ui, DropdownOpensAndAnOptionPressChoosesIt) {
@@ -304,6 +327,35 @@ TEST(UiCanvas, ElementsAreLaidOutWhenTheCanvasStartsSoTweensBegunInStartBeginWhe
     ASSERT_TRUE(tag);
     EXPECT_NEAR(tag->transform().position().x, 174, 1e-3) << "no frame has been drawn yet";
     EXPECT_NEAR(tag->transform().position().y, 50, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// A button's control comes from scene data: a name that is no control is reported where the
+// button is made, and the button then holds nothing (a debug build would stop at a press).
+TEST_F(Ui, AButtonNamingNoControlIsReportedAtLoadAndHoldsNone) {
+    int clicks = 0;
+    Button& known = button("Jump", {300, 300}, clicks);
+    SceneObject& o = ui::fixed(*canvas, "Typo", {0, 0}, {800, 300}, {200, 100});
+    o.setActive(false);
+    o.addComponent<Image>();
+    auto& typo = o.addComponent<Button>();
+    typo.control = "jmup";
+    known.object().setActive(false);
+    known.control = "jump";
+    o.setActive(true);
+    known.object().setActive(true);
+    EXPECT_EQ(typo.control, "") << "refused when it woke";
+    EXPECT_EQ(known.control, "jump");
+    ui.pointer(1, {800, 300}, Began);
+    ui.pointer(2, {300, 300}, Began);
+    Input::get().beginFrame();
+    EXPECT_TRUE(Input::get().control("jump"));
+    ui.pointer(1, {800, 300}, Ended);
+    ui.pointer(2, {300, 300}, Ended);
+    Input::get().reset();
 }
 
 }  // namespace

@@ -20,20 +20,19 @@ namespace {
 
 const bool registered = (windowBackendFactory() = &SdlBackend::create, true);
 
-const StartupHook windowSetup(
-    21,
-    [](AppContext& app) {
-        app.claim("--fullscreen");
-        app.claim("--windowed");
-        auto* window = dynamic_cast<SdlBackend*>(&app.backend);
-        Renderer* renderer = app.engine.system<Renderer>();
-        if (window && renderer) renderer->attachWindow(window->renderer(), [window] { return window->drawThisFrame(); });
-    },
-    [](AppContext& app) {
-        if (auto* renderer = app.engine.system<Renderer>()) renderer->detachWindow();
-    });
-
 }  // namespace
+
+void openWindow(AppContext& app) {
+    app.claim("--fullscreen");
+    app.claim("--windowed");
+    auto* window = dynamic_cast<SdlBackend*>(&app.backend);
+    Renderer* renderer = app.engine.system<Renderer>();
+    if (window && renderer) renderer->attachWindow(window->renderer(), [window] { return window->drawThisFrame(); });
+}
+
+void closeWindow(AppContext& app) {
+    if (auto* renderer = app.engine.system<Renderer>()) renderer->detachWindow();
+}
 
 std::unique_ptr<Backend> SdlBackend::create(const Options& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

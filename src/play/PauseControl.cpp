@@ -1,0 +1,44 @@
+#include "play/PauseControl.h"
+
+#include "data/GameSettings.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FieldJson.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
+#include "play/Controls.h"
+#include "play/GameController.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(PauseControl);
+
+void PauseControl::describe(FieldVisitor&) {}
+
+bool PauseControl::PausePopupOpen() {
+    GameController* gc = GameController::Instance;
+    SceneObject* popup = gc ? gc->pausePopup.get() : nullptr;
+    return popup && popup->activeSelf();
+}
+
+bool PauseControl::InPlay() {
+    // A frozen or slowed clock means another screen holds the level (shop, game over, the
+    // completion popup, the game-over slow motion); pausing on top of it would undo its freeze.
+    return GameController::Instance && !PausePopupOpen() && gameClock().timeScale() == 1.0f;
+}
+
+void PauseControl::Update() {
+    if (!Input::get().controlDown(Control::Pause)) return;
+    GameController* gc = GameController::Instance;
+    if (!gc) return;
+    if (PausePopupOpen())
+        gc->OnClickContinueBtn();
+    else if (InPlay())
+        gc->OnClickPauseBtn();
+}
+
+void PauseControl::OnApplicationFocus(bool focus) {
+    if (!focus && InPlay() && GameSettings::PauseOnFocusLoss())
+        GameController::Instance->OnClickPauseBtn();
+}
+
+}  // namespace gunline
