@@ -21,7 +21,7 @@ LEVELS, PER_STAGE, ZONES = 45, 15, 4
 # Map nodes of the zone buttons, as the world map picture has them (see make_level_select_art).
 MAP_BOX = (24, 108, 480, 608)
 MAP_NODES = [(118, 176), (336, 150), (126, 380), (338, 392)]
-GRID_BOX = (508, 108, 1256, 628)
+GRID_BOX = (508, 108, 1256, 600)
 
 WHITE = "#ffffff"
 GOLD = "#ffd23f"
@@ -122,7 +122,7 @@ def screen():
               color="#bcd0ff", align="MiddleRight")
         for k in range(PER_STAGE):
             n = first + k
-            cx, cy = 610 + (k % 5) * 136, 254 + (k // 5) * 128
+            cx, cy = 610 + (k % 5) * 136, 240 + (k // 5) * 120
             slot = panel.child("Level%02d" % n, around(cx, cy, 112, 112))
             slot.child("Locked", around(cx, cy, 104, 104)).add(image("LevelLocked"))
             active = slot.child("Active", around(cx, cy, 156, 156), active=False)
@@ -134,17 +134,17 @@ def screen():
             slots.append((base + "Open", base + "Active"))
 
     bar = s.child("TopBar", (0, 0, W, 96)).add(image("TopBar"))
-    label(bar, "Title", (28, 10, 400, 84), "SELECT LEVEL", 40, color=GOLD, outline=INK)
-    label(bar, "DifficultyLabel", (410, 14, 560, 84), "DIFFICULTY", 20, color="#bcd0ff", align="MiddleRight")
-    drop = bar.child("Difficulty", (574, 16, 854, 76))
+    # The bar's right part, from x 770 on, holds the shop's coins and its heroes and shop buttons.
+    label(bar, "Title", (24, 10, 300, 84), "SELECT LEVEL", 34, color=GOLD, outline=INK, align="MiddleLeft")
+    drop = bar.child("Difficulty", (316, 16, 556, 76))
     drop.add(image("Dropdown", touch=True))
     drop.add({"type": "Dropdown", "options": ["Easy", "Normal", "Hard"], "captionText": "Screen/TopBar/Difficulty/Label",
               "listColor": "#1d2f5c", "itemTextColor": "#ffffff", "highlightColor": "#3d7be0", "listBorderColor": "#0b1430",
               "pressedColor": "#d0d0d0"})
-    drop.child("Label", (594, 16, 800, 76)).add(text("Easy", 28, align="MiddleLeft", shadow=True))
-    for i, (name, x) in enumerate((("Normal", 880), ("Hard", 1010))):
-        label(bar, name + "Mark", (x + 30, 20, x + 130, 76), name.upper(), 20, color="#8fa3cc", align="MiddleLeft")
-        bar.child("Lock%s" % name, around(x + 14, 48, 22, 26)).add(image("LockSmall"))
+    drop.child("Label", (334, 16, 500, 76)).add(text("Easy", 28, align="MiddleLeft", shadow=True))
+    for name, x, w in (("Normal", 570, 84), ("Hard", 680, 56)):
+        label(bar, name + "Mark", (x + 26, 20, x + 26 + w, 76), name.upper(), 17, color="#8fa3cc", align="MiddleLeft")
+        bar.child("Lock%s" % name, around(x + 12, 48, 22, 26)).add(image("LockSmall"))
 
     # The world map with the zone buttons on it, their locks and the hero's marker.
     world = s.child("Map", MAP_BOX).add(image("WorldMap"))
@@ -165,13 +165,14 @@ def screen():
     label(s, "NameZone", (540, 124, 900, 174), "Zone 1", 36, color=GOLD, outline=INK, align="MiddleLeft")
 
     # The bottom: where the player is (a tag that bobs) and the way on.
-    tag = s.child("ProgressTag", (24, 640, 324, 700)).add(image("Tag"))
-    label(tag, "Label", (44, 640, 170, 700), "STAGE", 24, color=INK, shadow=False, align="MiddleLeft")
-    label(tag, "NumStageTxt", (150, 640, 200, 700), "1", 30, color=INK, shadow=False, align="MiddleRight")
-    label(tag, "NumLevelTxt", (206, 640, 296, 700), " - 1", 30, color=INK, shadow=False, align="MiddleLeft")
-    s.child("ContinueGlow", around(1090, 668, 420, 170)).add(image("Glow"))
-    go = s.child("ContinueButton", around(1090, 666, 300, 88)).add(image("ButtonGreen", touch=True)).add(button("NextTap"))
-    go.child("Label", around(1090, 660, 280, 70)).add(text("CONTINUE", 34, outline="#1b5e20"))
+    # (The shop's debug button sits at the lower left and its chosen hero stands at the lower right.)
+    tag = s.child("ProgressTag", (124, 628, 424, 688)).add(image("Tag"))
+    label(tag, "Label", (144, 628, 270, 688), "STAGE", 24, color=INK, shadow=False, align="MiddleLeft")
+    label(tag, "NumStageTxt", (250, 628, 300, 688), "1", 30, color=INK, shadow=False, align="MiddleRight")
+    label(tag, "NumLevelTxt", (306, 628, 396, 688), " - 1", 30, color=INK, shadow=False, align="MiddleLeft")
+    s.child("ContinueGlow", around(900, 660, 420, 170)).add(image("Glow"))
+    go = s.child("ContinueButton", around(900, 658, 300, 88)).add(image("ButtonGreen", touch=True)).add(button("NextTap"))
+    go.child("Label", around(900, 652, 280, 70)).add(text("CONTINUE", 34, outline="#1b5e20"))
     return s, slots, stages, locks
 
 

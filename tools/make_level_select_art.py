@@ -532,8 +532,8 @@ def main():
         "Ribbon": lambda: ribbon(520, 92), "MissionRow": lambda: mission_row(560, 62),
         "StarOn": lambda: star(46, True), "StarOff": lambda: star(46, False),
         "HeartOn": lambda: heart(46, 42, True), "HeartOff": lambda: heart(46, 42, False),
-        "Dropdown": lambda: dropdown_box(280, 60), "TopBar": lambda: top_bar(1280, 96),
-        "GlassPanel": lambda: glass_panel(740, 520), "Tag": lambda: tag(300, 60),
+        "Dropdown": lambda: dropdown_box(240, 60), "TopBar": lambda: top_bar(1280, 96),
+        "GlassPanel": lambda: glass_panel(748, 492), "Tag": lambda: tag(300, 60),
         "WeaponFrame": lambda: window(236, 150, rgb("#1b2e58")),
     }
     for k in range(4):

@@ -115,9 +115,10 @@ std::vector<Vec2> SkeletonAnimation::attachmentWorldOutline(std::string_view slo
     return out;
 }
 
-void SkeletonAnimation::buildMesh(ShapeMesh& out) const {
+void SkeletonAnimation::buildMesh(ShapeMesh& out) const { buildMesh(out, object().transform().localToWorld()); }
+
+void SkeletonAnimation::buildMesh(ShapeMesh& out, const Affine2& root) const {
     if (!skeleton_) return;
-    const Affine2& root = object().transform().localToWorld();
     const auto& slots = skeleton_->slots();
     for (size_t i = 0; i < slots.size(); ++i) {
         const Skeleton::Slot& s = slots[i];
@@ -131,6 +132,7 @@ void SkeletonAnimation::buildMesh(ShapeMesh& out) const {
 
 void SkeletonAnimation::submit(DrawList& out) {
     mesh_.clear();
+    if (drawnByCanvas) return;
     buildMesh(mesh_);
     if (mesh_.empty()) return;
     sortingLayer = SortingLayers::value(sortingLayerName);

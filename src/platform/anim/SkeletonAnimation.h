@@ -31,6 +31,8 @@ class SkeletonAnimation : public Renderable {
     float timeScale = 1;                           ///< speed of the whole skeleton
     bool unscaledTime = false;                     ///< animate on real time (menus at time scale 0)
     std::string sortingLayerName = "Default";      ///< see SortingLayers
+    /// Drawn by a canvas (SkeletonGraphic) rather than in the world; set by that component.
+    bool drawnByCanvas = false;
 
     void describe(FieldVisitor& f) override;
     void Awake() override;
@@ -68,6 +70,8 @@ class SkeletonAnimation : public Renderable {
     std::vector<Vec2> attachmentWorldOutline(std::string_view slot) const;
     /// Every visible attachment's triangles in world space, in drawing order.
     void buildMesh(ShapeMesh& out) const;
+    /// The same with `root` in place of the object's own local-to-world transform.
+    void buildMesh(ShapeMesh& out, const Affine2& root) const;
 
     /// Every running SkeletonAnimation, in the order they started running.
     static std::vector<SkeletonAnimation*>& running();

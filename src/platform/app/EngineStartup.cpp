@@ -37,7 +37,7 @@ const StartupStep kEngineStartup[] = {
     {"skeletons", startSkeletons},
     {"window", openWindow, closeWindow},  // after the renderer it draws with
     {"skeleton checks", addSkeletonChecks},
-    {"required field checks", addRequiredFieldChecks},
+    {"required field checks", addRequiredFieldChecks},  // --check-assets: fields the code needs
     {"ui", startUi},
     {"audio", startAudio},
     {"level file", checkLevelFile},  // --level-file must read cleanly before anything runs

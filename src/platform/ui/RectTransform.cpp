@@ -59,7 +59,7 @@ void RectTransform::layout(const Rect& p) {
 Vec2 RectTransform::toLocal(Vec2 p) const { return transform().inverseTransformPoint(p); }
 
 bool RectTransform::contains(Vec2 p) const {
-    // An element scaled flat (a popup at scale 0) covers nothing.
+    // An element scaled to nothing (a hidden popup) covers no point; its matrix has no inverse.
     if (std::fabs(transform().localToWorld().determinant()) < 1e-9f) return false;
     return rect_.contains(toLocal(p));
 }
