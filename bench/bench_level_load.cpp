@@ -1,130 +1,126 @@
-// Loading a level: reading a 400 × 30 Tiled map with 300 objects and building its object tree.
-// The map is written into a temporary folder at set-up: a csv ground layer with gaps and
-// platforms, an external tileset, and objects with properties, a fifth of them from a template.
-// Reports milliseconds per load (the Time column): parse + build, and each apart.
+// Loading levels: level 1's own map, and the same map made 4, 16 and 64 times as wide (each
+// tile row repeated, the objects kept), each read from its file and built into a level tree
+// (TmxReader + LevelBuilder, as the game's level build starts). Reports the median of several
+// loads of each, and how the time grows with the width: a load linear in the map's size grows
+// four times from one width to the next.
+//
+//     build/bench/bench_level_load [--repeat N] [--figures]
 
-#include <benchmark/benchmark.h>
-
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/assets/LevelBuilder.h"
-#include "platform/assets/TmxReader.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "support/Figures.h"
 
 using namespace gunline;
+namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kColumns = 400, kRows = 30, kObjects = 300;
+double now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
-std::string writeLevel() {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "gunline_bench_level_load";
-    fs::create_directories(dir);
-    std::ofstream(dir / "ground.tsx") << R"(<?xml version="1.0" encoding="UTF-8"?>
-<tileset name="ground" tilewidth="32" tileheight="32" tilecount="16" columns="4">
- <image source="ground.png" width="128" height="128"/>
-</tileset>
-)";
-    std::ofstream(dir / "crate.tx") << R"(<?xml version="1.0" encoding="UTF-8"?>
-<template>
- <tileset firstgid="1" source="ground.tsx"/>
- <object name="Box" type="Crate" gid="5" width="32" height="32">
-  <properties><property name="hp" type="int" value="3"/></properties>
- </object>
-</template>
-)";
-    std::ostringstream m;
-    m << R"(<?xml version="1.0" encoding="UTF-8"?>
-<map version="1.10" orientation="orthogonal" renderorder="right-down" width=")"
-      << kColumns << "\" height=\"" << kRows << R"(" tilewidth="32" tileheight="32" infinite="0">
- <tileset firstgid="1" source="ground.tsx"/>
- <layer id="1" name="Ground" width=")"
-      << kColumns << "\" height=\"" << kRows << "\">\n  <data encoding=\"csv\">\n";
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            bool floor = r >= kRows - 3 && c % 41 < 36;
-            bool platform = r == 18 + (c / 23) % 6 && c % 23 < 6;
-            m << (floor ? 1 + c % 3 : platform ? 4 : 0);
-            if (r != kRows - 1 || c != kColumns - 1) m << ',';
+/// Level 1's map with every tile layer `times` as wide, written into `dir`; its path.
+std::string widened(const std::string& source, int times, const fs::path& dir) {
+    std::ifstream in(source);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string map = text.str();
+    // Tilesets are named relative to the level's folder: point them at it.
+    const std::string from = "source=\"../", to = "source=\"" + (fs::path(source).parent_path() / "..").string() + "/";
+    for (size_t at = map.find(from); at != std::string::npos; at = map.find(from, at + to.size()))
+        map.replace(at, from.size(), to);
+    std::string out;
+    size_t pos = 0;
+    for (;;) {
+        size_t start = map.find("<data encoding=\"csv\">", pos);
+        if (start == std::string::npos) break;
+        start += std::strlen("<data encoding=\"csv\">");
+        size_t end = map.find("</data>", start);
+        out += map.substr(pos, start - pos) + "\n";
+        std::stringstream rows(map.substr(start, end - start));
+        std::string row;
+        std::vector<std::string> lines;
+        while (std::getline(rows, row)) {
+            while (!row.empty() && (row.back() == ',' || row.back() == '\r' || row.back() == ' '))
+                row.pop_back();
+            if (!row.empty()) lines.push_back(row);
         }
-        m << '\n';
-    }
-    m << "</data>\n </layer>\n";
-    int id = 1;
-    for (int g = 0; g < 3; ++g) {
-        m << " <objectgroup id=\"" << g + 2 << "\" name=\"Group" << g << "\">\n";
-        for (int i = 0; i < kObjects / 3; ++i, ++id) {
-            float x = static_cast<float>((id * 131) % (kColumns * 32)),
-                  y = static_cast<float>(64 + (id * 17) % 800);
-            if (id % 5 == 0) {
-                m << "  <object id=\"" << id << "\" template=\"crate.tx\" x=\"" << x << "\" y=\""
-                  << y << "\"/>\n";
-                continue;
-            }
-            m << "  <object id=\"" << id << "\" name=\"Sniper0" << id % 4
-              << "\" type=\"Enemy\" x=\"" << x << "\" y=\"" << y
-              << "\" width=\"32\" height=\"64\">\n"
-              << "   <properties>\n"
-              << "    <property name=\"hp\" type=\"int\" value=\"" << 10 + id % 7 << "\"/>\n"
-              << "    <property name=\"speed\" type=\"float\" value=\"2.5\"/>\n"
-              << "    <property name=\"loot\" value=\"Coin 1\"/>\n"
-              << "   </properties>\n  </object>\n";
+        for (size_t r = 0; r < lines.size(); ++r) {
+            for (int k = 0; k < times; ++k) out += (k ? "," : "") + lines[r];
+            out += r + 1 < lines.size() ? ",\n" : "\n";
         }
-        m << " </objectgroup>\n";
+        pos = end;
     }
-    m << "</map>\n";
-    std::string path = (dir / "bench_level.tmx").string();
-    std::ofstream(path) << m.str();
+    out += map.substr(pos);
+    // Widths of the map and of its tile layers.
+    int columns = 0;
+    if (size_t w = out.find("width=\""); w != std::string::npos) columns = std::atoi(out.c_str() + w + 7);
+    const std::string oldWidth = "width=\"" + std::to_string(columns) + "\"",
+                      newWidth = "width=\"" + std::to_string(columns * times) + "\"";
+    for (size_t at = out.find(oldWidth); at != std::string::npos; at = out.find(oldWidth, at + newWidth.size()))
+        out.replace(at, oldWidth.size(), newWidth);
+    std::string path = (dir / ("level01_x" + std::to_string(times) + ".tmx")).string();
+    std::ofstream(path) << out;
     return path;
 }
 
-const std::string& levelPath() {
-    static const std::string path = writeLevel();
-    return path;
-}
-
-void BM_LevelLoad(benchmark::State& state) {
+/// Milliseconds for each load of the map: read, build, and the tree taken down again (not timed).
+std::vector<double> loads(const std::string& path, int repeat) {
+    std::vector<double> ms;
     Engine engine;
-    const std::string& path = levelPath();
-    for (auto _ : state) {
+    for (int i = 0; i < repeat; ++i) {
+        double t0 = now();
         SceneObject& root = LevelBuilder::loadFile(path);
-        benchmark::DoNotOptimize(&root);
-        state.PauseTiming();
+        ms.push_back((now() - t0) * 1e3);
         engine.destroyImmediate(root);
-        engine.frame(1.0 / 60.0);  // lets the engine drop its queues of the torn-down objects
-        state.ResumeTiming();
+        engine.frame(1.0 / 60.0);
     }
-}
-
-void BM_LevelParse(benchmark::State& state) {
-    const std::string& path = levelPath();
-    for (auto _ : state) {
-        TiledMap map = TmxReader::readFile(path);
-        benchmark::DoNotOptimize(map.layers.data());
-    }
-}
-
-void BM_LevelBuild(benchmark::State& state) {
-    Engine engine;
-    const TiledMap map = TmxReader::readFile(levelPath());
-    for (auto _ : state) {
-        SceneObject& root = LevelBuilder::build(map);
-        benchmark::DoNotOptimize(&root);
-        state.PauseTiming();
-        engine.destroyImmediate(root);
-        engine.frame(1.0 / 60.0);  // lets the engine drop its queues of the torn-down objects
-        state.ResumeTiming();
-    }
+    return ms;
 }
 
 }  // namespace
 
-BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelBuild)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    int repeat = 7;
+    bench::Figures figures("bench_level_load", argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--figures")) {
+            std::fprintf(stderr, "usage: bench_level_load [--repeat N] [--figures]\n");
+            return 2;
+        }
+    }
+    Log::setConsoleLevel(LogLevel::Error);
+    const std::string source = std::string(GUNLINE_SOURCE_ASSETS) + "/levels/level01.tmx";
+    const fs::path dir = bench::freshFolder("gunline_bench_level_load");
+    const int widths[] = {1, 4, 16, 64};
+    double median[4] = {};
+    for (int k = 0; k < 4; ++k) {
+        std::string path = k == 0 ? source : widened(source, widths[k], dir);
+        std::vector<double> ms = loads(path, k == 3 ? std::max(3, repeat / 2) : repeat);
+        median[k] = bench::percentile(ms, 0.5);
+        figures.detail("level 1 x%-2d (%5d columns): median %8.2f ms, slowest %8.2f ms of %zu loads",
+                       widths[k], 260 * widths[k], median[k], bench::percentile(ms, 1.0), ms.size());
+    }
+    fs::remove_all(dir);
+    figures.add("level 1's map read and built, median", median[0], "ms", "<= 10", 10);
+    figures.add("level 1 x64 (16,640 columns) read and built, median", median[3], "ms", "<= 100",
+                100);
+    // Linear: four times the width, four times the time (the small map's fixed costs aside).
+    figures.add("growth from 4,160 to 16,640 columns (linear: 4)", median[3] / median[2], "x",
+                "<= 5", 5);
+    return figures.finish();
+}

@@ -9,9 +9,13 @@
 // pooled objects are behind by then).
 
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -24,6 +28,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 #include "support/Allocations.h"
+#include "support/Figures.h"
 
 using namespace gunline;
 
@@ -48,10 +53,15 @@ class FrameMeter final : public EngineSystem {
     void beginFrame() override {
         start_ = cpuSeconds();
         allocsAtStart_ = bench::allocationCount();
+        if (traceSteady && engine().clock().time() >= kSteadyAfter) bench::traceAllocations(true);
     }
     void endFrame() override {
-        if (draw_ && renderer) renderer->renderOffscreen();
+        if (draw_ && renderer) renderer->drawOffscreenFrame();
         if (times.size() < times.capacity()) times.push_back(cpuSeconds() - start_);
+        if (engine().clock().time() < kSteadyAfter && !times.empty() &&
+            times.back() >= times[playStart])
+            playStart = times.size() - 1;
+        bench::traceAllocations(false);
         if (engine().clock().time() >= kSteadyAfter) {
             ++steadyFrames;
             steadyAllocations += bench::allocationCount() - allocsAtStart_;
@@ -60,8 +70,11 @@ class FrameMeter final : public EngineSystem {
 
     std::vector<double> times;
     Renderer* renderer = nullptr;
+    bool traceSteady = std::getenv("BENCH_TRACE_ALLOCATIONS") != nullptr;
     size_t steadyFrames = 0;
     size_t steadyAllocations = 0;
+    /// The frame that built the level (the longest of the first seconds): play begins there.
+    size_t playStart = 0;
 
   private:
     bool draw_;
@@ -79,20 +92,6 @@ void startMeter(AppContext& app) {
     app.engine.addSystem(*gMeter);
 }
 
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t i =
-        std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
-    return v[i];
-}
-
-long peakKilobytes() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
 struct Setup {
     double seconds = 90;
     int level = 1;
@@ -100,17 +99,29 @@ struct Setup {
     std::string assets;
 };
 
-int runOnce(const Setup& s, bool draw) {
+struct Run {
+    double gameSecondsPerCpuSecond = 0;
+    double p50 = 0, p99 = 0;  ///< ms of CPU per frame
+    double slowestAfterFirst = 0;  ///< ms
+    double loadFrame = 0;          ///< ms: the frame that loads the level's scene
+    double allocationsPerSteadyFrame = 0;
+    double peakMegabytes = 0;
+    size_t frames = 0;
+    int exitCode = 0;
+};
+
+Run runOnce(const Setup& s, bool draw) {
     Options o;
     o.headless = true;
     o.level = s.level;
     o.difficulty = 0;
     o.bot = true;
+    o.seed = 1;
     // Frames, not --seconds: a game over or the completion popup stops the game clock.
     o.frames = static_cast<long>(s.seconds * 60);
     o.scene = s.scene;
     o.assets = s.assets.empty() ? GUNLINE_SOURCE_ASSETS : s.assets;
-    o.saveDir = "/tmp/gunline_bench_play";
+    o.saveDir = bench::freshFolder("gunline_bench_play");
 
     FrameMeter meter(static_cast<size_t>(s.seconds * 60) + 1, draw);
     gMeter = &meter;
@@ -119,46 +130,145 @@ int runOnce(const Setup& s, bool draw) {
     std::vector<StartupStep> tools(layers.tools.begin(), layers.tools.end());
     tools.push_back({"frame meter", startMeter});
     layers.tools = tools;
-    int code = runApp(o, layers);
+    Run r;
+    r.exitCode = runApp(o, layers);
     double cpu = cpuSeconds() - cpu0;
     gMeter = nullptr;
+    if (meter.traceSteady) bench::printAllocationStacks();
 
-    double gameSeconds = static_cast<double>(meter.times.size()) * kFrameBudget;
-    std::printf(
-        "%-22s game s per CPU s %8.1f   frame p50 %5.2f %%  p99 %5.2f %% of 16.7 ms   "
-        "allocations per steady frame %.2f   peak memory %.1f MB   (%zu frames, exit %d)\n",
-        draw ? "offscreen drawing" : "no drawing", cpu > 0 ? gameSeconds / cpu : 0,
-        100 * percentile(meter.times, 0.50) / kFrameBudget,
-        100 * percentile(meter.times, 0.99) / kFrameBudget,
+    r.frames = meter.times.size();
+    double gameSeconds = static_cast<double>(r.frames) * kFrameBudget;
+    r.gameSecondsPerCpuSecond = cpu > 0 ? gameSeconds / cpu : 0;
+    r.p50 = 1e3 * bench::percentile(meter.times, 0.50);
+    r.p99 = 1e3 * bench::percentile(meter.times, 0.99);
+    // The first frame of play builds the level; every later one should be a plain frame.
+    if (meter.playStart < meter.times.size()) r.loadFrame = 1e3 * meter.times[meter.playStart];
+    for (size_t i = meter.playStart + 1; i < meter.times.size(); ++i)
+        r.slowestAfterFirst = std::max(r.slowestAfterFirst, 1e3 * meter.times[i]);
+    r.allocationsPerSteadyFrame =
         meter.steadyFrames
             ? static_cast<double>(meter.steadyAllocations) / static_cast<double>(meter.steadyFrames)
-            : 0.0,
-        static_cast<double>(peakKilobytes()) / 1024.0, meter.times.size(), code);
-    return code;
+            : 0.0;
+    r.peakMegabytes = bench::peakMegabytes();
+    return r;
+}
+
+/// Runs in a child process of its own, so that each run's peak memory is its own.
+Run runApart(const Setup& s, bool draw) {
+    int fd[2];
+    if (pipe(fd) != 0) return runOnce(s, draw);
+    std::fflush(stdout);
+    pid_t child = fork();
+    if (child == 0) {
+        close(fd[0]);
+        Run r = runOnce(s, draw);
+        ssize_t n = write(fd[1], &r, sizeof r);
+        _exit(n == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+    }
+    close(fd[1]);
+    Run r;
+    r.exitCode = -1;
+    if (child > 0) {
+        if (read(fd[0], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) r.exitCode = -1;
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    close(fd[0]);
+    return r;
+}
+
+/// The game program beside the benchmarks (build/gunline).
+std::string gameProgram() {
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return "gunline";
+    self[n] = '\0';
+    std::string dir(self);
+    dir = dir.substr(0, dir.rfind('/'));
+    return dir + "/../gunline";
+}
+
+/// Peak memory of the game program itself, run headless with the bot; -1 if it fails.
+double gamePeakMegabytes(const Setup& s, bool screenshot) {
+    long frames = static_cast<long>(s.seconds * 60);
+    std::string program = gameProgram(), level = std::to_string(s.level),
+                frameText = std::to_string(frames), saveDir = bench::freshFolder("gunline_bench_play"),
+                shot = saveDir + "/shot.png@" + std::to_string(frames - 10);
+    std::vector<const char*> args = {program.c_str(), "--headless", "--level", level.c_str(),
+                                     "--difficulty", "0", "--bot", "--seed", "1", "--frames",
+                                     frameText.c_str(), "--save-dir", saveDir.c_str()};
+    if (screenshot) {
+        args.push_back("--screenshot");
+        args.push_back(shot.c_str());
+    }
+    args.push_back(nullptr);
+    std::fflush(stdout);
+    pid_t child = fork();
+    if (child == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, 1), dup2(null, 2);
+        execv(args[0], const_cast<char* const*>(args.data()));
+        _exit(127);
+    }
+    if (child < 0) return -1;
+    int status = 0;
+    rusage u{};
+    if (wait4(child, &status, 0, &u) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Setup s;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--seconds"))
-            s.seconds = std::atof(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--level"))
-            s.level = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--scene"))
-            s.scene = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--assets"))
-            s.assets = argv[i + 1];
+    bench::Figures figures("bench_play", argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--figures")) continue;
+        if (i + 1 < argc && !std::strcmp(argv[i], "--seconds"))
+            s.seconds = std::atof(argv[++i]);
+        else if (i + 1 < argc && !std::strcmp(argv[i], "--level"))
+            s.level = std::atoi(argv[++i]);
+        else if (i + 1 < argc && !std::strcmp(argv[i], "--scene"))
+            s.scene = argv[++i];
+        else if (i + 1 < argc && !std::strcmp(argv[i], "--assets"))
+            s.assets = argv[++i];
         else {
-            std::fprintf(
-                stderr,
-                "usage: bench_play [--seconds S] [--level N] [--scene NAME] [--assets DIR]\n");
+            std::fprintf(stderr,
+                         "usage: bench_play [--seconds S] [--level N] [--scene NAME] [--assets "
+                         "DIR] [--figures]\n");
             return 2;
         }
     }
-    std::printf("bot on level %d, Easy, %.0f s of game time\n", s.level, s.seconds);
-    int a = runOnce(s, false);
-    int b = runOnce(s, true);
-    return a ? a : b;
+    figures.detail("bot on level %d, Easy, %.0f s of game time", s.level, s.seconds);
+    const Run bare = runApart(s, false);
+    const Run drawn = runApart(s, true);
+    for (const Run* r : {&bare, &drawn})
+        figures.detail("%-18s game s per CPU s %8.1f   frame p50 %6.3f ms  p99 %6.3f ms   slowest "
+                       "after the first %6.3f ms   allocations per steady frame %.2f   peak "
+                       "memory %.1f MB   (%zu frames, exit %d)",
+                       r == &bare ? "no drawing" : "offscreen drawing",
+                       r->gameSecondsPerCpuSecond, r->p50, r->p99, r->slowestAfterFirst,
+                       r->allocationsPerSteadyFrame, r->peakMegabytes, r->frames, r->exitCode);
+    std::string level = "bot on level " + std::to_string(s.level);
+    figures.add(level + ", undrawn: allocations per steady frame",
+                bare.allocationsPerSteadyFrame, "", "0", 0);
+    figures.add(level + ", undrawn: slowest frame of play after the first", bare.slowestAfterFirst,
+                "ms", "<= 2", 2);
+    figures.note(level + ", undrawn: frame p50", bare.p50, "ms");
+    figures.add(level + ": the frame that loads the scene and level", bare.loadFrame, "ms",
+                "<= 10", 10);
+    const double gameHeadless = gamePeakMegabytes(s, false), gameShot = gamePeakMegabytes(s, true);
+    figures.detail("the game program (%s), headless with the bot: peak memory %.1f MB; with one "
+                   "screenshot %.1f MB",
+                   gameProgram().c_str(), gameHeadless, gameShot);
+    figures.add("gunline --headless --bot, level " + std::to_string(s.level) + ": peak memory",
+                gameHeadless, "MB", "<= 24", 24);
+    figures.add("the same with one --screenshot: peak memory", gameShot, "MB", "<= 48", 48);
+    figures.add(level + ", drawn: allocations per steady frame",
+                drawn.allocationsPerSteadyFrame, "", "<= 10", 10);
+    figures.add(level + ", every frame drawn: peak memory", drawn.peakMegabytes, "MB",
+                "<= 48", 48);
+    figures.finish();
+    return bare.exitCode ? bare.exitCode : drawn.exitCode;
 }

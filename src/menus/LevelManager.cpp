@@ -509,7 +509,10 @@ void LevelManager::NextBtnSelect() {
 void LevelManager::OnClickContinueBtn() {
     SoundController::PlayButtonTap();
     DataGameGlobal::IsTestBossMap = DataGameGlobal::IsTestEnemy = false;
-    if (DataGameGlobal::IDLevel == 1 && !DataGameGlobal::DoneWatchTutorial) {
+    // Level 1 is played after the opening cut scene while it has not been watched in this run.
+    int level = ChosenLevel(DataGameGlobal::IsUserSelectLevel, DataGameGlobal::IDLevel,
+                            DataGameGlobal::DifficultLevel);
+    if (level == 1 && !DataGameGlobal::DoneWatchTutorial) {
         engine().scenes().loadScene(CutScene);
         return;
     }

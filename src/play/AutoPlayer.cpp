@@ -64,7 +64,10 @@ Rect heroBox(const SceneObject& hero) {
 /// Something to stand on within `depth` below `from`: solid, and no kill zone (the death line
 /// under a pit is solid too, but it is no floor).
 bool floorBelow(Vec2 from, float depth, LayerMask solid) {
-    for (const RaycastHit& hit : Physics::raycastAll(from, {0, -1}, depth, solid)) {
+    // The bot looks every frame: its list of hits is kept between looks.
+    static std::vector<RaycastHit> hits;
+    Physics::raycastAll(from, {0, -1}, depth, solid, hits);
+    for (const RaycastHit& hit : hits) {
         const Collider* c = hit.collider;
         if (!c || c->isTrigger()) continue;
         return !c->object().compareTag(tag::DeadLine);
@@ -90,7 +93,14 @@ LayerMask AutoPlayer::obstacleMask() const {
 }
 
 SceneObject* AutoPlayer::findHero() {
-    SceneObject* hero = engine().findWithTag(tag::Player);
+    // Held from frame to frame; looked up again only once it is gone, off or re-tagged.
+    static Ref<SceneObject> held;
+    SceneObject* hero = held.get();
+    if (!hero || !hero->activeInHierarchy() || hero->destroyPending() ||
+        !hero->compareTag(tag::Player)) {
+        hero = engine().findWithTag(tag::Player);
+        held = hero;
+    }
     if (!hero || !hero->activeInHierarchy()) return nullptr;
     int layer = hero->layer();
     if (layer != layer::Player && layer != layer::NoDie) return nullptr;

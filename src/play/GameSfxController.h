@@ -25,14 +25,22 @@ public:
     std::vector<SoundClip> SfxGun{{"fx_gun01"}, {"fx_gun02"}, {"fx_gun03"}, {"fx_gun04"},
                                   {"fx_gun05"}, {"fx_gun06"}, {"fx_gun07"}};
     SoundClip Main_Menu{"Main_Menu"};  ///< music of the menu scene
-    SoundClip Game_Play{"Game_Play"};  ///< music of gameplay
+    SoundClip Game_Play{"Game_Play"};  ///< music of gameplay (the first zone's)
+    /// Gameplay music per zone of 15 levels; Game_Play where the list has no entry.
+    std::vector<SoundClip> ZoneMusic{{"Game_Play"}, {"Game_Play_Zone2"}, {"Game_Play_Zone3"}};
+    /// Music this scene starts with (crossfaded from what plays); empty: the scene's own code
+    /// chooses (gameplay chooses by zone).
+    SoundClip SceneMusic;
 
     void describe(FieldVisitor& f) override;
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     /// The shot of weapon number `idBullet` (1…7); empty outside the table.
     SoundClip GunShot(int idBullet) const;
+    /// The gameplay music of level `idLevel`'s zone.
+    SoundClip GameplayMusic(int idLevel) const;
 };
 
 }  // namespace gunline

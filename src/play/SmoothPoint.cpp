@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/BGScroller.h"
 #include "play/Hero.h"
 #include "player/PlayerController.h"
 
@@ -136,8 +137,23 @@ void SmoothPoint::LateUpdate() {
     // After the tweens: whatever moved the camera this frame (the rail or an arena's move), the
     // background follows by the same amount.
     float x = transform().position().x;
-    if (bgStage && x != lastPosX) bgStage->broadcastMessage("moveX", x - lastPosX);
+    if (bgStage && x != lastPosX) moveBackground(x - lastPosX);
     lastPosX = x;
+}
+
+void SmoothPoint::moveBackground(float dx) {
+    SceneObject* stage = bgStage.get();
+    if (!stage->activeInHierarchy()) return;
+    // "moveX" has one kind of receiver: the background's scrollers, found once per background
+    // (again if its layers change) and told straight, in the order a broadcast would reach them.
+    if (scrollersOf_.get() != stage || scrollersLayers_ != stage->transform().childCount()) {
+        scrollers_.clear();
+        for (BGScroller* s : stage->getComponentsInChildren<BGScroller>(true)) scrollers_.emplace_back(s);
+        scrollersOf_ = stage;
+        scrollersLayers_ = stage->transform().childCount();
+    }
+    for (const Ref<BGScroller>& ref : scrollers_)
+        if (BGScroller* s = ref.get(); s && s->object().activeInHierarchy()) s->moveX(dx);
 }
 
 void SmoothPoint::ClampToRail() {

@@ -4,10 +4,13 @@
 // stops short of the level's right end, shakes on request and scrolls the background. A boss
 // arena suspends it for the rest of the level. It sits on the main camera object.
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "play/BGScroller.h"
 
 namespace gunline {
 
@@ -95,12 +98,18 @@ public:
     float rightStop() const;
 
 private:
+    /// Moves the active background's scrollers by the camera's move.
+    void moveBackground(float dx);
     /// The hero stays in the picture, kInPictureMargin inside either edge, whatever pushed it;
     /// the rail's stops come after.
     void KeepHeroInPicture();
     void ClampToRail();
     void UpdateFade();
     void UpdateShake();
+
+    std::vector<Ref<BGScroller>> scrollers_;  ///< of scrollersOf_
+    Ref<SceneObject> scrollersOf_;
+    int scrollersLayers_ = 0;  ///< scrollersOf_'s children when its scrollers were found
 };
 
 }  // namespace gunline

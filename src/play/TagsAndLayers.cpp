@@ -39,6 +39,7 @@ void RegisterTagsAndLayers() {
         {layer::Effect, "Effect"},
         {layer::Background, "Background"},
         {layer::FingerPoint, "FingerPoint"},
+        {layer::HeroSensor, "HeroSensor"},
     };
     for (const Row& r : kLayers) Layers::get().setName(r.index, r.name);
 

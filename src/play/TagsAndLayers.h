@@ -41,6 +41,7 @@ inline constexpr int Trigger = 20;
 inline constexpr int Effect = 21;
 inline constexpr int Background = 22;
 inline constexpr int FingerPoint = 23;
+inline constexpr int HeroSensor = 24;  ///< enemy sensors that look only for the hero
 }  // namespace layer
 
 /// Enters the game's tags (the table above and the object pool's), layer names and sorting

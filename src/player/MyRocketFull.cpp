@@ -67,7 +67,10 @@ void MyRocketFull::findTarget() {
     Vec2 here = transform().position().xy();
     SceneObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (SceneObject* enemy : engine().findAllWithTag(tag::Enemy)) {
+    // A rocket looks every frame until it locks on: the list is kept between looks.
+    static std::vector<SceneObject*> enemies;
+    engine().findAllWithTag(tag::Enemy, enemies);
+    for (SceneObject* enemy : enemies) {
         if (!enemy->activeInHierarchy()) continue;
         float d = Vec2::distance(here, enemy->transform().position().xy());
         if (d < radiusCheckEnemy && d < bestDistance) {

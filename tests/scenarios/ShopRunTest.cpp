@@ -62,8 +62,8 @@ TEST(ShopRun, TheHeroBoughtAndItsUpgradedWeaponPlayTheNextLevel) {
         click(2.0, "HeroBuyPopup/Panel/Buy") + click(2.05, "HeroBuyPopup/Panel/Buy") +
         click(3.5, "HeroPopup/Panel/Info/UpgradeBtn") +
         click(3.7, "HeroPopup/Panel/Info/UpgradeBtn") + key(4.2, "2", true) + key(4.3, "2", false) +
-        click(5.0, "ShopPopup/Panel/Close") + click(5.8, "MenuBar/DebugBtn") +
-        click(6.6, "DebugRoom/Panel/Levels/Level1");
+        click(5.0, "ShopPopup/Panel/Close") + click(5.6, "HeroPopup/Panel/Close") +
+        click(6.2, "MenuBar/DebugBtn") + click(7.0, "DebugRoom/Panel/Levels/Level1");
     GameRun run = runGame(
         {"--scene", "MainScene", "--prefs", writeFile("prefs.json", R"({"DataCoin": 2700})"),
          "--input", writeFile("input.jsonl", input), "--seconds", "14"},

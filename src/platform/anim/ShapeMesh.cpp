@@ -23,13 +23,13 @@ bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 }  // namespace
 
-std::vector<Vec2> shapeOutline(const Attachment& a) {
-    std::vector<Vec2> pts;
+void shapeOutlineInto(const Attachment& a, std::vector<Vec2>& pts) {
+    pts.clear();
     float hw = a.width * 0.5f, hh = a.height * 0.5f;
     switch (a.type) {
         case ShapeType::Rect:
         case ShapeType::Image:
-            pts = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+            pts.insert(pts.end(), {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}});
             break;
         case ShapeType::Ellipse:
             for (int i = 0; i < a.segments; ++i) {
@@ -38,19 +38,25 @@ std::vector<Vec2> shapeOutline(const Attachment& a) {
             }
             break;
         case ShapeType::Polygon:
-            pts = a.points;
+            pts.assign(a.points.begin(), a.points.end());
             if (pts.size() >= 3 && signedArea(pts) < 0) std::reverse(pts.begin(), pts.end());
             break;
     }
     Affine2 offset = Affine2::trs({a.x, a.y}, a.rotation, {1, 1});
     for (Vec2& p : pts) p = offset.apply(p);
+}
+
+std::vector<Vec2> shapeOutline(const Attachment& a) {
+    std::vector<Vec2> pts;
+    shapeOutlineInto(a, pts);
     return pts;
 }
 
-std::vector<uint32_t> triangulate(const std::vector<Vec2>& points) {
-    std::vector<uint32_t> out;
-    if (points.size() < 3) return out;
-    std::vector<uint32_t> ring(points.size());
+void triangulateInto(const std::vector<Vec2>& points, std::vector<uint32_t>& out,
+                     std::vector<uint32_t>& ring) {
+    out.clear();
+    if (points.size() < 3) return;
+    ring.resize(points.size());
     for (uint32_t i = 0; i < ring.size(); ++i) ring[i] = i;
     if (signedArea(points) < 0) std::reverse(ring.begin(), ring.end());
     // Ear clipping: cut off a convex corner with no other point inside, until a triangle is left.
@@ -78,11 +84,20 @@ std::vector<uint32_t> triangulate(const std::vector<Vec2>& points) {
     }
     for (size_t i = 1; i + 1 < ring.size(); ++i)
         out.insert(out.end(), {ring[0], ring[i], ring[i + 1]});
+}
+
+std::vector<uint32_t> triangulate(const std::vector<Vec2>& points) {
+    std::vector<uint32_t> out, ring;
+    triangulateInto(points, out, ring);
     return out;
 }
 
 void appendShape(const Attachment& a, const Affine2& toWorld, Color tint, ShapeMesh& out) {
-    std::vector<Vec2> pts = shapeOutline(a);
+    // Skeletons are meshed every drawn frame: the outline and its triangles go to lists kept
+    // from one shape to the next.
+    thread_local std::vector<Vec2> pts;
+    thread_local std::vector<uint32_t> triangles, ring;
+    shapeOutlineInto(a, pts);
     if (pts.size() < 3) return;
     float yMin = pts[0].y, yMax = pts[0].y;
     for (Vec2 p : pts) yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
@@ -94,7 +109,8 @@ void appendShape(const Attachment& a, const Affine2& toWorld, Color tint, ShapeM
         float f = yMax > yMin ? (p.y - yMin) / (yMax - yMin) : 0;
         out.vertices.push_back({toWorld.apply(p), lerp(bottom, top, f), {0, 0}});
     }
-    for (uint32_t i : triangulate(pts)) out.indices.push_back(base + i);
+    triangulateInto(pts, triangles, ring);
+    for (uint32_t i : triangles) out.indices.push_back(base + i);
 
     if (a.outline && a.outlineWidth > 0) {
         // One quad per edge, centred on it; the corners overlap, which reads as a solid line.

@@ -24,9 +24,14 @@ struct ShapeMesh {
 /// The outline of an attachment in its bone's space (offset and rotation applied),
 /// counter-clockwise.
 std::vector<Vec2> shapeOutline(const Attachment& a);
+/// The same into `out` (cleared first).
+void shapeOutlineInto(const Attachment& a, std::vector<Vec2>& out);
 
 /// Triangle indices (into `points`) filling a simple polygon, convex or not.
 std::vector<uint32_t> triangulate(const std::vector<Vec2>& points);
+/// The same into `out` (cleared first), with `ring` as working space.
+void triangulateInto(const std::vector<Vec2>& points, std::vector<uint32_t>& out,
+                     std::vector<uint32_t>& ring);
 
 /// Adds the attachment's triangles, mapped by `toWorld` and tinted (multiplied) by `tint`.
 void appendShape(const Attachment& a, const Affine2& toWorld, Color tint, ShapeMesh& out);

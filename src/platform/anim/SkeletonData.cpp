@@ -476,6 +476,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& name) 
     return d;
 }
 
+bool SkeletonData::cached(std::string_view name) { return cache().find(name) != cache().end(); }
+
+void SkeletonData::install(const std::string& name, std::shared_ptr<const SkeletonData> data) {
+    if (data) cache().emplace(name, std::move(data));
+}
+
 void SkeletonData::clearCache() {
     cache().clear();
 }

@@ -197,6 +197,10 @@ class SkeletonData {
     static std::shared_ptr<const SkeletonData> read(const nlohmann::json& root, const std::string& file);
     /// assets/skeletons/NAME.json, parsed once and cached. Throws SkeletonError.
     static std::shared_ptr<const SkeletonData> load(const std::string& name);
+    /// Whether NAME is in the cache.
+    static bool cached(std::string_view name);
+    /// Puts a skeleton read elsewhere (the background loader) into the cache, unless one is there.
+    static void install(const std::string& name, std::shared_ptr<const SkeletonData> data);
     /// Forgets the cache (tests that rewrite files, asset reloads).
     static void clearCache();
 };

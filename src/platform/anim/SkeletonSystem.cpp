@@ -14,8 +14,8 @@ SkeletonSystem::~SkeletonSystem() {
 void SkeletonSystem::animate(float dt, float unscaledDt) {
     // Callbacks may switch skeletons on and off: go through the ones running at the start,
     // skipping any that stopped meanwhile (objects are only freed at the end of the frame).
-    std::vector<SkeletonAnimation*> list = SkeletonAnimation::running();
-    for (SkeletonAnimation* s : list)
+    running_ = SkeletonAnimation::running();  // into the list kept from the last frame
+    for (SkeletonAnimation* s : running_)
         if (s->isRunning()) s->updateAnimation(s->unscaledTime ? unscaledDt : dt);
 }
 

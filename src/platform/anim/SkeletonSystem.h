@@ -5,9 +5,13 @@
 //
 // The app makes one in its start-up step; a test adds its own to its engine.
 
+#include <vector>
+
 #include "platform/core/Engine.h"
 
 namespace gunline {
+
+class SkeletonAnimation;
 
 class SkeletonSystem final : public EngineSystem {
   public:
@@ -20,6 +24,9 @@ class SkeletonSystem final : public EngineSystem {
 
     int order() const override { return kOrder; }
     void animate(float dt, float unscaledDt) override;
+
+  private:
+    std::vector<SkeletonAnimation*> running_;  ///< the skeletons of the frame being animated
 };
 
 }  // namespace gunline

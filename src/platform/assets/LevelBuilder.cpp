@@ -4,6 +4,7 @@
 #include <cassert>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/app/Startup.h"
 #include "platform/assets/AssetCheck.h"
@@ -24,6 +25,13 @@ namespace {
 std::string& levelFile() {
     static std::string path;
     return path;
+}
+
+/// The --level-file map as the start-up check read it, handed to the first build of that
+/// file so that the map is read once.
+std::optional<TiledMap>& checkedLevel() {
+    static std::optional<TiledMap> map;
+    return map;
 }
 
 // Solid tile cells become box colliders on the layer's object: the game's ground tag and layer
@@ -146,14 +154,20 @@ void checkLevelFile(AppContext& app) {
         return;
     }
     try {
-        TmxReader::readFile(path);
+        checkedLevel() = TmxReader::readFile(path);
     } catch (const std::exception& e) {
         app.fatalError = std::string("--level-file: ") + e.what();
     }
 }
 
 SceneObject& LevelBuilder::loadFile(const std::string& path, SceneObject* parent) {
-    TiledMap map = TmxReader::readFile(path);
+    TiledMap map;
+    if (std::optional<TiledMap>& held = checkedLevel(); held && path == levelFile()) {
+        map = std::move(*held);
+        held.reset();
+    } else {
+        map = TmxReader::readFile(path);
+    }
     try {
         return build(map, parent);
     } catch (const std::exception& e) {

@@ -104,6 +104,7 @@ void SceneFile::parse(const std::string& fallbackName) {
     options.checkAssetNames = true;
     options.refScope = "the scene";
     buildObjects(scratch, problems_, options);
+    assets_ = collectAssetRefs(scratch);
 }
 
 void SceneFile::buildObjects(Scene& scene, AssetProblems& problems, const FieldJsonReader::Options& options) const {
@@ -154,7 +155,9 @@ std::vector<std::string> SceneFile::registerAll(SceneManager& scenes) {
             problems.push_back(f->file() + ": /name: scene name \"" + f->name() + "\" is taken by " + it->second);
             continue;
         }
-        scenes.registerScene(f->name(), f->buildIndex(), [f](Scene& s) { f->build(s); });
+        scenes.registerScene(
+            f->name(), f->buildIndex(), [f](Scene& s) { f->build(s); },
+            [f] { return preloadSteps(f->assets()); });
     }
     return problems;
 }

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetCheck.h"
+#include "platform/assets/ScenePreload.h"
 #include "platform/assets/TemplateBuilder.h"
 
 namespace gunline {
@@ -36,6 +37,9 @@ public:
 
     /// Fills a scene that is being built. Throws an AssetError if the file has problems.
     void build(Scene& scene) const;
+    /// The skeletons, sounds and templates the scene's objects name, which an asynchronous
+    /// load of it reads in the background before the scene is built.
+    const std::vector<AssetRef>& assets() const { return assets_; }
     /// Fills a scene kept under construction (never woken), for checks; problems are ignored.
     void buildUnwoken(Scene& scene) const;
 
@@ -57,6 +61,7 @@ private:
     AssetProblems problems_;
     nlohmann::json document_;
     std::vector<TemplateNode> roots_;
+    std::vector<AssetRef> assets_;
 };
 
 }  // namespace gunline

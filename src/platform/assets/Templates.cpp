@@ -85,6 +85,19 @@ bool Templates::exists(std::string_view name) {
     return std::filesystem::is_regular_file(fileOf(name), ec);
 }
 
+bool Templates::cached(std::string_view name) { return cache().entries.count(name) > 0; }
+
+const Template* Templates::adopt(std::string_view name, nlohmann::json document) {
+    Cache& c = cache();
+    if (auto it = c.entries.find(name); it != c.entries.end()) return it->second.get();
+    if (c.loading.count(name)) return nullptr;
+    std::string key(name);
+    c.loading.insert(key);
+    std::unique_ptr<Template> t = Template::fromJson(std::move(document), displayPath(fileOf(name)), key);
+    c.loading.erase(key);
+    return c.entries.emplace(key, std::move(t)).first->second.get();
+}
+
 bool Templates::loading(std::string_view name) { return cache().loading.count(name) > 0; }
 
 std::vector<std::string> Templates::names() { return Resources::list("templates", ".json"); }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Fields.h"
 
 namespace gunline {
@@ -28,6 +30,11 @@ public:
     /// Whether a template file of that name exists (without reading it). Names are bare: one
     /// with a folder or ".." in it names no template.
     static bool exists(std::string_view name);
+    /// Whether the named template has been read.
+    static bool cached(std::string_view name);
+    /// The named template from a document read elsewhere (the background loader), as get
+    /// would read it from its file; the cached one if it is already read.
+    static const Template* adopt(std::string_view name, nlohmann::json document);
     /// True while the named template is being read (a template that contains itself).
     static bool loading(std::string_view name);
     /// Every template name of the assets folder, sorted.

@@ -407,11 +407,14 @@ class Reader {
             }
         } else if (encoding == "csv") {
             const char* p = data.GetText() ? data.GetText() : "";
-            while (*p) {
-                while (isSpace(*p) || *p == ',') ++p;
-                if (!*p) break;
+            // The end is found once: measuring the rest of the text at every cell made a wide
+            // map's load grow with the square of its size.
+            const char* const last = p + std::strlen(p);
+            while (p < last) {
+                while (p < last && (isSpace(*p) || *p == ',')) ++p;
+                if (p == last) break;
                 uint32_t v = 0;
-                auto [end, ec] = std::from_chars(p, p + std::strlen(p), v);
+                auto [end, ec] = std::from_chars(p, last, v);
                 if (ec != std::errc() || end == p)
                     fail(f, &data,
                          "csv tile " + std::to_string(raw.size() + 1) + " is not a whole number");

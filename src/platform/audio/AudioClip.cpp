@@ -74,6 +74,10 @@ std::vector<float> loadOgg(const std::string& path) {
 
 }  // namespace
 
+namespace {
+bool gKeepSamples = true;
+}  // namespace
+
 std::shared_ptr<const AudioClip> AudioClip::load(std::string_view name) {
     // Sounds are named below the sounds folder, never outside it.
     if (name.find("..") != std::string_view::npos || name.starts_with('/'))
@@ -82,6 +86,12 @@ std::shared_ptr<const AudioClip> AudioClip::load(std::string_view name) {
     std::error_code ec;
     if (fs::exists(base + ".json", ec)) {
         SynthDefinition def = SynthDefinition::load(base + ".json");
+        if (!gKeepSamples) {
+            // Heard by no one: its length is all that is needed, and it needs no rendering.
+            auto clip = std::make_shared<AudioClip>(std::string(name), std::vector<float>{});
+            clip->length_ = static_cast<double>(synthSampleCount(def, kSampleRate)) / kSampleRate;
+            return clip;
+        }
         return std::make_shared<AudioClip>(std::string(name), renderSynth(def, kSampleRate));
     }
     if (fs::exists(base + ".wav", ec))
@@ -91,12 +101,21 @@ std::shared_ptr<const AudioClip> AudioClip::load(std::string_view name) {
     throw std::runtime_error(base + ".json: no such sound (nor .wav or .ogg)");
 }
 
+void AudioClip::setKeepSamples(bool keep) {
+    gKeepSamples = keep;
+}
+
 std::shared_ptr<const AudioClip> AudioClip::find(std::string_view name) {
     Cache& c = cache();
     if (auto it = c.clips.find(name); it != c.clips.end()) return it->second;
     if (name.empty() || c.failed.count(name)) return nullptr;
     try {
         auto clip = load(name);
+        if (!gKeepSamples) {
+            auto bare = std::make_shared<AudioClip>(clip->name(), std::vector<float>{});
+            bare->length_ = clip->length();
+            clip = std::move(bare);
+        }
         c.clips.emplace(std::string(name), clip);
         return clip;
     } catch (const std::exception& e) {
@@ -121,6 +140,24 @@ std::vector<std::string> AudioClip::checkAll() {
         }
     }
     return problems;
+}
+
+void AudioClip::preloadAll() {
+    std::error_code ec;
+    fs::path dir = assetPath("sounds");
+    if (!fs::is_directory(dir, ec)) return;
+    for (auto& entry : fs::directory_iterator(dir, ec)) {
+        std::string ext = entry.path().extension().string();
+        if (ext == ".json" || ext == ".wav" || ext == ".ogg") find(entry.path().stem().string());
+    }
+}
+
+bool AudioClip::cached(std::string_view name) {
+    return cache().clips.count(name) > 0 || cache().failed.count(name) > 0;
+}
+
+void AudioClip::install(std::shared_ptr<const AudioClip> clip) {
+    if (clip) cache().clips.emplace(clip->name(), std::move(clip));
 }
 
 void AudioClip::clearCache() {

@@ -161,6 +161,9 @@ void startAudio(AppContext& app) {
     // Asset checks and headless runs hear nothing; they still keep what was played.
     bool device = !app.backend.headless() && !app.options.checkAssets;
     app.own(std::make_unique<AudioSystem>(device));
+    // Every sound is synthesised here, while the game loads, and never in a frame of play.
+    AudioClip::setKeepSamples(device || app.options.checkAssets);
+    if (!app.options.checkAssets) AudioClip::preloadAll();
     if (app.options.checkAssets) {
         AssetCheck::add("sounds", [] { return AudioClip::checkAll(); });
         AssetCheck::addNameCheck(AssetKind::Sound, [](const std::string& name) { return AudioClip::find(name) != nullptr; });

@@ -211,9 +211,13 @@ double SynthDefinition::seconds() const {
     return end;
 }
 
+size_t synthSampleCount(const SynthDefinition& def, int sampleRate) {
+    return static_cast<size_t>(std::ceil(def.seconds() * sampleRate - 1e-9));
+}
+
 std::vector<float> renderSynth(const SynthDefinition& def, int sampleRate) {
     const double rate = sampleRate;
-    std::vector<double> mix(static_cast<size_t>(std::ceil(def.seconds() * rate - 1e-9)), 0.0);
+    std::vector<double> mix(synthSampleCount(def, sampleRate), 0.0);
     uint32_t seed = 0x9e3779b9u;
     for (const SynthLayer& layer : def.layers) {
         for (const SynthNote& note : layer.notes) {

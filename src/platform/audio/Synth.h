@@ -84,6 +84,8 @@ struct SynthDefinition {
 };
 
 /// Renders mono samples −1…1 at `sampleRate`.
+/// How many samples renderSynth makes of `def` at `sampleRate`, without making them.
+size_t synthSampleCount(const SynthDefinition& def, int sampleRate);
 std::vector<float> renderSynth(const SynthDefinition& def, int sampleRate);
 
 /// Hz of a note name such as "A4", "C#5" or "Eb3"; 0 if it is not one.

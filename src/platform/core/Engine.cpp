@@ -3,6 +3,7 @@
 #include "platform/core/Trace.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include <nlohmann/json.hpp>
@@ -17,8 +18,16 @@ namespace {
 Engine* gCurrent = nullptr;
 }
 
+namespace {
+uint64_t nextSystemsVersion() {
+    static std::atomic<uint64_t> version{0};
+    return ++version;
+}
+}  // namespace
+
 Engine::Engine() : previous_(gCurrent) {
     gCurrent = this;
+    systemsVersion_ = nextSystemsVersion();
 }
 
 Engine::~Engine() {
@@ -37,10 +46,12 @@ void Engine::addSystem(EngineSystem& s) {
     systems_.push_back(&s);
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+    systemsVersion_ = nextSystemsVersion();
 }
 
 void Engine::removeSystem(EngineSystem& s) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), &s), systems_.end());
+    systemsVersion_ = nextSystemsVersion();
 }
 
 // --- the running list ------------------------------------------------------------------
@@ -292,19 +303,22 @@ SceneObject* Engine::findIncludingInactive(std::string_view nameOrPath) const {
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
     GUNLINE_CHECK_TAG(tag);
-    std::vector<SceneObject*> all;
-    for (auto& s : scenes_.loaded()) {
-        s->findAllWithTag(tag, all);
-        if (!all.empty()) return all.front();
-    }
+    for (auto& s : scenes_.loaded())
+        if (SceneObject* found = s->findWithTag(tag)) return found;
     return nullptr;
 }
 
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
     GUNLINE_CHECK_TAG(tag);
     std::vector<SceneObject*> all;
-    for (auto& s : scenes_.loaded()) s->findAllWithTag(tag, all);
+    findAllWithTag(tag, all);
     return all;
+}
+
+void Engine::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
+    GUNLINE_CHECK_TAG(tag);
+    out.clear();
+    for (auto& s : scenes_.loaded()) s->findAllWithTag(tag, out);
 }
 
 void Engine::visitAll(const std::function<void(SceneObject&)>& fn) const {

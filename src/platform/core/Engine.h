@@ -4,6 +4,7 @@
 // current at a time; behaviours reach it through Engine::current() or the helpers below.
 // The order of a frame is documented on Behaviour.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,11 +62,24 @@ class Engine {
     /// Systems are not owned; they remove themselves before they go.
     void addSystem(EngineSystem& s);
     void removeSystem(EngineSystem& s);
+    /// The first system of type T, or null. Asked for every frame (the physics world, the
+    /// renderer), so the answer is kept until the systems change.
     template <class T>
     T* system() const {
-        for (EngineSystem* s : systems_)
-            if (auto* t = dynamic_cast<T*>(s)) return t;
-        return nullptr;
+        struct Found {
+            uint64_t systemsVersion = 0;
+            T* system = nullptr;
+        };
+        static thread_local Found found;
+        if (found.systemsVersion != systemsVersion_) {
+            found = {systemsVersion_, nullptr};
+            for (EngineSystem* s : systems_)
+                if (auto* t = dynamic_cast<T*>(s)) {
+                    found.system = t;
+                    break;
+                }
+        }
+        return found.system;
     }
 
     /// Runs one frame that took `unscaledDelta` real seconds.
@@ -101,6 +115,8 @@ class Engine {
     SceneObject* findIncludingInactive(std::string_view nameOrPath) const;
     SceneObject* findWithTag(std::string_view tag) const;
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    /// The same into `out` (cleared first), for callers that keep the list between frames.
+    void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
     /// Every object of type T's component in the loaded scenes (active objects only unless asked).
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
@@ -151,6 +167,8 @@ class Engine {
     RoutineScheduler scheduler_{clock_};
     SceneManager scenes_;
     std::vector<EngineSystem*> systems_;
+    /// New for every change of any engine's systems, so that no two lists share one.
+    uint64_t systemsVersion_ = 0;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> listed_;
     std::vector<Behaviour*> running_;
     bool runningDirty_ = false;

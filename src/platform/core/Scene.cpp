@@ -44,4 +44,21 @@ void Scene::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out,
         });
 }
 
+namespace {
+SceneObject* firstWithTag(SceneObject& o, std::string_view tag) {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (o.tag() == tag && !o.destroyPending()) return &o;
+    Transform& t = o.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (SceneObject* found = firstWithTag(t.child(i)->object(), tag)) return found;
+    return nullptr;
+}
+}  // namespace
+
+SceneObject* Scene::findWithTag(std::string_view tag) const {
+    for (auto& r : roots_)
+        if (SceneObject* found = firstWithTag(*r, tag)) return found;
+    return nullptr;
+}
+
 }  // namespace gunline

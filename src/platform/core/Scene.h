@@ -31,6 +31,8 @@ public:
     SceneObject* find(std::string_view name, bool includeInactive = false) const;
     /// Objects with this tag, depth-first.
     void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out, bool includeInactive = false) const;
+    /// The first active object with the tag, depth-first from the first root; null if none.
+    SceneObject* findWithTag(std::string_view tag) const;
 
     // --- scene-wide parts ---------------------------------------------------------------
     /// A part of the scene that others ask for by its interface (the game's hero) puts itself

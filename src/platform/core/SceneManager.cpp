@@ -13,14 +13,14 @@ namespace {
 constexpr const char* kPersistentScene = "DontDestroyOnLoad";
 }
 
-void SceneManager::registerScene(std::string name, int buildIndex, Builder builder) {
+void SceneManager::registerScene(std::string name, int buildIndex, Builder builder, Preparer prepare) {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [&](const Entry& e) {
                                       return e.name == name ||
                                              (buildIndex >= 0 && e.index == buildIndex);
                                   }),
                    entries_.end());
-    entries_.push_back({std::move(name), buildIndex, std::move(builder)});
+    entries_.push_back({std::move(name), buildIndex, std::move(builder), std::move(prepare)});
 }
 
 const SceneManager::Entry* SceneManager::entry(std::string_view name) const {
@@ -78,6 +78,8 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(std::string_view name, L
     op->name_ = e->name;
     op->index_ = e->index;
     op->mode_ = mode;
+    op->job_ = std::make_shared<LoadJob>(e->prepare ? e->prepare() : std::vector<LoadStep>{});
+    loader_.add(op->job_);
     async_.push_back(op);
     return op;
 }
@@ -172,18 +174,12 @@ void SceneManager::unload(Scene& s) {
 }
 
 void SceneManager::applyPending() {
-    // Asynchronous loads rise to 0.9 over their frames, then wait for activation.
+    // Asynchronous loads rise to 0.9 as their background steps finish, then wait for activation.
+    loader_.endFrame();
     for (size_t i = 0; i < async_.size(); ++i) {
         auto op = async_[i];
-        if (op->framesDone_ < asyncFrames_) {
-            ++op->framesDone_;
-            op->progress_ =
-                op->framesDone_ == asyncFrames_
-                    ? 0.9f
-                    : 0.9f * static_cast<float>(op->framesDone_) / static_cast<float>(asyncFrames_);
-            continue;
-        }
-        if (!op->allowSceneActivation) continue;
+        op->progress_ = 0.9f * op->job_->fraction();
+        if (!op->job_->complete() || !op->allowSceneActivation) continue;
         pending_.push_back({Request::Load, op->name_, op->mode_});
         op->progress_ = 1;
         op->done_ = true;
@@ -191,11 +187,24 @@ void SceneManager::applyPending() {
     }
     std::vector<Request> requests;
     requests.swap(pending_);
-    for (Request& r : requests) {
+    // One scene is built once per frame: a released load and an explicit load of the same
+    // scene in the same frame are one load, in single mode if either asks for it.
+    auto superseded = [&requests](size_t i) {
+        const Request& r = requests[i];
+        for (size_t j = 0; j < requests.size(); ++j) {
+            const Request& o = requests[j];
+            if (j == i || o.kind != Request::Load || o.name != r.name) continue;
+            if (o.mode == r.mode ? j < i : o.mode == LoadMode::Single) return true;
+        }
+        return false;
+    };
+    for (size_t i = 0; i < requests.size(); ++i) {
+        Request& r = requests[i];
         if (r.kind == Request::Unload) {
             if (Scene* s = findLoaded(r.name)) unload(*s);
             continue;
         }
+        if (superseded(i)) continue;
         const Entry* e = entry(r.name);
         if (!e) continue;
         try {

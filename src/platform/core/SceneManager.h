@@ -7,10 +7,12 @@
 // loaded scene except the objects kept across loads; an additive load adds a scene beside the
 // others.
 //
-// An asynchronous load runs in the background for a few frames, its progress rising to 0.9.
-// While `allowSceneActivation` is false it stays there; in the frame it is allowed (or at
-// once, if it always was) the scene is built and woken at the end of the frame, and the
-// load reports done with progress 1.
+// An asynchronous load first prepares the scene in the background: the steps its preparer
+// gives (reading and decoding the skeletons, sounds and templates it needs) run on the
+// BackgroundLoader's thread, and its progress is 0.9 × the share of them done. At 0.9 it waits
+// while `allowSceneActivation` is false; in the frame it is allowed (or at once, if it always
+// was) the scene is built and woken at the end of the frame, and the load reports done with
+// progress 1.
 
 #include <functional>
 #include <memory>
@@ -19,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/BackgroundLoader.h"
 #include "platform/core/Scene.h"
 
 namespace gunline {
@@ -43,16 +46,18 @@ private:
     LoadMode mode_ = LoadMode::Single;
     float progress_ = 0;
     bool done_ = false;
-    int framesDone_ = 0;
+    std::shared_ptr<LoadJob> job_;
 };
 
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
+    /// The background steps of an asynchronous load, asked for when the load starts.
+    using Preparer = std::function<std::vector<LoadStep>()>;
 
     /// Makes a scene loadable. A builder that throws fails the load with its message. A later
     /// registration of the same name or build index replaces the earlier one.
-    void registerScene(std::string name, int buildIndex, Builder builder);
+    void registerScene(std::string name, int buildIndex, Builder builder, Preparer prepare = {});
     bool hasScene(std::string_view name) const;
     /// The registered name of a build index, or empty.
     std::string nameOf(int buildIndex) const;
@@ -68,9 +73,8 @@ public:
     bool unloadScene(std::string_view name);
     bool unloadScene(int buildIndex);
 
-    /// Frames an asynchronous load takes to reach 0.9 (at least 1).
-    void setAsyncLoadFrames(int frames) { asyncFrames_ = frames < 1 ? 1 : frames; }
-    int asyncLoadFrames() const { return asyncFrames_; }
+    /// The thread that prepares asynchronous loads (lockstep by default; see BackgroundLoader).
+    BackgroundLoader& loader() { return loader_; }
     /// Asynchronous loads not yet done (held ones included).
     const std::vector<std::shared_ptr<AsyncLoad>>& asyncLoads() const { return async_; }
 
@@ -99,6 +103,7 @@ private:
         std::string name;
         int index;
         Builder builder;
+        Preparer prepare;
     };
     struct Request {
         enum Kind { Load, Unload } kind;
@@ -115,7 +120,7 @@ private:
     std::vector<Request> pending_;
     std::vector<std::shared_ptr<AsyncLoad>> async_;
     Scene* active_ = nullptr;
-    int asyncFrames_ = 3;
+    BackgroundLoader loader_;
 };
 
 }  // namespace gunline

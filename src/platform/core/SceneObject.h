@@ -78,6 +78,21 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
+    /// Calls `fn` with each component of type T, as getComponents lists them (no list is
+    /// made; components added meanwhile are reached too).
+    template <class T, class F>
+    void forEachComponent(F&& fn) const {
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (auto* t = dynamic_cast<T*>(components_[i].get()); t && !components_[i]->destroyed_)
+                fn(*t);
+    }
+    /// The first component of type T for which `pred` holds (no list is made).
+    template <class T, class Pred>
+    T* getComponentWhere(Pred&& pred) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_ && pred(*t)) return t;
+        return nullptr;
+    }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;

@@ -24,11 +24,15 @@ std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float d
     return w ? w->raycastAll(origin, direction, distance, mask) : std::vector<RaycastHit>{};
 }
 
+void Physics::raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                         std::vector<RaycastHit>& hits) {
+    hits.clear();
+    if (PhysicsWorld* w = PhysicsWorld::current()) w->raycastAll(origin, direction, distance, mask, hits);
+}
+
 Collider* Physics::overlapCircle(Vec2 centre, float radius, LayerMask mask) {
     PhysicsWorld* w = PhysicsWorld::current();
-    if (!w) return nullptr;
-    auto found = w->overlapCircle(centre, radius, mask, true);
-    return found.empty() ? nullptr : found.front();
+    return w ? w->overlapCircleFirst(centre, radius, mask) : nullptr;
 }
 
 std::vector<Collider*> Physics::overlapCircleAll(Vec2 centre, float radius, LayerMask mask) {
@@ -38,9 +42,7 @@ std::vector<Collider*> Physics::overlapCircleAll(Vec2 centre, float radius, Laye
 
 Collider* Physics::overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask) {
     PhysicsWorld* w = PhysicsWorld::current();
-    if (!w) return nullptr;
-    auto found = w->overlapBox(centre, size, angle, mask, true);
-    return found.empty() ? nullptr : found.front();
+    return w ? w->overlapBoxFirst(centre, size, angle, mask) : nullptr;
 }
 
 std::vector<Collider*> Physics::overlapBoxAll(Vec2 centre, Vec2 size, float angle, LayerMask mask) {

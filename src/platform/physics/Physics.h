@@ -42,6 +42,10 @@ class Physics {
     static std::vector<RaycastHit> raycastAll(Vec2 origin, Vec2 direction,
                                               float distance = kInfinity,
                                               LayerMask mask = kDefaultMask);
+    /// The same into `hits` (cleared first): a list kept by the caller allocates nothing once
+    /// it is warm.
+    static void raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                           std::vector<RaycastHit>& hits);
     static Collider* overlapCircle(Vec2 centre, float radius, LayerMask mask = kDefaultMask);
     static std::vector<Collider*> overlapCircleAll(Vec2 centre, float radius,
                                                    LayerMask mask = kDefaultMask);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
@@ -112,6 +113,75 @@ struct ContactRecord {
     bool trigger = false;
     bool alive = true;
     bool fresh = true;  ///< began in the step being dispatched: enter, not stay
+};
+
+/// Contact → its record, by open addressing in one table, so that contacts beginning and
+/// ending allocate nothing once the table has grown to the level's number of contacts.
+class ContactIndex {
+  public:
+    void set(b2Contact* key, size_t value) {
+        if ((used_ + 1) * 2 > slots_.size()) rehash(std::max<size_t>(64, slots_.size() * 2));
+        Slot* tomb = nullptr;
+        for (size_t i = home(key);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& s = slots_[i];
+            if (s.key == key) {
+                s.value = value;
+                return;
+            }
+            if (s.key == tombstone() && !tomb) tomb = &s;
+            if (!s.key) {
+                Slot& into = tomb ? *tomb : s;
+                if (!tomb) ++used_;
+                into = {key, value};
+                ++count_;
+                return;
+            }
+        }
+    }
+    const size_t* find(b2Contact* key) const {
+        if (slots_.empty()) return nullptr;
+        for (size_t i = home(key);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& s = slots_[i];
+            if (s.key == key) return &s.value;
+            if (!s.key) return nullptr;
+        }
+    }
+    void erase(b2Contact* key) {
+        if (slots_.empty()) return;
+        for (size_t i = home(key);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& s = slots_[i];
+            if (s.key == key) {
+                s.key = tombstone();
+                --count_;
+                return;
+            }
+            if (!s.key) return;
+        }
+    }
+
+  private:
+    struct Slot {
+        b2Contact* key = nullptr;  ///< null: never used
+        size_t value = 0;
+    };
+    static b2Contact* tombstone() { return reinterpret_cast<b2Contact*>(uintptr_t{1}); }
+    size_t home(b2Contact* key) const {
+        auto k = reinterpret_cast<uintptr_t>(key);
+        return static_cast<size_t>((k >> 4) * 0x9E3779B97F4A7C15ull >> 7) & (slots_.size() - 1);
+    }
+    void rehash(size_t size) {
+        // Keeps the size while tombstones, not live keys, fill the table.
+        if (count_ * 4 < slots_.size()) size = slots_.size();
+        std::vector<Slot> old(size);
+        old.swap(slots_);
+        used_ = count_ = 0;
+        for (const Slot& s : old)
+            if (s.key && s.key != tombstone()) set(s.key, s.value);
+    }
+
+    std::vector<Slot> slots_;
+    size_t used_ = 0;   ///< live keys and tombstones
+    size_t count_ = 0;  ///< live keys
 };
 
 Side sideOf(Collider& c) {
@@ -236,7 +306,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         r.a = a;
         r.b = b;
         r.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-        index[contact] = records.size();
+        index.set(contact, records.size());
         records.push_back(r);
         ContactEvent e;
         e.phase = Phase::Enter;
@@ -247,10 +317,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     void EndContact(b2Contact* contact) override {
-        auto it = index.find(contact);
-        if (it == index.end()) return;
-        ContactRecord& r = records[it->second];
-        index.erase(it);
+        const size_t* at = index.find(contact);
+        if (!at) return;
+        ContactRecord& r = records[*at];
+        index.erase(contact);
         r.alive = false;
         ContactEvent e;
         e.phase = Phase::Exit;
@@ -271,7 +341,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             records[i].fresh = false;
             if (moved) {
                 records[out] = records[i];
-                index[records[out].contact] = out;
+                index.set(records[out].contact, out);
             }
             ++out;
         }
@@ -281,7 +351,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     PhysicsWorld& owner;
     b2World world;
     std::vector<ContactRecord> records;
-    std::unordered_map<b2Contact*, size_t> index;
+    ContactIndex index;
     std::vector<ContactEvent> events;
     std::vector<ContactEvent> dispatching;
 };
@@ -315,6 +385,10 @@ PhysicsWorld::~PhysicsWorld() {
 PhysicsWorld* PhysicsWorld::current() {
     Engine* e = Engine::current();
     return e ? e->system<PhysicsWorld>() : nullptr;
+}
+
+b2World& PhysicsWorld::simulation() {
+    return impl_->world;
 }
 
 Vec2 PhysicsWorld::gravity() const {
@@ -459,8 +533,8 @@ void PhysicsWorld::markPending(Collider& c) {
 
 RigidBody* PhysicsWorld::bodyAbove(Collider& c) {
     for (SceneObject* o = &c.object(); o; o = o->parent())
-        for (RigidBody* rb : o->getComponents<RigidBody>())
-            if (rb->body_) return rb;
+        if (RigidBody* rb = o->getComponentWhere<RigidBody>([](RigidBody& b) { return b.body_; }))
+            return rb;
     return nullptr;
 }
 
@@ -694,7 +768,11 @@ void PhysicsWorld::fixedStep(float dt) {
         b->SetLinearVelocity(v);
     }
     writeBack();
+    // The contact calls run the game's handlers: timed apart, so that the engine's own share
+    // of a step can be told from them.
+    auto start = std::chrono::steady_clock::now();
     dispatchContacts();
+    lastContactCalls_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // --- contact calls
@@ -757,27 +835,6 @@ struct QueryFilter {
     }
 };
 
-/// Colliders holding `point`, for rays that start inside one.
-template <class F>
-void collidersAt(b2World& world, Vec2 point, const QueryFilter& filter, F&& found) {
-    struct Callback : b2QueryCallback {
-        b2Vec2 p;
-        const QueryFilter* filter;
-        F* found;
-        bool ReportFixture(b2Fixture* f) override {
-            if (filter->accepts(f) && f->TestPoint(p)) return (*found)(f);
-            return true;
-        }
-    } cb;
-    cb.p = toB2(point);
-    cb.filter = &filter;
-    cb.found = &found;
-    b2AABB box;
-    box.lowerBound = cb.p - b2Vec2(1e-4f, 1e-4f);
-    box.upperBound = cb.p + b2Vec2(1e-4f, 1e-4f);
-    world.QueryAABB(&cb, box);
-}
-
 }  // namespace
 
 RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
@@ -793,6 +850,11 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, fl
     return hits;
 }
 
+void PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                              std::vector<RaycastHit>& hits) {
+    collectHits(origin, direction, distance, mask, hits);
+}
+
 void PhysicsWorld::collectHits(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
                                std::vector<RaycastHit>& hits) {
     hits.clear();
@@ -802,33 +864,52 @@ void PhysicsWorld::collectHits(Vec2 origin, Vec2 direction, float distance, Laye
     float length = std::min(distance, kLongestRay);
     QueryFilter filter{mask, queriesHitTriggers};
 
-    collidersAt(impl_->world, origin, filter, [&](b2Fixture* f) {
-        hits.push_back({colliderOf(f), origin, -dir, 0, 0});
-        return true;
-    });
-    size_t inside = hits.size();
-    if (length > 0) {
-        struct Callback : b2RayCastCallback {
-            const QueryFilter* filter;
-            std::vector<RaycastHit>* hits;
-            size_t inside;
-            float length;
-            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
-                                float fraction) override {
-                if (!filter->accepts(f)) return -1;
-                Collider* c = colliderOf(f);
-                for (size_t i = 0; i < inside; ++i)
-                    if ((*hits)[i].collider == c) return 1;
-                hits->push_back({c, fromB2(p), fromB2(n), fraction * length, fraction});
-                return 1;
+    // One pass over the fixtures near the ray: those holding its origin are hit at distance
+    // 0, the others where the ray meets them. A fixture the mask leaves out is passed over
+    // before its shape is tested (in a crowd, most fixtures near a probe are not what it looks
+    // for). The tree is walked in the same order as by separate point and ray queries.
+    struct Query {
+        const b2BroadPhase* broadPhase;
+        const QueryFilter* filter;
+        b2RayCastInput input;
+        float length;
+        Vec2 origin, back;
+        std::vector<RaycastHit>* inside;
+        std::vector<RaycastHit>* along;
+        bool QueryCallback(int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
+            if (!filter->accepts(f)) return true;
+            if (f->TestPoint(input.p1)) {
+                inside->push_back({colliderOf(f), origin, back, 0, 0});
+                return true;
             }
-        } cb;
-        cb.filter = &filter;
-        cb.hits = &hits;
-        cb.inside = inside;
-        cb.length = length;
-        impl_->world.RayCast(&cb, toB2(origin), toB2(origin + dir * length));
-    }
+            b2RayCastOutput out;
+            if (length > 0 && f->RayCast(&out, input, proxy->childIndex)) {
+                b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+                along->push_back(
+                    {colliderOf(f), fromB2(point), fromB2(out.normal), out.fraction * length, 0});
+            }
+            return true;
+        }
+    };
+    Query q;
+    q.broadPhase = &impl_->world.GetContactManager().m_broadPhase;
+    q.filter = &filter;
+    q.input.p1 = toB2(origin);
+    q.input.p2 = toB2(origin + dir * length);
+    q.input.maxFraction = 1;
+    q.length = length;
+    q.origin = origin;
+    q.back = -dir;
+    q.inside = &hits;
+    q.along = &rayAlong_;
+    rayAlong_.clear();
+    b2AABB box;
+    box.lowerBound = b2Min(q.input.p1, q.input.p2) - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = b2Max(q.input.p1, q.input.p2) + b2Vec2(1e-4f, 1e-4f);
+    q.broadPhase->Query(&q, box);
+    hits.insert(hits.end(), rayAlong_.begin(), rayAlong_.end());
     // Nearest first, ties in the order found. A ray meets a handful of colliders: an insertion
     // sort keeps it stable without the temporary buffer a stable sort asks the heap for.
     for (size_t k = 1; k < hits.size(); ++k)
@@ -839,30 +920,61 @@ void PhysicsWorld::collectHits(Vec2 origin, Vec2 direction, float distance, Laye
 
 namespace {
 
-std::vector<Collider*> overlapShape(b2World& world, const b2Shape& shape, const QueryFilter& filter,
-                                    bool firstOnly) {
+/// Every collider overlapping `shape` into `found` (or the first only, with `first` set).
+void overlapShape(b2World& world, const b2Shape& shape, const QueryFilter& filter,
+                  std::vector<Collider*>* found, Collider** first) {
     struct Callback : b2QueryCallback {
         const b2Shape* shape;
         b2Transform identity;
         const QueryFilter* filter;
-        bool firstOnly;
-        std::vector<Collider*> found;
+        std::vector<Collider*>* found;
+        Collider** first;
         bool ReportFixture(b2Fixture* f) override {
             if (!filter->accepts(f)) return true;
             if (!b2TestOverlap(shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
                 return true;
-            found.push_back(colliderOf(f));
-            return !firstOnly;
+            if (first) {
+                *first = colliderOf(f);
+                return false;
+            }
+            found->push_back(colliderOf(f));
+            return true;
         }
     } cb;
     cb.shape = &shape;
     cb.identity.SetIdentity();
     cb.filter = &filter;
-    cb.firstOnly = firstOnly;
+    cb.found = found;
+    cb.first = first;
     b2AABB box;
     shape.ComputeAABB(&box, cb.identity, 0);
     world.QueryAABB(&cb, box);
-    return std::move(cb.found);
+}
+
+std::vector<Collider*> overlapShape(b2World& world, const b2Shape& shape, const QueryFilter& filter,
+                                    bool firstOnly) {
+    std::vector<Collider*> found;
+    Collider* first = nullptr;
+    overlapShape(world, shape, filter, &found, firstOnly ? &first : nullptr);
+    if (first) found.push_back(first);
+    return found;
+}
+
+b2CircleShape circleShape(Vec2 centre, float radius) {
+    b2CircleShape circle;
+    circle.m_p = toB2(centre);
+    circle.m_radius = std::max(radius, 0.0f);
+    return circle;
+}
+
+b2PolygonShape boxShape(Vec2 centre, Vec2 size, float angle) {
+    b2PolygonShape box;
+    // A box needs some extent to be a shape at all.
+    float hx = std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
+          hy = std::max(std::fabs(size.y) * 0.5f, b2_linearSlop);
+    box.SetAsBox(hx, hy, toB2(centre), angle * kDegToRad);
+    box.m_radius = 0;
+    return box;
 }
 
 }  // namespace
@@ -870,22 +982,31 @@ std::vector<Collider*> overlapShape(b2World& world, const b2Shape& shape, const 
 std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 centre, float radius, LayerMask mask,
                                                    bool firstOnly) {
     flushPending();
-    b2CircleShape circle;
-    circle.m_p = toB2(centre);
-    circle.m_radius = std::max(radius, 0.0f);
-    return overlapShape(impl_->world, circle, {mask, queriesHitTriggers}, firstOnly);
+    return overlapShape(impl_->world, circleShape(centre, radius), {mask, queriesHitTriggers},
+                        firstOnly);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask,
                                                 bool firstOnly) {
     flushPending();
-    b2PolygonShape box;
-    // A box needs some extent to be a shape at all.
-    float hx = std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
-          hy = std::max(std::fabs(size.y) * 0.5f, b2_linearSlop);
-    box.SetAsBox(hx, hy, toB2(centre), angle * kDegToRad);
-    box.m_radius = 0;
-    return overlapShape(impl_->world, box, {mask, queriesHitTriggers}, firstOnly);
+    return overlapShape(impl_->world, boxShape(centre, size, angle), {mask, queriesHitTriggers},
+                        firstOnly);
+}
+
+Collider* PhysicsWorld::overlapCircleFirst(Vec2 centre, float radius, LayerMask mask) {
+    flushPending();
+    Collider* first = nullptr;
+    overlapShape(impl_->world, circleShape(centre, radius), {mask, queriesHitTriggers}, nullptr,
+                 &first);
+    return first;
+}
+
+Collider* PhysicsWorld::overlapBoxFirst(Vec2 centre, Vec2 size, float angle, LayerMask mask) {
+    flushPending();
+    Collider* first = nullptr;
+    overlapShape(impl_->world, boxShape(centre, size, angle), {mask, queriesHitTriggers}, nullptr,
+                 &first);
+    return first;
 }
 
 }  // namespace gunline

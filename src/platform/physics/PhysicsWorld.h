@@ -19,6 +19,8 @@
 #include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/Physics.h"
 
+class b2World;
+
 namespace gunline {
 
 class Collider;
@@ -51,6 +53,13 @@ class PhysicsWorld : public EngineSystem {
     // Queries (see Physics)
     RaycastHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
     std::vector<RaycastHit> raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
+    /// The same into `hits` (cleared first), so that a caller that keeps the list allocates
+    /// nothing once it is warm.
+    void raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                    std::vector<RaycastHit>& hits);
+    /// The first collider overlapping the circle or box, or null (no list is made).
+    Collider* overlapCircleFirst(Vec2 centre, float radius, LayerMask mask);
+    Collider* overlapBoxFirst(Vec2 centre, Vec2 size, float angle, LayerMask mask);
     std::vector<Collider*> overlapCircle(Vec2 centre, float radius, LayerMask mask, bool firstOnly);
     std::vector<Collider*> overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask,
                                       bool firstOnly);
@@ -58,6 +67,13 @@ class PhysicsWorld : public EngineSystem {
     /// Builds what colliders enabled since the last step need and follows transforms moved
     /// by code. Steps and queries do this themselves.
     void syncTransforms();
+
+    /// The simulation itself, for benchmarks and tools that compare with bare Box2D.
+    b2World& simulation();
+
+    /// Seconds the last step spent making contact and trigger calls (the handlers' own work
+    /// included).
+    double lastContactCallSeconds() const { return lastContactCalls_; }
 
     size_t bodyCount() const { return bodies_.size(); }
     size_t colliderCount() const { return colliders_.size(); }
@@ -100,6 +116,8 @@ class PhysicsWorld : public EngineSystem {
     std::vector<Collider*> colliders_;
     std::vector<Collider*> pending_;
     std::vector<RaycastHit> rayScratch_;  ///< the hits of the last single-hit ray
+    std::vector<RaycastHit> rayAlong_;    ///< a ray's hits beyond its origin, while it is cast
+    double lastContactCalls_ = 0;
 };
 
 }  // namespace gunline

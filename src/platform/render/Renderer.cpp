@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include <SDL.h>
@@ -28,7 +29,115 @@ SDL_Color toSdl(Color c) {
     };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
+bool sameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+/// The box around the item's vertices, in picture pixels (y down).
+Rect pixelBounds(const SDL_Vertex* verts, const DrawItem& it) {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (uint32_t v = it.firstVertex; v < it.firstVertex + it.vertexCount; ++v) {
+        const SDL_FPoint& p = verts[v].position;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
+
+/// Two triangles that cover an axis-aligned rectangle of one colour, whose texture (if any)
+/// maps whole texels onto it unturned: drawn as a copy or a fill instead of triangles.
+struct Renderer::RectDraw {
+    SDL_FRect dst{};
+    SDL_Rect src{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_Color color{};
+    bool empty = false;  ///< covers no pixel centre: nothing to draw
+};
+
+bool Renderer::asRect(const SDL_Vertex* verts, const uint32_t* tri, const TextureData* texture,
+                      RectDraw& out) {
+    // The four corners, each once: the pair shares exactly one diagonal.
+    uint32_t corner[4];
+    int n = 0;
+    for (int k = 0; k < 6; ++k) {
+        bool seen = false;
+        for (int j = 0; j < n; ++j) seen = seen || corner[j] == tri[k];
+        if (seen) continue;
+        if (n == 4) return false;
+        corner[n++] = tri[k];
+    }
+    if (n != 4) return false;
+    const SDL_Vertex& first = verts[corner[0]];
+    constexpr float kSame = 1e-3f;  // pixels
+    float xs[2] = {first.position.x, NAN}, ys[2] = {first.position.y, NAN};
+    for (int j = 1; j < 4; ++j) {
+        const SDL_Vertex& v = verts[corner[j]];
+        if (!sameColor(v.color, first.color)) return false;
+        if (std::fabs(v.position.x - xs[0]) > kSame) {
+            if (!std::isnan(xs[1]) && std::fabs(v.position.x - xs[1]) > kSame) return false;
+            xs[1] = v.position.x;
+        }
+        if (std::fabs(v.position.y - ys[0]) > kSame) {
+            if (!std::isnan(ys[1]) && std::fabs(v.position.y - ys[1]) > kSame) return false;
+            ys[1] = v.position.y;
+        }
+    }
+    if (std::isnan(xs[1]) || std::isnan(ys[1])) return false;
+    // Each corner at a different place, and the two triangles' shared edge a diagonal.
+    int at[4];
+    for (int j = 0; j < 4; ++j) {
+        const SDL_FPoint& p = verts[corner[j]].position;
+        at[j] = (std::fabs(p.x - xs[0]) > kSame ? 1 : 0) | (std::fabs(p.y - ys[0]) > kSame ? 2 : 0);
+        for (int q = 0; q < j; ++q)
+            if (at[q] == at[j]) return false;
+    }
+    auto cornerOf = [&](uint32_t index) {
+        for (int j = 0; j < 4; ++j)
+            if (corner[j] == index) return at[j];
+        return -1;
+    };
+    int sharedA = -1, sharedB = -1;
+    for (int p = 0; p < 3; ++p)
+        for (int q = 3; q < 6; ++q)
+            if (tri[p] == tri[q]) (sharedA < 0 ? sharedA : sharedB) = cornerOf(tri[p]);
+    if (sharedA < 0 || sharedB < 0 || (sharedA ^ sharedB) != 3) return false;
+
+    int left = xs[0] < xs[1] ? 0 : 1, top = ys[0] < ys[1] ? 0 : 2;
+    // The pixels whose centres the triangles would cover: SDL truncates a rectangle's corner
+    // and size (and draws at least one pixel), so it is handed whole pixels.
+    auto pixelEdge = [](float v) { return std::ceil(v - 0.5f); };
+    float x0 = pixelEdge(std::min(xs[0], xs[1])), x1 = pixelEdge(std::max(xs[0], xs[1]));
+    float y0 = pixelEdge(std::min(ys[0], ys[1])), y1 = pixelEdge(std::max(ys[0], ys[1]));
+    out.dst = {x0, y0, x1 - x0, y1 - y0};
+    out.empty = x1 <= x0 || y1 <= y0;
+    out.color = first.color;
+    out.flip = SDL_FLIP_NONE;
+    if (!texture) return true;
+
+    // u follows x alone and v follows y alone, on whole texels.
+    SDL_FPoint uv[4];
+    for (int j = 0; j < 4; ++j) uv[at[j]] = verts[corner[j]].tex_coord;
+    constexpr float kTexel = 1e-3f;  // texels
+    const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+    if (std::fabs(uv[0].x - uv[2].x) * tw > kTexel || std::fabs(uv[1].x - uv[3].x) * tw > kTexel ||
+        std::fabs(uv[0].y - uv[1].y) * th > kTexel || std::fabs(uv[2].y - uv[3].y) * th > kTexel)
+        return false;
+    float uL = uv[left].x * tw, uR = uv[left ^ 1].x * tw;
+    float vT = uv[top].y * th, vB = uv[top ^ 2].y * th;
+    for (float t : {uL, uR, vT, vB})
+        if (std::fabs(t - std::round(t)) > kTexel) return false;
+    int u0 = static_cast<int>(std::lround(std::min(uL, uR))),
+        u1 = static_cast<int>(std::lround(std::max(uL, uR)));
+    int v0 = static_cast<int>(std::lround(std::min(vT, vB))),
+        v1 = static_cast<int>(std::lround(std::max(vT, vB)));
+    if (u1 == u0 || v1 == v0) return false;
+    out.src = {u0, v0, u1 - u0, v1 - v0};
+    int flip = (uL > uR ? SDL_FLIP_HORIZONTAL : 0) | (vT > vB ? SDL_FLIP_VERTICAL : 0);
+    out.flip = static_cast<SDL_RendererFlip>(flip);
+    return true;
+}
 
 std::array<uint8_t, 4> Picture::rgba(int x, int y) const {
     uint32_t p = at(x, y);
@@ -40,6 +149,7 @@ std::array<uint8_t, 4> Picture::rgba(int x, int y) const {
 /// The SDL textures one SDL renderer holds, uploaded from Textures when their version changes.
 struct Renderer::TextureCache {
     SDL_Renderer* renderer = nullptr;
+    bool software = false;
     uint32_t generation = 0;
     struct Entry {
         SDL_Texture* texture = nullptr;
@@ -47,11 +157,25 @@ struct Renderer::TextureCache {
     };
     std::unordered_map<TextureId, Entry> entries;
 
+    SDL_Texture* white = nullptr;  ///< one opaque white texel
+
     ~TextureCache() { drop(); }
     void drop() {
         for (auto& [id, e] : entries)
             if (e.texture) SDL_DestroyTexture(e.texture);
         entries.clear();
+        if (white) SDL_DestroyTexture(white);
+        white = nullptr;
+    }
+    /// The software renderer fills a blended triangle through a scratch surface made for it;
+    /// a texture copies it straight. A white texel under the vertex colours draws the same.
+    SDL_Texture* whiteTexel() {
+        if (!white) {
+            white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            const uint32_t px = 0xffffffffu;
+            if (white) SDL_UpdateTexture(white, nullptr, &px, 4);
+        }
+        return white;
     }
     SDL_Texture* get(TextureId id) {
         if (id == 0) return nullptr;
@@ -74,7 +198,9 @@ struct Renderer::TextureCache {
                 return nullptr;
             }
             SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+            // The software renderer samples triangles at the nearest texel; its rectangle
+            // copies sample the same way, so that both draw a sprite alike.
+            SDL_SetTextureScaleMode(e.texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         }
         SDL_UpdateTexture(e.texture, nullptr, data->pixels.data(), data->width * 4);
         e.version = data->version;
@@ -114,6 +240,9 @@ Renderer::TextureCache& Renderer::cacheFor(SDL_Renderer* target) {
     if (!windowCache_ || windowCache_->renderer != target) {
         windowCache_ = std::make_unique<TextureCache>();
         windowCache_->renderer = target;
+        SDL_RendererInfo info{};
+        windowCache_->software =
+            SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
     return *windowCache_;
 }
@@ -137,14 +266,17 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
 
     order_.resize(items.size());
     for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    std::stable_sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+    // Submission order breaks the last ties, which makes a plain sort stable without the
+    // buffer a stable sort takes from the heap every frame.
+    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
         const DrawItem& x = items[a];
         const DrawItem& y = items[b];
         if (x.screenSpace != y.screenSpace) return y.screenSpace;
         if (x.key.sortingLayer != y.key.sortingLayer)
             return x.key.sortingLayer < y.key.sortingLayer;
         if (x.key.order != y.key.order) return x.key.order < y.key.order;
-        return x.key.z > y.key.z;
+        if (x.key.z != y.key.z) return x.key.z > y.key.z;
+        return a < b;
     });
 
     // World units to picture pixels (y down), and canvas reference pixels likewise.
@@ -182,16 +314,122 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         opaque_[i] = opaque;
     }
 
+    // Large opaque rectangles hide what was drawn before them under them, whatever lies in
+    // between: such pixels need not be drawn at all (the doors over the level at its start).
+    occluders_.clear();
+    for (uint32_t k = 0; k < order_.size(); ++k) {
+        const DrawItem& it = items[order_[k]];
+        if (!opaque_[order_[k]] || it.indexCount != 6) continue;
+        RectDraw r;
+        const TextureData* tex = it.texture ? Textures::get().data(it.texture) : nullptr;
+        if ((it.texture && !tex) || !asRect(verts_.data(), &indices[it.firstIndex], tex, r) ||
+            r.empty)
+            continue;
+        const float x0 = std::max(r.dst.x, 0.0f), y0 = std::max(r.dst.y, 0.0f);
+        const float x1 = std::min(r.dst.x + r.dst.w, pw), y1 = std::min(r.dst.y + r.dst.h, ph);
+        if ((x1 - x0) * (y1 - y0) >= pw * ph / 32) occluders_.push_back({k, x0, y0, x1, y1});
+    }
+    // The first occluder drawn after draw position k.
+    size_t nextOccluder = 0;
+    auto hiddenAfter = [&](uint32_t k, float x0, float y0, float x1, float y1) {
+        while (nextOccluder < occluders_.size() && occluders_[nextOccluder].position <= k)
+            ++nextOccluder;
+        for (size_t o = nextOccluder; o < occluders_.size(); ++o) {
+            const Occluder& c = occluders_[o];
+            if (x0 >= c.x0 && y0 >= c.y0 && x1 <= c.x1 && y1 <= c.y1) return true;
+        }
+        return false;
+    };
+
     SDL_Rect viewport{static_cast<int>(picture.x), static_cast<int>(picture.y),
                       static_cast<int>(picture.w), static_cast<int>(picture.h)};
     SDL_RenderSetViewport(target, &viewport);
     batch_.clear();
     TextureId current = 0;
     bool currentOpaque = false;
+    auto blendOf = [](bool opaque) { return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; };
+    // A fill waits for the next draw: fills of the same pixels one after another (fades and
+    // dimmers stacked on the whole picture) become one, blended as the two would be.
+    struct Fill {
+        SDL_FRect rect;
+        float r, g, b, a;  // 0…1
+        uint32_t position = 0;  ///< draw position of the last fill folded in
+    };
+    std::optional<Fill> pendingFill;
+    auto drawPendingFill = [&] {
+        if (!pendingFill) return;
+        const Fill& f = *pendingFill;
+        auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+        Uint8 a = byte(f.a);
+        SDL_SetRenderDrawBlendMode(target, blendOf(a == 255));
+        SDL_SetRenderDrawColor(target, byte(f.r), byte(f.g), byte(f.b), a);
+        // The parts that no later opaque rectangle hides (whole pixels on both sides).
+        SDL_FRect parts[16];
+        int n = 1;
+        parts[0] = f.rect;
+        for (const Occluder& c : occluders_) {
+            if (c.position <= f.position) continue;
+            SDL_FRect next[16];
+            int m = 0;
+            bool full = false;
+            for (int i = 0; i < n && !full; ++i) {
+                const SDL_FRect& p = parts[i];
+                float px1 = p.x + p.w, py1 = p.y + p.h;
+                float ix0 = std::max(p.x, c.x0), iy0 = std::max(p.y, c.y0);
+                float ix1 = std::min(px1, c.x1), iy1 = std::min(py1, c.y1);
+                if (ix1 <= ix0 || iy1 <= iy0) {
+                    next[m++] = p;
+                    continue;
+                }
+                if (m + 4 > 16) {
+                    full = true;
+                    break;
+                }
+                if (iy0 > p.y) next[m++] = {p.x, p.y, p.w, iy0 - p.y};        // above
+                if (py1 > iy1) next[m++] = {p.x, iy1, p.w, py1 - iy1};        // below
+                if (ix0 > p.x) next[m++] = {p.x, iy0, ix0 - p.x, iy1 - iy0};  // left
+                if (px1 > ix1) next[m++] = {ix1, iy0, px1 - ix1, iy1 - iy0};  // right
+            }
+            if (full) break;  // too many pieces: draw what is left as it is
+            std::copy(next, next + m, parts);
+            n = m;
+        }
+        for (int i = 0; i < n; ++i) {
+            SDL_RenderFillRectF(target, &parts[i]);
+            ++stats.drawCalls;
+        }
+        pendingFill.reset();
+    };
+    auto addFill = [&](const SDL_FRect& dst, const SDL_Color& c, bool opaque, uint32_t position) {
+        float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
+        float x1 = std::min(dst.x + dst.w, std::floor(pw)), y1 = std::min(dst.y + dst.h, std::floor(ph));
+        if (x1 <= x0 || y1 <= y0) return;
+        Fill f{{x0, y0, x1 - x0, y1 - y0}, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f,
+               opaque ? 1.0f : c.a / 255.0f, position};
+        const SDL_FRect& at = pendingFill ? pendingFill->rect : f.rect;
+        if (pendingFill && at.x == f.rect.x && at.y == f.rect.y && at.w == f.rect.w &&
+            at.h == f.rect.h) {
+            // f over the pending one: the alpha of both together, and the colour they give.
+            const Fill& under = *pendingFill;
+            float a = f.a + under.a * (1 - f.a);
+            if (a > 0) {
+                auto mix = [&](float top, float below) {
+                    return (top * f.a + below * under.a * (1 - f.a)) / a;
+                };
+                f = {f.rect, mix(f.r, under.r), mix(f.g, under.g), mix(f.b, under.b), a, position};
+            }
+            pendingFill = f;
+            return;
+        }
+        drawPendingFill();
+        pendingFill = f;
+    };
     auto flush = [&] {
         if (batch_.empty()) return;
-        SDL_BlendMode mode = currentOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        drawPendingFill();
+        SDL_BlendMode mode = blendOf(currentOpaque);
         SDL_Texture* texture = cache.get(current);
+        if (!texture && !currentOpaque && cache.software) texture = cache.whiteTexel();
         if (texture)
             SDL_SetTextureBlendMode(texture, mode);
         else
@@ -202,36 +440,97 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         stats.triangles += static_cast<int>(batch_.size() / 3);
         batch_.clear();
     };
-    for (uint32_t i : order_) {
+    // A rectangle goes to SDL as one: a copy of a texture region (flipped as needed), or a
+    // fill. The software renderer would otherwise look for rectangles in the triangles itself,
+    // or rasterise them, which costs far more for the same pixels.
+    auto drawRect = [&](const RectDraw& r, TextureId textureId, bool opaque, uint32_t position) {
+        if (r.empty) return;
+        SDL_BlendMode mode = blendOf(opaque);
+        ++stats.rects;
+        if (textureId == 0) {
+            addFill(r.dst, r.color, opaque, position);
+        } else {
+            SDL_Texture* texture = cache.get(textureId);
+            if (!texture) return;
+            drawPendingFill();
+            SDL_SetTextureBlendMode(texture, mode);
+            bool tinted = r.color.r != 255 || r.color.g != 255 || r.color.b != 255;
+            if (tinted) SDL_SetTextureColorMod(texture, r.color.r, r.color.g, r.color.b);
+            if (r.color.a != 255) SDL_SetTextureAlphaMod(texture, r.color.a);
+            if (r.flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(target, texture, &r.src, &r.dst);
+            else
+                SDL_RenderCopyExF(target, texture, &r.src, &r.dst, 0, nullptr, r.flip);
+            // Triangles of the same texture carry their colour in their vertices.
+            if (tinted) SDL_SetTextureColorMod(texture, 255, 255, 255);
+            if (r.color.a != 255) SDL_SetTextureAlphaMod(texture, 255);
+            ++stats.drawCalls;
+        }
+    };
+    // The software renderer scales a copy that reaches past the picture's edge through a
+    // scratch surface made for it; as triangles, it is clipped in place.
+    auto clipsScaled = [&](const RectDraw& r, const TextureData* texture) {
+        return texture && cache.software && (r.src.w != static_cast<int>(r.dst.w) || r.src.h != static_cast<int>(r.dst.h)) &&
+               (r.dst.x < 0 || r.dst.y < 0 || r.dst.x + r.dst.w > pw || r.dst.y + r.dst.h > ph);
+    };
+    for (uint32_t k = 0; k < order_.size(); ++k) {
+        const uint32_t i = order_[k];
         const DrawItem& it = items[i];
         if (it.indexCount == 0) continue;
-        if (it.texture != current || opaque_[i] != currentOpaque) {
+        Rect box = pixelBounds(verts_.data(), it);
+        if (box.xMax() < 0 || box.yMax() < 0 || box.x > pw || box.y > ph ||
+            hiddenAfter(k, std::floor(box.x), std::floor(box.y), std::ceil(box.xMax()),
+                        std::ceil(box.yMax()))) {
+            ++stats.culled;
+            continue;
+        }
+        const TextureData* tex = it.texture ? Textures::get().data(it.texture) : nullptr;
+        if (it.texture && !tex) continue;
+        auto batchFor = [&] {
+            if (it.texture == current && opaque_[i] == currentOpaque) return;
             flush();
             current = it.texture;
             currentOpaque = opaque_[i];
+        };
+        // Triangles two at a time: a pair that makes a rectangle is drawn as one, the rest are
+        // batched in order.
+        const uint32_t endIndex = it.firstIndex + it.indexCount;
+        uint32_t t = it.firstIndex;
+        for (; t + 6 <= endIndex; t += 6) {
+            RectDraw r;
+            if (asRect(verts_.data(), &indices[t], tex, r) && !clipsScaled(r, tex)) {
+                flush();
+                drawRect(r, it.texture, opaque_[i], k);
+                continue;
+            }
+            batchFor();
+            for (uint32_t j = t; j < t + 6; ++j) batch_.push_back(static_cast<int>(indices[j]));
         }
-        for (uint32_t k = it.firstIndex; k < it.firstIndex + it.indexCount; ++k)
-            batch_.push_back(static_cast<int>(indices[k]));
+        if (t < endIndex) batchFor();
+        for (; t < endIndex; ++t) batch_.push_back(static_cast<int>(indices[t]));
     }
     flush();
+    drawPendingFill();
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
     SDL_RenderSetViewport(target, nullptr);
     lastStats_ = stats;
     return stats;
 }
 
-Picture Renderer::drawOffscreen(int width, int height) {
+bool Renderer::drawOffscreen(int width, int height) {
     assert(width > 0 && height > 0);
     if (!offscreen_ || offscreen_->surface->w != width || offscreen_->surface->h != height) {
         offscreen_.reset();
         auto o = std::make_unique<Offscreen>();
-        o->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        // ARGB8888: the format SDL's software blending has fast paths for.
+        o->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (o->surface) o->renderer = SDL_CreateSoftwareRenderer(o->surface);
         if (!o->renderer) {
             Log::error("cannot draw offscreen: ", SDL_GetError());
-            return {};
+            return false;
         }
         o->cache.renderer = o->renderer;
+        o->cache.software = true;
         offscreen_ = std::move(o);
     }
     SDL_Renderer* r = offscreen_->renderer;
@@ -242,40 +541,57 @@ Picture Renderer::drawOffscreen(int width, int height) {
     collect(list_);
     render(r, list_, camera, {0, 0, static_cast<float>(width), static_cast<float>(height)});
     SDL_RenderFlush(r);
+    return true;
+}
 
+Picture Renderer::offscreenPicture() const {
     Picture p;
-    p.width = width;
-    p.height = height;
-    p.pixels.resize(static_cast<size_t>(width) * height);
+    if (!offscreen_) return p;
     SDL_Surface* s = offscreen_->surface;
+    p.width = s->w;
+    p.height = s->h;
+    p.pixels.resize(static_cast<size_t>(p.width) * p.height);
     SDL_LockSurface(s);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&p.pixels[static_cast<size_t>(y) * width],
-                    static_cast<uint8_t*>(s->pixels) + y * s->pitch,
-                    static_cast<size_t>(width) * 4);
+    for (int y = 0; y < p.height; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        uint32_t* out = &p.pixels[static_cast<size_t>(y) * p.width];
+        // 0xAARRGGBB to the bytes R, G, B, A; the picture is opaque, whatever the blending left
+        // in the alpha channel.
+        for (int x = 0; x < p.width; ++x) {
+            uint32_t v = row[x];
+            out[x] = 0xff000000u | (v & 0x0000ff00u) | ((v >> 16) & 0xffu) | ((v & 0xffu) << 16);
+        }
+    }
     SDL_UnlockSurface(s);
-    // The picture is opaque, whatever the blending left in the alpha channel.
-    for (uint32_t& px : p.pixels) reinterpret_cast<uint8_t*>(&px)[3] = 255;
     return p;
 }
 
 Picture Renderer::renderOffscreen(int width, int height) {
+    if (!drawOffscreen(width, height)) return {};
+    return offscreenPicture();
+}
+
+bool Renderer::drawOffscreenFrame(int width, int height) {
     return drawOffscreen(width, height);
 }
 
 bool Renderer::saveScreenshot(const std::string& file, int width, int height) {
-    Picture p = drawOffscreen(width, height);
-    if (p.pixels.empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(p.pixels.data(), p.width, p.height, 32,
-                                                        p.width * 4, SDL_PIXELFORMAT_RGBA32);
-    bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
+    if (!drawOffscreen(width, height)) return false;
+    SDL_Surface* s = offscreen_->surface;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) row[x] |= 0xff000000u;  // opaque, as a picture is
+    }
+    SDL_UnlockSurface(s);
+    bool ok = IMG_SavePNG(s, file.c_str()) == 0;
     if (!ok) Log::error("cannot write the screenshot ", file, ": ", IMG_GetError());
-    if (s) SDL_FreeSurface(s);
     return ok;
 }
 
 const Sprite& Renderer::captureScreen() {
-    Picture p = drawOffscreen(Screen::width(), Screen::height());
+    Picture p = renderOffscreen(Screen::width(), Screen::height());
     if (p.pixels.empty()) p = {1, 1, {0xff000000u}};
     return Textures::get().addSprite("ScreenCapture", p.width, p.height, p.pixels.data(),
                                      static_cast<float>(p.height) / 10.0f);

@@ -26,12 +26,15 @@ struct SDL_Vertex;
 namespace gunline {
 
 class Camera;
+struct TextureData;
 class Renderable;
 
 struct RenderStats {
-    int drawCalls = 0;  ///< SDL_RenderGeometry calls
+    int drawCalls = 0;  ///< SDL draw calls: geometry batches, rectangle copies and fills
     int items = 0;      ///< draw-list items
-    int triangles = 0;
+    int triangles = 0;  ///< sent as geometry
+    int rects = 0;      ///< rectangles sent as copies or fills
+    int culled = 0;     ///< items wholly outside the picture, not sent
 };
 
 /// A frame as RGBA pixels (rows from the top).
@@ -66,6 +69,9 @@ class Renderer final : public EngineSystem {
 
     /// Draws the scene as it is now into an offscreen picture.
     Picture renderOffscreen(int width = 1280, int height = 720);
+    /// Draws the scene offscreen and keeps the pixels where they were drawn (benchmarks: a
+    /// frame drawn with no picture handed out). False (logged) on failure.
+    bool drawOffscreenFrame(int width = 1280, int height = 720);
     /// Draws the scene offscreen and writes it as a PNG; false (logged) on failure.
     bool saveScreenshot(const std::string& file, int width = 1280, int height = 720);
     /// Screen capture for the game: the scene as it is now, as a sprite named "ScreenCapture".
@@ -85,8 +91,12 @@ class Renderer final : public EngineSystem {
 
   private:
     struct TextureCache;
+    struct RectDraw;
+    static bool asRect(const SDL_Vertex* verts, const uint32_t* triangles,
+                       const TextureData* texture, RectDraw& out);
     struct Offscreen;
-    Picture drawOffscreen(int width, int height);
+    bool drawOffscreen(int width, int height);
+    Picture offscreenPicture() const;
     TextureCache& cacheFor(SDL_Renderer* target);
     void drawWindow();
 
@@ -96,6 +106,12 @@ class Renderer final : public EngineSystem {
     std::vector<SDL_Vertex> verts_;
     std::vector<int> batch_;
     std::vector<bool> opaque_;  ///< per item: drawn without blending
+    /// A large opaque rectangle of the frame being drawn: its draw position and pixels.
+    struct Occluder {
+        uint32_t position;
+        float x0, y0, x1, y1;
+    };
+    std::vector<Occluder> occluders_;
     RenderStats lastStats_;
     std::unique_ptr<TextureCache> windowCache_;
     std::unique_ptr<Offscreen> offscreen_;

@@ -69,7 +69,7 @@ TextureId Textures::createTexture(int width, int height, const uint32_t* rgba) {
     auto d = std::make_unique<TextureData>();
     d->width = width;
     d->height = height;
-    d->pixels.assign(static_cast<size_t>(width) * height, 0u);
+    d->pixels.resize(static_cast<size_t>(width) * height);  // zero, and untouched until drawn
     if (rgba) std::memcpy(d->pixels.data(), rgba, d->pixels.size() * 4);
     textures_.push_back(std::move(d));
     return static_cast<TextureId>(textures_.size());
@@ -93,19 +93,23 @@ bool Textures::pack(int w, int h, TextureId& page, int& x, int& y) {
     int pw = w + 2 * kPadding, ph = h + 2 * kPadding;
     for (Page& p : pages_) {
         for (Shelf& s : p.shelves)
-            if (ph <= s.height && s.x + pw <= kPageSize) {
+            if (ph <= s.height && s.x + pw <= p.size) {
                 page = p.id, x = s.x + kPadding, y = s.y + kPadding;
                 s.x += pw;
                 return true;
             }
-        if (p.nextY + ph <= kPageSize) {
+        if (pw <= p.size && p.nextY + ph <= p.size) {
             p.shelves.push_back({p.nextY, ph, pw});
             page = p.id, x = kPadding, y = p.nextY + kPadding;
             p.nextY += ph;
             return true;
         }
     }
-    Page p{createTexture(kPageSize, kPageSize), {}, 0};
+    // Pages are sized to what they hold: a small first one, and each new one twice the last,
+    // up to the largest (a level's few tiles and icons need a fraction of a large page).
+    int size = pages_.empty() ? kFirstPage : std::min(kPageSize, pages_.back().size * 2);
+    while (size < std::max(pw, ph) && size < kPageSize) size *= 2;
+    Page p{createTexture(size, size), size, {}, 0};
     data(p.id)->atlas = true;
     pages_.push_back(p);
     return pack(w, h, page, x, y);
@@ -129,7 +133,7 @@ const Sprite& Textures::addSprite(const std::string& name, int width, int height
         TextureData& page = *data(s.texture);
         blitPadded(page, x, y, rgba, width, width, height, kPadding);
         ++page.version;
-        float inv = 1.0f / kPageSize;
+        float inv = 1.0f / static_cast<float>(page.width);
         s.uv = {x * inv, y * inv, width * inv, height * inv};
     }
     return sprites_[name] = std::move(s);

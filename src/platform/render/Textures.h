@@ -7,6 +7,9 @@
 // allowed: "UI/PauseBtn"); "Ground#12" is cell 12 of a tileset registered as "Ground".
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,18 +20,45 @@
 
 namespace gunline {
 
+/// Zeroed memory that is not written to make it so: the pages of a large texture that nothing
+/// has drawn into yet (the most of a fresh atlas page or font page) are never touched and take
+/// no memory.
+template <class T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+    T* allocate(size_t n) {
+        if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, size_t) noexcept { std::free(p); }
+    /// A new element is left as calloc made it: zero.
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+};
+
 /// Pixels of one texture, RGBA bytes in memory order, rows from the top.
 struct TextureData {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;
+    std::vector<uint32_t, ZeroedAllocator<uint32_t>> pixels;
     uint32_t version = 1;  ///< bumped on every change, so renderers upload again
     bool atlas = false;    ///< a shared page that packs sprites
 };
 
 class Textures {
   public:
-    static constexpr int kPageSize = 2048;  ///< atlas page side, pixels
+    static constexpr int kPageSize = 2048;  ///< largest atlas page side, pixels
+    static constexpr int kFirstPage = 256;  ///< the first page's side; each new one doubles
     static constexpr int kMaxPacked = 512;  ///< larger pictures get a texture of their own
     static constexpr int kPadding = 2;      ///< pixels around a packed picture (edges repeated)
 
@@ -70,6 +100,7 @@ class Textures {
     };
     struct Page {
         TextureId id;
+        int size;  ///< side, pixels (a power of two, so that texel edges stay exact in uv)
         std::vector<Shelf> shelves;
         int nextY = 0;
     };

@@ -90,11 +90,14 @@ void Canvas::openDropdowns(std::vector<Dropdown*>& out) const {
 void Canvas::submit(DrawList& out) {
     layout();
     int order = 0;
-    std::vector<Dropdown*> open;
+    // Walked every drawn frame: no list is made per object, and the open lists are kept.
+    std::vector<Dropdown*>& open = openDropdowns_;
+    open.clear();
     walk(object(), [&](SceneObject& o, GroupState gs) {
-        if (gs.alpha <= 0) return;
-        for (Graphic* g : o.getComponents<Graphic>())
-            if (g->isRunning()) g->submitUi(out, {sortingOrder, order++, 0}, {1, 1, 1, gs.alpha});
+        if (gs.alpha > 0)
+            o.forEachComponent<Graphic>([&](Graphic& g) {
+                if (g.isRunning()) g.submitUi(out, {sortingOrder, order++, 0}, Color{1, 1, 1, gs.alpha});
+            });
         if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen())
             open.push_back(d);
     });

@@ -40,6 +40,8 @@ public:
 
 private:
     static std::vector<Canvas*>& all();
+
+    std::vector<Dropdown*> openDropdowns_;  ///< of the frame being drawn
 };
 
 }  // namespace gunline

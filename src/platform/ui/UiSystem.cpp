@@ -46,7 +46,7 @@ Selectable* UiSystem::live(const Press& p) const {
     return p.control;
 }
 
-Selectable* UiSystem::controlAt(Vec2 p) const {
+Graphic* UiSystem::targetAt(Vec2 p) const {
     std::vector<Graphic*> gs;
     for (Canvas* c : Canvas::frontToBack()) {
         gs.clear();
@@ -56,12 +56,16 @@ Selectable* UiSystem::controlAt(Vec2 p) const {
             Graphic* g = *it;
             if (!g->raycastTarget) continue;
             RectTransform* rt = g->rectTransform();
-            if (!rt || !rt->contains(p)) continue;
-            // The topmost target takes the touch, even when it belongs to no control.
-            return ownerControl(*g);
+            if (rt && rt->contains(p)) return g;
         }
     }
     return nullptr;
+}
+
+Selectable* UiSystem::controlAt(Vec2 p) const {
+    // The topmost target takes the touch, even when it belongs to no control.
+    Graphic* g = targetAt(p);
+    return g ? ownerControl(*g) : nullptr;
 }
 
 void UiSystem::pointer(int finger, Vec2 p, int phase) {
@@ -169,11 +173,12 @@ bool UiSystem::clickPath(std::string_view path) {
     }
     Selectable* wanted = nullptr;
     for (SceneObject* up = o; up && !wanted; up = up->parent()) wanted = up->getComponent<Selectable>();
-    Selectable* hit = controlAt(centre);
+    Graphic* top = targetAt(centre);
+    Selectable* hit = top ? ownerControl(*top) : nullptr;
     if (!wanted) Log::warn("click: \"", path, "\" is not a button");
     else if (hit != wanted)
         Log::warn("click: \"", path, "\" is covered at (", centre.x, ", ", centre.y, ") by \"",
-                  hit ? objectPath(hit->object()) : std::string("a picture"), "\"");
+                  top ? objectPath(top->object()) : std::string("nothing that takes touches"), "\"");
     tapScripted(centre);
     return wanted && hit == wanted;
 }

@@ -15,6 +15,7 @@
 
 namespace gunline {
 
+class Graphic;
 class Selectable;
 struct Touch;
 
@@ -36,6 +37,8 @@ public:
     static bool inScriptedClick() { return scriptedClick_; }
     /// The control a canvas point would press, or null.
     Selectable* controlAt(Vec2 canvasPoint) const;
+    /// The topmost touch target at a canvas point, or null.
+    Graphic* targetAt(Vec2 canvasPoint) const;
 
 private:
     struct Press {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -63,8 +67,35 @@ TEST_F(Scenes, AChangeTakesEffectAtTheEndOfTheFrame) {
     EXPECT_FALSE(engine.scenes().loadScene(9));
 }
 
+/// A scene whose asynchronous load has `steps` background steps; each records which thread it
+/// ran on and counts its finishes.
+struct PreparedScene {
+    std::atomic<int> worked{0};
+    int finished = 0;
+    std::thread::id workThread;
+    std::mutex m;
+};
+
+void registerPrepared(Engine& engine, const std::string& name, int index, int steps, PreparedScene& probe) {
+    engine.scenes().registerScene(
+        name, index, [name](Scene& s) { s.createObject(name + "Root").addComponent<SceneProbe>(); },
+        [steps, &probe] {
+            std::vector<LoadStep> out;
+            for (int i = 0; i < steps; ++i)
+                out.push_back({[&probe] {
+                                   std::lock_guard<std::mutex> lk(probe.m);
+                                   probe.workThread = std::this_thread::get_id();
+                                   ++probe.worked;
+                               },
+                               [&probe] { ++probe.finished; }});
+            return out;
+        });
+}
+
 TEST_F(Scenes, AHeldAsyncLoadStopsAtNinetyPercentUntilAllowed) {
-    engine.scenes().setAsyncLoadFrames(3);
+    PreparedScene probe;
+    registerPrepared(engine, "Level", 2, 6, probe);
+    engine.scenes().loader().setStepsPerFrame(2);
     auto op = engine.scenes().loadSceneAsync(2, LoadMode::Single);
     ASSERT_NE(op, nullptr);
     EXPECT_EQ(op->sceneName(), "Level");
@@ -75,10 +106,16 @@ TEST_F(Scenes, AHeldAsyncLoadStopsAtNinetyPercentUntilAllowed) {
         frame();
         progress.push_back(op->progress());
     }
-    EXPECT_NEAR(progress[0], 0.3f, 1e-6);
-    EXPECT_NEAR(progress[1], 0.6f, 1e-6);
-    for (int i = 2; i < 10; ++i) EXPECT_EQ(progress[i], 0.9f) << "frame " << i;
+    // Two steps a frame, granted at a frame's end: the work runs while the next frame goes on
+    // and is finished at its end.
+    EXPECT_EQ(progress[0], 0.0f);
+    EXPECT_NEAR(progress[1], 0.3f, 1e-6);
+    EXPECT_NEAR(progress[2], 0.6f, 1e-6);
+    for (int i = 3; i < 10; ++i) EXPECT_EQ(progress[i], 0.9f) << "frame " << i;
     for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+    EXPECT_EQ(probe.worked, 6);
+    EXPECT_EQ(probe.finished, 6);
+    EXPECT_NE(probe.workThread, std::this_thread::get_id()) << "the work runs on the loader's thread";
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(loadedNames(), std::vector<std::string>{"Title"});
     EXPECT_EQ(engine.find("LevelRoot"), nullptr);
@@ -93,6 +130,44 @@ TEST_F(Scenes, AHeldAsyncLoadStopsAtNinetyPercentUntilAllowed) {
     ASSERT_NE(engine.find("LevelRoot"), nullptr);
     EXPECT_TRUE(engine.find("LevelRoot")->getComponent<SceneProbe>()->awoken());
     EXPECT_TRUE(engine.scenes().asyncLoads().empty());
+}
+
+TEST_F(Scenes, LoadsAreWorkedInTheOrderTheyCame) {
+    PreparedScene menuProbe, levelProbe;
+    registerPrepared(engine, "Menu", 1, 3, menuProbe);
+    registerPrepared(engine, "Level", 2, 3, levelProbe);
+    engine.scenes().loader().setStepsPerFrame(2);
+    auto level = engine.scenes().loadSceneAsync("Level", LoadMode::Additive);
+    auto menu = engine.scenes().loadSceneAsync("Menu", LoadMode::Additive);
+    menu->allowSceneActivation = level->allowSceneActivation = false;
+    std::vector<std::pair<float, float>> seen;
+    frame();
+    for (int i = 0; i < 4; ++i) {
+        frame();
+        seen.emplace_back(level->progress(), menu->progress());
+    }
+    EXPECT_NEAR(seen[0].first, 0.6f, 1e-6);
+    EXPECT_EQ(seen[0].second, 0.0f);
+    EXPECT_NEAR(seen[1].first, 0.9f, 1e-6);
+    EXPECT_NEAR(seen[1].second, 0.3f, 1e-6);
+    EXPECT_NEAR(seen[2].second, 0.9f, 1e-6);
+    EXPECT_EQ(seen[3], seen[2]);
+}
+
+TEST_F(Scenes, AFreeRunningLoaderFinishesWithoutBeingWaitedFor) {
+    PreparedScene probe;
+    registerPrepared(engine, "Level", 2, 50, probe);
+    engine.scenes().loader().setStepsPerFrame(BackgroundLoader::kFreeRunning);
+    auto op = engine.scenes().loadSceneAsync("Level", LoadMode::Additive);
+    float last = 0;
+    for (int i = 0; i < 2000 && !op->isDone(); ++i) {
+        frame();
+        EXPECT_GE(op->progress(), last);
+        last = op->progress();
+        if (!op->isDone()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(probe.finished, 50);
 }
 
 TEST_F(Scenes, SeveralHeldLoadsAreReleasedOneByOne) {
@@ -110,16 +185,28 @@ TEST_F(Scenes, SeveralHeldLoadsAreReleasedOneByOne) {
 
 TEST_F(Scenes, AnUnheldAsyncLoadFinishesByItself) {
     auto op = engine.scenes().loadSceneAsync("Menu", LoadMode::Additive);
-    int frames = 0;
-    while (!op->isDone() && frames < 20) {
-        frame();
-        ++frames;
-    }
-    EXPECT_TRUE(op->isDone());
-    EXPECT_EQ(frames, engine.scenes().asyncLoadFrames() + 1);
+    frame();
+    EXPECT_TRUE(op->isDone()) << "nothing to prepare: built at the end of the first frame";
     EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Title", "Menu"}));
     EXPECT_EQ(engine.scenes().activeScene()->name(), "Title")
         << "an additive load leaves the active scene";
+}
+
+TEST_F(Scenes, AReleasedLoadAndAnExplicitLoadOfOneSceneInAFrameBuildItOnce) {
+    for (LoadMode held : {LoadMode::Single, LoadMode::Additive}) {
+        engine.scenes().loadNow("Title");
+        auto op = engine.scenes().loadSceneAsync("Level", held);
+        op->allowSceneActivation = false;
+        for (int i = 0; i < 3; ++i) frame();
+        gEvents.clear();
+        op->allowSceneActivation = true;
+        engine.scenes().loadScene("Level");
+        frame();
+        EXPECT_EQ(gEvents, (std::vector<std::string>{"TitleRoot.OnDestroy", "LevelRoot.Awake"}))
+            << (held == LoadMode::Single ? "held single" : "held additive");
+        EXPECT_EQ(loadedNames(), std::vector<std::string>{"Level"}) << "the single load wins";
+        EXPECT_TRUE(op->isDone());
+    }
 }
 
 TEST_F(Scenes, UnloadsByNameOrIndexAtTheEndOfTheFrame) {

@@ -296,3 +296,36 @@ TEST_F(SleepingContacts, AStaticTriggerMovedOverASleepingBodyMeetsIt) {
 }
 
 }  // namespace
+
+TEST_F(Contacts, ManyTriggersComingAndGoingEachGetOneEnterAndOneExit) {
+    // Enough overlaps at once, and enough turns of them, for the world's contact bookkeeping to
+    // grow and to reuse what ended contacts leave behind.
+    SceneObject& zone = box("Zone", {0, 0}, {40, 4});
+    zone.getComponent<BoxCollider>()->setTrigger(true);
+    zone.addComponent<ContactLog>();
+    std::vector<SceneObject*> visitors;
+    for (int i = 0; i < 150; ++i) {
+        SceneObject& v = crate("Visitor" + std::to_string(i), {-19.5f + 0.26f * i, 100});
+        body(v).setGravityScale(0);
+        v.getComponent<BoxCollider>()->setSize({0.2f, 0.2f});
+        visitors.push_back(&v);
+    }
+    step();
+    for (int round = 1; round <= 5; ++round) {
+        // A different half each round, so that contacts end while others go on.
+        for (size_t i = 0; i < visitors.size(); ++i)
+            if ((i + round) % 2 == 0) visitors[i]->transform().setPosition({-19.5f + 0.26f * i, 0, 0});
+        step(2);
+        for (size_t i = 0; i < visitors.size(); ++i) visitors[i]->transform().setPosition({-19.5f + 0.26f * i, 100, 0});
+        step(2);
+    }
+    EXPECT_EQ(log(zone).triggerEnter, 375);
+    EXPECT_EQ(log(zone).triggerExit, 375);
+    for (size_t i = 0; i < visitors.size(); ++i) {
+        const int turns = i % 2 ? 3 : 2;  // rounds 1, 3, 5 take the odd ones
+        EXPECT_EQ(log(*visitors[i]).triggerEnter, turns) << i;
+        EXPECT_EQ(log(*visitors[i]).triggerExit, turns) << i;
+        EXPECT_EQ(log(*visitors[i]).triggerStay, turns) << i;
+    }
+    EXPECT_EQ(world.touchingCount(), 0u);
+}

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderable.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
 #include "platform/render/SpriteRenderer.h"
@@ -52,8 +53,20 @@ class Render : public ::testing::Test {
     Camera* camera = nullptr;
 };
 
+/// Three small discs of one colour: triangles, no rectangles.
+class Discs : public Renderable {
+    GUNLINE_COMPONENT(Discs)
+  public:
+    void submit(DrawList& out) override {
+        for (float x : {-2.0f, 0.0f, 2.0f})
+            shapes::ellipse(out, {0, 10, 0}, {x, 4}, {0.4f, 0.4f}, Color::red(),
+                            transform().localToWorld(), 12);
+    }
+};
+
 using Rgba = std::array<uint8_t, 4>;
 constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+constexpr Color kBlueColor{0, 0, 1, 1};
 
 TEST_F(Render, CameraConversionsFollowSizeZoomAndPosition) {
     struct Case {
@@ -120,7 +133,7 @@ TEST_F(Render, RotatedAndScaledObjectsDrawWhereTheirTransformSays) {
     EXPECT_EQ(at(pic, {3.5f, 1}), kBlack);
 }
 
-TEST_F(Render, SpritesFromOnePageBatchIntoOneCall) {
+TEST_F(Render, RectanglesGoAsCopiesAndFillsAndShapesBatchInOrder) {
     std::vector<uint32_t> px(16 * 16, 0xff00ff00u);  // opaque green
     const Sprite& a = Textures::get().addSprite("a", 16, 16, px.data(), 16);
     const Sprite& b = Textures::get().addSprite("b", 16, 16, px.data(), 16);
@@ -131,13 +144,57 @@ TEST_F(Render, SpritesFromOnePageBatchIntoOneCall) {
         r.setSprite(i % 2 ? a : b);
     }
     Picture pic = renderer.renderOffscreen();
-    EXPECT_EQ(renderer.lastStats().drawCalls, 1);
-    EXPECT_EQ(renderer.lastStats().triangles, 200);
+    EXPECT_EQ(renderer.lastStats().rects, 100);
+    EXPECT_EQ(renderer.lastStats().triangles, 0);
     EXPECT_EQ(at(pic, {-7.5f, -3.5f}), (Rgba{0, 255, 0, 255}));
-    // A plain rectangle between them in the order splits the run.
-    rect({0, 0, 0}, {1, 1}, Color::red(), 3);
-    renderer.renderOffscreen();
-    EXPECT_EQ(renderer.lastStats().drawCalls, 3);
+
+    // Shapes that are no rectangles are triangles, batched while nothing comes between them.
+    engine.createObject("Discs").addComponent<Discs>();
+    pic = renderer.renderOffscreen();
+    EXPECT_EQ(renderer.lastStats().drawCalls, 101);
+    EXPECT_EQ(renderer.lastStats().triangles, 30);
+    EXPECT_EQ(at(pic, {2, 4}), kRed);
+}
+
+TEST_F(Render, ItemsOutsideThePictureAreNotSent) {
+    rect({0, 0, 0}, {1, 1}, Color::red());
+    rect({30, 0, 0}, {1, 1}, Color::red());
+    rect({0, -12, 0}, {1, 1}, Color::red());
+    // One that only reaches in at an edge is drawn.
+    rect({-9.2f, 0, 0}, {1, 1}, kBlueColor);
+    Picture pic = renderer.renderOffscreen();
+    EXPECT_EQ(renderer.lastStats().culled, 2);
+    EXPECT_EQ(renderer.lastStats().rects, 2);
+    EXPECT_EQ(pic.rgba(2, 360), kBlue);
+}
+
+TEST_F(Render, ARectangleCoversThePixelsItsTrianglesWould) {
+    // 72 pixels a unit: a rectangle from x = 0.25 px to 2.75 px covers the pixel centres 0.5,
+    // 1.5 and 2.5; one narrower than a pixel that holds no centre draws nothing.
+    const float px = 1.0f / 72;
+    const float left = camera->viewRect(1280, 720).x;
+    rect({left + 1.5f * px, 0, 0}, {2.5f * px, 1}, Color::red());
+    rect({left + 10.85f * px, 0, 0}, {0.5f * px, 1}, Color::red());
+    Picture pic = renderer.renderOffscreen();
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(pic.rgba(x, 360), kRed) << x;
+    EXPECT_EQ(pic.rgba(3, 360), kBlack);
+    for (int x = 9; x < 13; ++x) EXPECT_EQ(pic.rgba(x, 360), kBlack) << x;
+}
+
+TEST_F(Render, StackedFillsOfTheSamePixelsBlendAsOne) {
+    rect({0, 0, 0}, {4, 4}, {1, 1, 1, 1});
+    // Two dimmers over the whole picture, one after the other: one fill of both.
+    rect({0, 0, 0}, {40, 20}, {0, 0, 0, 0.375f}, 1);
+    rect({0, 0, 0}, {40, 20}, {0.0625f, 0.094f, 0.149f, 0.94f}, 2);
+    Picture pic = renderer.renderOffscreen();
+    EXPECT_EQ(renderer.lastStats().drawCalls, 2);
+    // White under both: 0.375 black, then 0.94 of (16, 24, 38) over what is left.
+    Rgba got = at(pic, {0, 0});
+    const float under = 255 * (1 - 0.375f) * (1 - 0.94f);
+    const Rgba want{static_cast<uint8_t>(16 * 0.94f + under + 0.5f),
+                    static_cast<uint8_t>(24 * 0.94f + under + 0.5f),
+                    static_cast<uint8_t>(38 * 0.94f + under + 0.5f), 255};
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], want[c], 2) << c;
 }
 
 TEST_F(Render, OpaqueTexelsAreKnownPerRegion) {
@@ -166,9 +223,55 @@ TEST_F(Render, OpaqueAndTranslucentItemsMixInOrder) {
     rect({1, 0, 0}, {1, 1}, Color::red(), 2);
     Picture pic = renderer.renderOffscreen();
     EXPECT_EQ(at(pic, {-1.5f, 1.5f}), kRed);
-    EXPECT_EQ(at(pic, {-0.5f, 0}), (Rgba{126, 0, 127, 255}));  // half blue over red
+    Rgba half = at(pic, {-0.5f, 0});  // half blue over red
+    EXPECT_NEAR(half[0], 127, 1);
+    EXPECT_EQ(half[1], 0);
+    EXPECT_NEAR(half[2], 127, 1);
     EXPECT_EQ(at(pic, {1, 0}), kRed);
     EXPECT_EQ(renderer.lastStats().drawCalls, 3);
+}
+
+TEST_F(Render, AtlasPagesGrowWithWhatTheyHoldAndTheirSpritesDrawTrue) {
+    // 100 × 100 pictures: four fill the first page; the next pages are larger, each twice the
+    // last, and every sprite still samples its own pixels.
+    std::vector<const Sprite*> sprites;
+    for (int i = 0; i < 12; ++i) {
+        uint32_t rgba = 0xff000000u | static_cast<uint32_t>(20 * i) | (static_cast<uint32_t>(255 - 20 * i) << 8);
+        std::vector<uint32_t> px(100 * 100, rgba);
+        std::string name = "page sprite ";
+        name += std::to_string(i);
+        sprites.push_back(&Textures::get().addSprite(name, 100, 100, px.data(), 100));
+    }
+    const TextureData* first = Textures::get().data(sprites.front()->texture);
+    const TextureData* last = Textures::get().data(sprites.back()->texture);
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(first->width, Textures::kFirstPage);
+    EXPECT_EQ(sprites[3]->texture, sprites[0]->texture);
+    EXPECT_NE(sprites[4]->texture, sprites[0]->texture);
+    EXPECT_EQ(Textures::get().data(sprites[4]->texture)->width, 2 * Textures::kFirstPage);
+    EXPECT_GT(last->width, first->width);
+    for (int i : {0, 4, 11}) {
+        SpriteRenderer& r = rect({0, 0, 0}, {1, 1}, Color::white(), 100 + i);
+        r.setSprite(*sprites[static_cast<size_t>(i)]);
+        Picture pic = renderer.renderOffscreen();
+        EXPECT_EQ(at(pic, {0.2f, 0.3f}), (Rgba{static_cast<uint8_t>(20 * i), static_cast<uint8_t>(255 - 20 * i), 0, 255})) << i;
+    }
+}
+
+TEST_F(Render, WhatALaterOpaqueRectangleHidesIsNotDrawn) {
+    // A dimmer over the whole picture, a disc wholly under a door, then the opaque door.
+    rect({0, 0, 0}, {40, 20}, {0, 0, 0.5f, 0.5f}, 1);
+    engine.createObject("Discs").addComponent<Discs>();  // order 10, at x = -2, 0, 2; y = 4
+    rect({0, 3, 0}, {6, 4}, Color::red(), 20);
+    Picture pic = renderer.renderOffscreen();
+    EXPECT_EQ(renderer.lastStats().culled, 3) << "the three discs lie wholly under the door";
+    EXPECT_EQ(at(pic, {0, 4}), kRed);
+    // The dimmer, cut around the door, still covers the rest.
+    Rgba dim = at(pic, {-6, -3});
+    EXPECT_EQ(dim[0], 0);
+    EXPECT_NEAR(dim[2], 64, 1);
+    // The door reaches the top edge: the dimmer is cut into left, right and below, and the door.
+    EXPECT_EQ(renderer.lastStats().drawCalls, 4);
 }
 
 TEST_F(Render, FlipMirrorsThePicture) {
@@ -210,7 +313,8 @@ TEST_F(Render, TextDrawsWithTheFontAtlas) {
     int lit = 0;
     for (uint32_t p : pic.pixels) lit += (p & 0xff) > 128;
     EXPECT_GT(lit, 500);
-    EXPECT_EQ(renderer.lastStats().drawCalls, 1);
+    // Each glyph is one copy from the font's page.
+    EXPECT_EQ(renderer.lastStats().rects, 4);
     // Laid out about its anchor: centred text spans both sides of the object.
     TextLayout l = Font::get().layout("HHHH", 64, TextAnchor::MiddleCenter, {});
     ASSERT_EQ(l.glyphs.size(), 4u);
