@@ -51,7 +51,10 @@ const json* component(const json* object, const std::string& type) {
 }
 
 const std::string kTap = R"({"t":1.0,"click":"Canvas/TouchToPlay"})";
-const std::string kContinue = R"({"t":4.0,"click":"Canvas/ContinueButton"})";
+// The level select's continue opens the level's popup, whose continue plays it.
+const std::string kContinue = R"({"t":3.6,"click":"LevelManager/Screen/ContinueButton"})"
+                              "\n"
+                              R"({"t":4.0,"click":"LevelManager/Popups/CheckpointPopup/ContinueButton"})";
 
 TEST(SceneChain, TheTitleBarOnlyFillsAndThePromptWaitsForIt) {
     // The title's frames one by one, each run stopped there and its state read.
@@ -140,7 +143,8 @@ TEST(SceneChain, TheCutSceneIsSeenOncePerRunOfTheApp) {
                                    {kTap, kContinue, R"({"t":5.0,"click":"Canvas/BtnSkip"})",
                                     R"({"t":9.0,"click":"Canvas/PauseButton"})",
                                     R"({"t":9.5,"click":"Canvas/PausePopup/Window/HomeButton"})",
-                                    R"({"t":11.0,"click":"Canvas/ContinueButton"})"});
+                                    R"({"t":10.6,"click":"LevelManager/Screen/ContinueButton"})",
+                                    R"({"t":11.0,"click":"LevelManager/Popups/CheckpointPopup/ContinueButton"})"});
     GameRun first = runGame({"--input", input, "--save-dir", save, "--seconds", "13.5"});
     ASSERT_EQ(first.exitCode, 0) << first.stderrText;
     EXPECT_EQ(sceneNames(first),

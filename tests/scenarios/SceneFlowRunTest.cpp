@@ -1,5 +1,6 @@
-// The way into a level as a player takes it: the title screen, the loading screen, the menu's
-// continue, the loading screen again, and the level the stored progress names.
+// The way into a level as a player takes it: the title screen, the loading screen, the level
+// select's continue and its popup's, the loading screen again, and the level the stored
+// progress names.
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,13 @@ TEST(SceneFlowRun, TheTitleLeadsThroughTheMenuIntoTheStoredLevel) {
     std::string input = dir + "/input.jsonl";
     std::ofstream(input) << R"({"t":1.0,"click":"Canvas/TouchToPlay"})"
                             "\n"
-                         << R"({"t":4.0,"click":"Canvas/ContinueButton"})"
+                         << R"({"t":4.0,"click":"LevelManager/Screen/ContinueButton"})"
+                            "\n"
+                         << R"({"t":4.5,"click":"LevelManager/Popups/CheckpointPopup/ContinueButton"})"
                             "\n";
     std::string prefs = dir + "/prefs.json";
     std::ofstream(prefs) << R"({"0": 3})";  // Easy's progress: level 3
-    GameRun run = runGame({"--input", input, "--prefs", prefs, "--seconds", "6"});
+    GameRun run = runGame({"--input", input, "--prefs", prefs, "--seconds", "7"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     std::vector<std::string> scenes;

@@ -82,7 +82,8 @@ class Input {
 
     // --- keys (SDL key names: "A", "Space", "Left", "Return", "Escape", "1"...) --------
     // Names compare without regard to case. A pad's buttons are keys too, named "Pad A",
-    // "Pad B", "Pad X", "Pad Y" and "Pad Start" (any pad), besides the controls they drive.
+    // "Pad B", "Pad X", "Pad Y", "Pad Start" and "Pad Up", "Pad Down", "Pad Left", "Pad Right"
+    // for the D-pad (any pad), besides the controls they drive.
     static constexpr std::string_view kPadA = "Pad A";
     bool getKey(std::string_view name) const;      ///< held
     bool getKeyDown(std::string_view name) const;  ///< pressed this frame

@@ -28,6 +28,9 @@ constexpr PadKey kPadKeys[] = {
     {SDL_CONTROLLER_BUTTON_A, "Pad A"}, {SDL_CONTROLLER_BUTTON_B, "Pad B"},
     {SDL_CONTROLLER_BUTTON_X, "Pad X"}, {SDL_CONTROLLER_BUTTON_Y, "Pad Y"},
     {SDL_CONTROLLER_BUTTON_START, "Pad Start"},
+    // The menus move their focus with the D-pad.
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, "Pad Up"}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Pad Down"},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Pad Left"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Pad Right"},
 };
 
 struct SdlInputState {

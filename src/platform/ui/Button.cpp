@@ -3,6 +3,8 @@
 #include "platform/core/FieldJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
+#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
@@ -15,6 +17,7 @@ void Button::describe(FieldVisitor& f) {
     describeSelectable(f);
     GUNLINE_FIELD(f, control);
     GUNLINE_FIELD(f, pressedSprite);
+    GUNLINE_FIELD(f, pressedScale);
     f.field("onClick", onClickEvents);
     f.field("onPointerDown", onPointerDownEvents);
     f.field("onPointerUp", onPointerUpEvents);
@@ -33,6 +36,7 @@ void Button::call(std::vector<Handler>& hs) {
 
 bool Button::click() {
     if (!interactable || !isRunning()) return false;
+    trace("ui_click").add("path", objectPath(object()));
     call(onClick_);
     fire(onClickEvents);
     return true;
@@ -66,6 +70,13 @@ void Button::cancelPress() {
 
 void Button::applyLook() {
     Selectable::applyLook();
+    if (pressedScale != 1 && pressed_ != scaled_) {
+        // The button sinks while held and comes back as it was (tweens on it stay in charge).
+        Vec3 s = transform().localScale();
+        float k = pressed_ ? pressedScale : 1 / pressedScale;
+        transform().setLocalScale({s.x * k, s.y * k, s.z});
+        scaled_ = pressed_;
+    }
     if (pressedSprite.empty()) return;
     auto* image = object().getComponent<Image>();
     if (!image) return;

@@ -17,6 +17,7 @@ class Button : public Selectable {
 public:
     std::string control;  ///< input control held while pressed (empty: none)
     AssetField<AssetKind::Sprite> pressedSprite;  ///< shown while pressed (empty: tint only)
+    float pressedScale = 1;                       ///< scale while pressed (0.95: the button sinks)
     std::vector<UiEvent> onClickEvents;
     std::vector<UiEvent> onPointerDownEvents;
     std::vector<UiEvent> onPointerUpEvents;
@@ -49,6 +50,7 @@ private:
     std::vector<Handler> onClick_, onDown_, onUp_;
     std::string idleSprite_;
     bool swapped_ = false;
+    bool scaled_ = false;
 };
 
 }  // namespace gunline

@@ -8,6 +8,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiNavigation.h"
 
 namespace gunline {
 
@@ -16,11 +17,21 @@ GUNLINE_REGISTER_COMPONENT(Canvas);
 namespace {
 constexpr Rect kReference{0, 0, Screen::kReferenceWidth, Screen::kReferenceHeight};
 
+/// What the canvas groups above an object make of it.
+struct GroupState {
+    float alpha = 1;
+    bool raycasts = true;
+};
+
 template <class F>
-void walk(SceneObject& o, F&& fn) {
+void walk(SceneObject& o, F&& fn, GroupState g = {}) {
     if (!o.activeInHierarchy()) return;
-    fn(o);
-    for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], fn);
+    if (auto* cg = o.getComponent<CanvasGroup>(); cg && cg->isRunning()) {
+        g.alpha *= cg->alpha;
+        g.raycasts = g.raycasts && cg->blocksRaycasts;
+    }
+    fn(o, g);
+    for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], fn, g);
 }
 }  // namespace
 
@@ -34,6 +45,9 @@ void Canvas::describe(FieldVisitor& f) { GUNLINE_FIELD(f, sortingOrder); }
 void Canvas::OnEnable() {
     Renderable::OnEnable();
     all().push_back(this);
+    // Laid out at once, so that what moves an element before the first frame is drawn (a
+    // tween begun in Start) starts from where the element is.
+    layout();
 }
 
 void Canvas::OnDisable() {
@@ -58,16 +72,18 @@ void Canvas::layout() {
             if (auto* rt = child->getComponent<RectTransform>()) rt->layout(kReference);
 }
 
-void Canvas::graphics(std::vector<Graphic*>& out) const {
-    walk(object(), [&](SceneObject& o) {
+void Canvas::graphics(std::vector<Graphic*>& out, bool touchTargetsOnly) const {
+    walk(object(), [&](SceneObject& o, GroupState gs) {
+        if (touchTargetsOnly && !gs.raycasts) return;
         for (Graphic* g : o.getComponents<Graphic>())
             if (g->isRunning()) out.push_back(g);
     });
 }
 
 void Canvas::openDropdowns(std::vector<Dropdown*>& out) const {
-    walk(object(), [&](SceneObject& o) {
-        if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen()) out.push_back(d);
+    walk(object(), [&](SceneObject& o, GroupState) {
+        if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen())
+            out.push_back(d);
     });
 }
 
@@ -77,15 +93,17 @@ void Canvas::submit(DrawList& out) {
     // Walked every drawn frame: no list is made per object, and the open lists are kept.
     std::vector<Dropdown*>& open = openDropdowns_;
     open.clear();
-    walk(object(), [&](SceneObject& o) {
-        float alpha = CanvasGroup::alphaFor(o);
-        if (alpha > 0)
+    walk(object(), [&](SceneObject& o, GroupState gs) {
+        if (gs.alpha > 0)
             o.forEachComponent<Graphic>([&](Graphic& g) {
-                if (g.isRunning()) g.submitUi(out, {sortingOrder, order++, 0}, Color{1, 1, 1, alpha});
+                if (g.isRunning()) g.submitUi(out, {sortingOrder, order++, 0}, Color{1, 1, 1, gs.alpha});
             });
-        if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen()) open.push_back(d);
+        if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen())
+            open.push_back(d);
     });
     for (Dropdown* d : open) d->submitList(out, {sortingOrder, order++, 0});
+    if (UiNavigation* nav = UiNavigation::current())
+        nav->drawRing(*this, out, {sortingOrder, order++, 0});
 }
 
 Vec2 Canvas::fromScreen(Vec2 p) { return p / Screen::canvasScale(); }

@@ -25,8 +25,9 @@ public:
 
     /// Lays out every element of the canvas now.
     void layout();
-    /// The canvas's running graphics, back to front.
-    void graphics(std::vector<Graphic*>& out) const;
+    /// The canvas's running graphics, back to front (only those that can catch touches, when
+    /// asked: canvas groups may let touches through).
+    void graphics(std::vector<Graphic*>& out, bool touchTargetsOnly = false) const;
     /// The canvas's open dropdowns.
     void openDropdowns(std::vector<Dropdown*>& out) const;
 

@@ -20,6 +20,7 @@ void Dropdown::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, listColor);
     GUNLINE_FIELD(f, itemTextColor);
     GUNLINE_FIELD(f, highlightColor);
+    GUNLINE_FIELD(f, listBorderColor);
     f.field("onValueChanged", onValueChangedEvents);
 }
 
@@ -55,7 +56,20 @@ void Dropdown::addOptions(const std::vector<std::string>& more) {
 }
 
 void Dropdown::show() {
-    if (interactable && !options.empty()) open_ = true;
+    if (!interactable || options.empty()) return;
+    open_ = true;
+    highlight_ = value_;
+}
+
+void Dropdown::moveHighlight(int step) {
+    if (!open_ || options.empty()) return;
+    highlight_ = std::clamp(highlight_ + step, 0, static_cast<int>(options.size()) - 1);
+}
+
+void Dropdown::chooseHighlighted() {
+    if (!open_) return;
+    hide();
+    setValue(highlight_);
 }
 
 void Dropdown::OnDisable() {
@@ -95,7 +109,7 @@ void Dropdown::submitList(DrawList& out, const SortKey& key) {
     float fontSize = std::min(rt->rect().h * 0.6f, 28.0f);
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
         Rect row = rowRect(i);
-        shapes::rect(out, key, row, i == value_ ? highlightColor : listColor, m, true);
+        shapes::rect(out, key, row, i == highlight_ ? highlightColor : listColor, m, true);
         try {
             Font& font = Font::get();
             Rect box{row.x + 12, row.y, row.w - 24, row.h};
@@ -105,6 +119,18 @@ void Dropdown::submitList(DrawList& out, const SortKey& key) {
             // No font: the rows still show and work; the error was reported by the texts.
         }
     }
+    if (listBorderColor.a <= 0 || options.empty()) return;
+    Rect first = rowRect(0), last = rowRect(static_cast<int>(options.size()) - 1);
+    for (int i = 1; i < static_cast<int>(options.size()); ++i) {
+        Rect row = rowRect(i);
+        shapes::rect(out, key, {row.x + 8, row.yMax() - 1, row.w - 16, 2}, listBorderColor, m,
+                     true);
+    }
+    const Vec2 frame[4] = {{last.x, last.y},
+                           {last.xMax(), last.y},
+                           {first.xMax(), first.yMax()},
+                           {first.x, first.yMax()}};
+    shapes::outline(out, key, frame, 3, listBorderColor, m, true);
 }
 
 }  // namespace gunline

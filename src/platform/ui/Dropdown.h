@@ -23,6 +23,7 @@ public:
     Color listColor{0.96f, 0.96f, 0.96f, 1};
     Color itemTextColor{0.1f, 0.1f, 0.1f, 1};
     Color highlightColor{0.75f, 0.85f, 1, 1};
+    Color listBorderColor{0, 0, 0, 0};  ///< frame and row separators of the open list (clear: none)
     std::vector<UiEvent> onValueChangedEvents;  ///< the index goes as the message's argument
 
     void describe(FieldVisitor& f) override;
@@ -38,6 +39,11 @@ public:
     bool isOpen() const { return open_; }
     void show();
     void hide() { open_ = false; }
+    /// Keys on the open list: the highlighted row moves by `step` (kept in the list), and
+    /// choosing takes it and closes the list.
+    void moveHighlight(int step);
+    int highlighted() const { return highlight_; }
+    void chooseHighlighted();
     /// The option row under a canvas point while open, or −1.
     int optionAt(Vec2 p) const;
     /// The canvas point at the middle of option row i (where the open list draws it).
@@ -52,6 +58,7 @@ private:
     Rect rowRect(int i) const;
     void refreshCaption();
     int value_ = 0;
+    int highlight_ = 0;
     bool open_ = false;
     std::vector<std::function<void(int)>> onChanged_;
 };

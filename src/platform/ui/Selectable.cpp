@@ -49,10 +49,14 @@ void Selectable::applyLook() {
 }
 
 void Selectable::fire(std::vector<UiEvent>& events) {
+    fireUiEvents(object(), events);
+}
+
+void fireUiEvents(SceneObject& self, const std::vector<UiEvent>& events) {
     // A handler may change the list (or destroy this object's targets): work on a copy.
     std::vector<UiEvent> copy = events;
     for (UiEvent& e : copy) {
-        SceneObject* to = e.target ? e.target.get() : &object();
+        SceneObject* to = e.target ? e.target.get() : &self;
         if (!to || e.message.empty()) continue;
         if (e.argument.empty()) {
             to->sendMessage(e.message);

@@ -30,6 +30,9 @@ struct UiEvent : Record {
     }
 };
 
+/// Sends each event's message (argument parsed); events without a target go to `self`.
+void fireUiEvents(SceneObject& self, const std::vector<UiEvent>& events);
+
 class Selectable : public Behaviour {
 public:
     bool interactable = true;

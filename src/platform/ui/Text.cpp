@@ -15,6 +15,10 @@ void Text::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, lineSpacing);
     GUNLINE_FIELD(f, wrap);
     GUNLINE_FIELD(f, raycastTarget);
+    GUNLINE_FIELD(f, outlineColor);
+    GUNLINE_FIELD(f, outlineWidth);
+    GUNLINE_FIELD(f, shadowColor);
+    GUNLINE_FIELD(f, shadowOffset);
 }
 
 Vec2 Text::preferredSize() const {
@@ -34,7 +38,23 @@ void Text::submitUi(DrawList& out, const SortKey& key, Color t) {
         Rect r = rt->rect();
         const TextLayout& l = layout_.get(font, text, static_cast<float>(fontSize), alignment, r,
                                           wrap ? r.w : 0, lineSpacing);
-        Font::submit(out, key, l, transform().localToWorld(), c, true, font.texture());
+        const Affine2& m = transform().localToWorld();
+        // Titles: a drop shadow, then an outline of copies around the text, then the text.
+        auto copy = [&](Vec2 offset, Color k) {
+            Affine2 moved = m;
+            moved.tx += offset.x;
+            moved.ty += offset.y;
+            Font::submit(out, key, l, moved, k * Color{1, 1, 1, color.a} * tint * t, true,
+                         font.texture());
+        };
+        if (shadowColor.a > 0) copy(shadowOffset, shadowColor);
+        if (outlineColor.a > 0) {
+            static constexpr Vec2 kAround[8] = {{1, 0},        {-1, 0},       {0, 1},
+                                                {0, -1},       {0.7f, 0.7f},  {-0.7f, 0.7f},
+                                                {0.7f, -0.7f}, {-0.7f, -0.7f}};
+            for (Vec2 d : kAround) copy(d * outlineWidth, outlineColor);
+        }
+        Font::submit(out, key, l, m, c, true, font.texture());
     } catch (const std::exception& e) {
         static bool told = false;
         if (!told) Log::error(e.what());

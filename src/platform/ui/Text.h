@@ -16,6 +16,10 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;
     bool wrap = true;
+    Color outlineColor{0, 0, 0, 0};  ///< transparent: no outline
+    float outlineWidth = 2;          ///< canvas pixels
+    Color shadowColor{0, 0, 0, 0};   ///< transparent: no drop shadow
+    Vec2 shadowOffset{0, -3};        ///< canvas pixels
 
     Text() { raycastTarget = false; }
     void describe(FieldVisitor& f) override;

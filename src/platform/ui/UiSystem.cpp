@@ -10,10 +10,12 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/UiNavigation.h"
 
 namespace gunline {
 
@@ -35,6 +37,7 @@ enum Phase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
 void startUi(AppContext& app) {
     app.own(std::make_unique<UiSystem>());
+    app.own(std::make_unique<UiNavigation>());  // keys and pads in the menus, right after
 }
 
 Selectable* UiSystem::live(const Press& p) const {
@@ -48,7 +51,7 @@ Graphic* UiSystem::targetAt(Vec2 p) const {
     for (Canvas* c : Canvas::frontToBack()) {
         gs.clear();
         c->layout();
-        c->graphics(gs);
+        c->graphics(gs, true);
         for (auto it = gs.rbegin(); it != gs.rend(); ++it) {
             Graphic* g = *it;
             if (!g->raycastTarget) continue;
@@ -90,7 +93,8 @@ void UiSystem::pointer(int finger, Vec2 p, int phase) {
             presses_.erase(old);
         }
         Selectable* s = controlAt(p);
-        if (!s || !s->interactable || !s->isRunning()) return;
+        if (!s || !s->interactable || !s->isRunning() || !CanvasGroup::allowsInput(s->object()))
+            return;
         presses_[finger] = {s->weak_from_this(), s};
         s->pointerDown(p);
         return;

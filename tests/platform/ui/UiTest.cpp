@@ -301,6 +301,34 @@ TEST_F(Ui, NativeSizeTakesTheSpritePixels) {
     Textures::get().clear();
 }
 
+TEST_F(Ui, APopupScaledToNothingCatchesNoTouches) {
+    int clicks = 0;
+    button("Play", {300, 300}, clicks);
+    SceneObject& popup = ui::element(*canvas, "Popup", {0, 0}, {1, 1});
+    popup.addComponent<Image>();  // its cover, over the whole screen
+    popup.transform().setLocalScale({0, 0, 1});
+    canvas->getComponent<Canvas>()->layout();
+    tap({300, 300}, {300, 300});
+    EXPECT_EQ(clicks, 1);
+    popup.transform().setLocalScale({1, 1, 1});
+    tap({300, 300}, {300, 300});
+    EXPECT_EQ(clicks, 1) << "shown, it covers the button";
+}
+
+TEST(UiCanvas, ElementsAreLaidOutWhenTheCanvasStartsSoTweensBegunInStartBeginWhereTheyAre) {
+    Log::setConsoleLevel(LogLevel::Error);
+    Engine engine;
+    SceneObject* tag = nullptr;
+    engine.scenes().registerScene("LaidOut", -1, [&](Scene& s) {
+        SceneObject& c = ui::canvas(s);
+        tag = &ui::fixed(c, "Tag", {0, 0}, {174, 50}, {300, 60});
+    });
+    engine.scenes().loadNow("LaidOut");
+    ASSERT_TRUE(tag);
+    EXPECT_NEAR(tag->transform().position().x, 174, 1e-3) << "no frame has been drawn yet";
+    EXPECT_NEAR(tag->transform().position().y, 50, 1e-3);
+}
+
 }  // namespace
 
 namespace {
