@@ -46,7 +46,8 @@ int main() {
         while (std::fgets(line, sizeof line, out)) std::fputs(line, stdout);
         int status = pclose(out);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::printf("  (%s ended with status %d)\n", name, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            std::printf("  (%s ended with status %d)\n", name,
+                        WIFEXITED(status) ? WEXITSTATUS(status) : -1);
             ++failed;
         }
         std::fflush(stdout);

@@ -14,14 +14,14 @@ namespace {
 
 class Spinner : public Behaviour {
     GUNLINE_COMPONENT(Spinner)
-public:
+  public:
     float speed = 90;  // degrees/s
     int ticks = 0;
 
     void Start() override { startRoutine(Tick()); }
     void Update() override { transform().rotateZ(speed * gameClock().deltaTime()); }
 
-private:
+  private:
     Routine Tick() {
         for (;;) {
             co_await wait(0.25);
@@ -48,9 +48,11 @@ void BM_CoreFrame(benchmark::State& state) {
     }
     size_t allocs = bench::allocationCount() - allocBefore;
     // An inverted rate of (object-frames / 1e9) is nanoseconds per object-frame.
-    state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(frames) * kObjects / 1e9,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    state.counters["ns_per_object"] =
+        benchmark::Counter(static_cast<double>(frames) * kObjects / 1e9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
 }
 
 }  // namespace

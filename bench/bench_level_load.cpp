@@ -39,7 +39,8 @@ std::string widened(const std::string& source, int times, const fs::path& dir) {
     text << in.rdbuf();
     std::string map = text.str();
     // Tilesets are named relative to the level's folder: point them at it.
-    const std::string from = "source=\"../", to = "source=\"" + (fs::path(source).parent_path() / "..").string() + "/";
+    const std::string from = "source=\"../",
+                      to = "source=\"" + (fs::path(source).parent_path() / "..").string() + "/";
     for (size_t at = map.find(from); at != std::string::npos; at = map.find(from, at + to.size()))
         map.replace(at, from.size(), to);
     std::string out;
@@ -67,10 +68,12 @@ std::string widened(const std::string& source, int times, const fs::path& dir) {
     out += map.substr(pos);
     // Widths of the map and of its tile layers.
     int columns = 0;
-    if (size_t w = out.find("width=\""); w != std::string::npos) columns = std::atoi(out.c_str() + w + 7);
+    if (size_t w = out.find("width=\""); w != std::string::npos)
+        columns = std::atoi(out.c_str() + w + 7);
     const std::string oldWidth = "width=\"" + std::to_string(columns) + "\"",
                       newWidth = "width=\"" + std::to_string(columns * times) + "\"";
-    for (size_t at = out.find(oldWidth); at != std::string::npos; at = out.find(oldWidth, at + newWidth.size()))
+    for (size_t at = out.find(oldWidth); at != std::string::npos;
+         at = out.find(oldWidth, at + newWidth.size()))
         out.replace(at, oldWidth.size(), newWidth);
     std::string path = (dir / ("level01_x" + std::to_string(times) + ".tmx")).string();
     std::ofstream(path) << out;
@@ -97,7 +100,8 @@ int main(int argc, char** argv) {
     int repeat = 7;
     bench::Figures figures("bench_level_load", argc, argv);
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
+        if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc)
+            repeat = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--figures")) {
             std::fprintf(stderr, "usage: bench_level_load [--repeat N] [--figures]\n");
             return 2;
@@ -112,8 +116,9 @@ int main(int argc, char** argv) {
         std::string path = k == 0 ? source : widened(source, widths[k], dir);
         std::vector<double> ms = loads(path, k == 3 ? std::max(3, repeat / 2) : repeat);
         median[k] = bench::percentile(ms, 0.5);
-        figures.detail("level 1 x%-2d (%5d columns): median %8.2f ms, slowest %8.2f ms of %zu loads",
-                       widths[k], 260 * widths[k], median[k], bench::percentile(ms, 1.0), ms.size());
+        figures.detail(
+            "level 1 x%-2d (%5d columns): median %8.2f ms, slowest %8.2f ms of %zu loads",
+            widths[k], 260 * widths[k], median[k], bench::percentile(ms, 1.0), ms.size());
     }
     fs::remove_all(dir);
     figures.add("level 1's map read and built, median", median[0], "ms", "<= 10", 10);

@@ -16,17 +16,17 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameStartup.h"
 #include "platform/app/App.h"
 #include "platform/app/Startup.h"
-#include "platform/assets/Templates.h"
 #include "platform/assets/Template.h"
+#include "platform/assets/Templates.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -129,7 +129,7 @@ struct BareWorld : b2ContactFilter, b2ContactListener {
 // --- the engine's step against the bare copy's, on level 1 ---------------------------------------
 
 struct StepTimes {
-    std::vector<double> engine, bare;  // µs per step
+    std::vector<double> engine, bare;        // µs per step
     std::vector<double> engineWithoutCalls;  // µs per step, less the contact calls
     size_t bodies = 0, colliders = 0, touching = 0;
     int bareTouching = 0;
@@ -160,7 +160,8 @@ class StepStart final : public EngineSystem {
 /// Just after it: the engine's time, then the bare copy's step.
 class StepEnd final : public EngineSystem {
   public:
-    StepEnd(StepStart& start, int steps, StepTimes& out) : start_(start), steps_(steps), out_(out) {}
+    StepEnd(StepStart& start, int steps, StepTimes& out)
+        : start_(start), steps_(steps), out_(out) {}
     int order() const override { return 11; }
     void fixedStep(float dt) override {
         double engineTime = cpuNow() - start_.at;
@@ -304,8 +305,10 @@ int main(int argc, char** argv) {
     bool crowd = true;
     bench::Figures figures("bench_physics", argc, argv);
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--steps") && i + 1 < argc) steps = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--no-crowd")) crowd = false;
+        if (!std::strcmp(argv[i], "--steps") && i + 1 < argc)
+            steps = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--no-crowd"))
+            crowd = false;
         else if (std::strcmp(argv[i], "--figures")) {
             std::fprintf(stderr, "usage: bench_physics [--steps N] [--no-crowd] [--figures]\n");
             return 2;
@@ -325,12 +328,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     double engine50 = bench::percentile(st.engine, 0.5), bare50 = bench::percentile(st.bare, 0.5);
-    figures.detail("level 1 from frame %ld: %zu bodies, %zu colliders, %zu touching in the engine, "
-                   "%d in the bare copy (copied again %d times); %zu steps: engine p50 %.1f us "
-                   "p99 %.1f us, bare p50 %.1f us p99 %.1f us",
-                   kCopyAtFrame, st.bodies, st.colliders, st.touching, st.bareTouching, st.recopied,
-                   st.engine.size(), engine50, bench::percentile(st.engine, 0.99), bare50,
-                   bench::percentile(st.bare, 0.99));
+    figures.detail(
+        "level 1 from frame %ld: %zu bodies, %zu colliders, %zu touching in the engine, "
+        "%d in the bare copy (copied again %d times); %zu steps: engine p50 %.1f us "
+        "p99 %.1f us, bare p50 %.1f us p99 %.1f us",
+        kCopyAtFrame, st.bodies, st.colliders, st.touching, st.bareTouching, st.recopied,
+        st.engine.size(), engine50, bench::percentile(st.engine, 0.99), bare50,
+        bench::percentile(st.bare, 0.99));
 
     CrowdTimes ct;
     if (crowd) {
@@ -346,11 +350,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (crowd)
-        figures.detail("%zu troops on two screens: %zu frames, frame p50 %.2f ms p99 %.2f ms, "
-                   "physics p50 %.2f ms; %zu contacts touching",
-                   ct.troops, ct.frames.size(), bench::percentile(ct.frames, 0.5),
-                   bench::percentile(ct.frames, 0.99), bench::percentile(ct.physics, 0.5),
-                   ct.touching);
+        figures.detail(
+            "%zu troops on two screens: %zu frames, frame p50 %.2f ms p99 %.2f ms, "
+            "physics p50 %.2f ms; %zu contacts touching",
+            ct.troops, ct.frames.size(), bench::percentile(ct.frames, 0.5),
+            bench::percentile(ct.frames, 0.99), bench::percentile(ct.physics, 0.5), ct.touching);
 
     const double own50 = bench::percentile(st.engineWithoutCalls, 0.5);
     figures.add("level 1 physics step less contact calls / bare Box2D", own50 / bare50, "x",

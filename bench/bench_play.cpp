@@ -8,8 +8,8 @@
 // Steady frames are those after the first ten seconds of game time (intro, spawn and the first
 // pooled objects are behind by then).
 
-#include <sys/resource.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,7 +101,7 @@ struct Setup {
 
 struct Run {
     double gameSecondsPerCpuSecond = 0;
-    double p50 = 0, p99 = 0;  ///< ms of CPU per frame
+    double p50 = 0, p99 = 0;       ///< ms of CPU per frame
     double slowestAfterFirst = 0;  ///< ms
     double loadFrame = 0;          ///< ms: the frame that loads the level's scene
     double allocationsPerSteadyFrame = 0;
@@ -192,11 +192,13 @@ std::string gameProgram() {
 double gamePeakMegabytes(const Setup& s, bool screenshot) {
     long frames = static_cast<long>(s.seconds * 60);
     std::string program = gameProgram(), level = std::to_string(s.level),
-                frameText = std::to_string(frames), saveDir = bench::freshFolder("gunline_bench_play"),
+                frameText = std::to_string(frames),
+                saveDir = bench::freshFolder("gunline_bench_play"),
                 shot = saveDir + "/shot.png@" + std::to_string(frames - 10);
-    std::vector<const char*> args = {program.c_str(), "--headless", "--level", level.c_str(),
-                                     "--difficulty", "0", "--bot", "--seed", "1", "--frames",
-                                     frameText.c_str(), "--save-dir", saveDir.c_str()};
+    std::vector<const char*> args = {
+        program.c_str(), "--headless", "--level", level.c_str(), "--difficulty",    "0",
+        "--bot",         "--seed",     "1",       "--frames",    frameText.c_str(), "--save-dir",
+        saveDir.c_str()};
     if (screenshot) {
         args.push_back("--screenshot");
         args.push_back(shot.c_str());
@@ -244,31 +246,32 @@ int main(int argc, char** argv) {
     const Run bare = runApart(s, false);
     const Run drawn = runApart(s, true);
     for (const Run* r : {&bare, &drawn})
-        figures.detail("%-18s game s per CPU s %8.1f   frame p50 %6.3f ms  p99 %6.3f ms   slowest "
-                       "after the first %6.3f ms   allocations per steady frame %.2f   peak "
-                       "memory %.1f MB   (%zu frames, exit %d)",
-                       r == &bare ? "no drawing" : "offscreen drawing",
-                       r->gameSecondsPerCpuSecond, r->p50, r->p99, r->slowestAfterFirst,
-                       r->allocationsPerSteadyFrame, r->peakMegabytes, r->frames, r->exitCode);
+        figures.detail(
+            "%-18s game s per CPU s %8.1f   frame p50 %6.3f ms  p99 %6.3f ms   slowest "
+            "after the first %6.3f ms   allocations per steady frame %.2f   peak "
+            "memory %.1f MB   (%zu frames, exit %d)",
+            r == &bare ? "no drawing" : "offscreen drawing", r->gameSecondsPerCpuSecond, r->p50,
+            r->p99, r->slowestAfterFirst, r->allocationsPerSteadyFrame, r->peakMegabytes, r->frames,
+            r->exitCode);
     std::string level = "bot on level " + std::to_string(s.level);
-    figures.add(level + ", undrawn: allocations per steady frame",
-                bare.allocationsPerSteadyFrame, "", "0", 0);
+    figures.add(level + ", undrawn: allocations per steady frame", bare.allocationsPerSteadyFrame,
+                "", "0", 0);
     figures.add(level + ", undrawn: slowest frame of play after the first", bare.slowestAfterFirst,
                 "ms", "<= 2", 2);
     figures.note(level + ", undrawn: frame p50", bare.p50, "ms");
-    figures.add(level + ": the frame that loads the scene and level", bare.loadFrame, "ms",
-                "<= 10", 10);
+    figures.add(level + ": the frame that loads the scene and level", bare.loadFrame, "ms", "<= 10",
+                10);
     const double gameHeadless = gamePeakMegabytes(s, false), gameShot = gamePeakMegabytes(s, true);
-    figures.detail("the game program (%s), headless with the bot: peak memory %.1f MB; with one "
-                   "screenshot %.1f MB",
-                   gameProgram().c_str(), gameHeadless, gameShot);
+    figures.detail(
+        "the game program (%s), headless with the bot: peak memory %.1f MB; with one "
+        "screenshot %.1f MB",
+        gameProgram().c_str(), gameHeadless, gameShot);
     figures.add("gunline --headless --bot, level " + std::to_string(s.level) + ": peak memory",
                 gameHeadless, "MB", "<= 24", 24);
     figures.add("the same with one --screenshot: peak memory", gameShot, "MB", "<= 48", 48);
-    figures.add(level + ", drawn: allocations per steady frame",
-                drawn.allocationsPerSteadyFrame, "", "<= 10", 10);
-    figures.add(level + ", every frame drawn: peak memory", drawn.peakMegabytes, "MB",
-                "<= 48", 48);
+    figures.add(level + ", drawn: allocations per steady frame", drawn.allocationsPerSteadyFrame,
+                "", "<= 10", 10);
+    figures.add(level + ", every frame drawn: peak memory", drawn.peakMegabytes, "MB", "<= 48", 48);
     figures.finish();
     return bare.exitCode ? bare.exitCode : drawn.exitCode;
 }

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <span>
 #include <string>
@@ -73,8 +73,8 @@ struct AlphaMod {
     SDL_Texture* texture;
     Uint8 a;
 };
-using Call = std::variant<Clear, DrawColor, DrawBlend, Viewport, Fill, Copy, Geometry,
-                          TextureBlend, ColorMod, AlphaMod>;
+using Call = std::variant<Clear, DrawColor, DrawBlend, Viewport, Fill, Copy, Geometry, TextureBlend,
+                          ColorMod, AlphaMod>;
 
 bool gRecording = false;
 SDL_Renderer* gTarget = nullptr;
@@ -98,10 +98,9 @@ int __real_SDL_SetRenderDrawBlendMode(SDL_Renderer*, SDL_BlendMode);
 int __real_SDL_RenderSetViewport(SDL_Renderer*, const SDL_Rect*);
 int __real_SDL_RenderFillRectF(SDL_Renderer*, const SDL_FRect*);
 int __real_SDL_RenderCopyF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*);
-int __real_SDL_RenderCopyExF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*,
-                             double, const SDL_FPoint*, SDL_RendererFlip);
-int __real_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*,
-                              int);
+int __real_SDL_RenderCopyExF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*, double,
+                             const SDL_FPoint*, SDL_RendererFlip);
+int __real_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
 int __real_SDL_SetTextureBlendMode(SDL_Texture*, SDL_BlendMode);
 int __real_SDL_SetTextureColorMod(SDL_Texture*, Uint8, Uint8, Uint8);
 int __real_SDL_SetTextureAlphaMod(SDL_Texture*, Uint8);
@@ -130,9 +129,8 @@ int __wrap_SDL_RenderCopyF(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, c
     record(r, Copy{t, *s, *d, SDL_FLIP_NONE});
     return __real_SDL_RenderCopyF(r, t, s, d);
 }
-int __wrap_SDL_RenderCopyExF(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s,
-                             const SDL_FRect* d, double angle, const SDL_FPoint* c,
-                             SDL_RendererFlip flip) {
+int __wrap_SDL_RenderCopyExF(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, const SDL_FRect* d,
+                             double angle, const SDL_FPoint* c, SDL_RendererFlip flip) {
     record(r, Copy{t, *s, *d, flip});
     return __real_SDL_RenderCopyExF(r, t, s, d, angle, c, flip);
 }
@@ -192,8 +190,8 @@ void replay(SDL_Renderer* r, std::span<const Call> calls) {
                 }
                 if constexpr (std::is_same_v<T, Geometry>)
                     __real_SDL_RenderGeometry(r, c.texture, c.vertices.data(),
-                                              static_cast<int>(c.vertices.size()),
-                                              c.indices.data(), static_cast<int>(c.indices.size()));
+                                              static_cast<int>(c.vertices.size()), c.indices.data(),
+                                              static_cast<int>(c.indices.size()));
                 if constexpr (std::is_same_v<T, TextureBlend>)
                     __real_SDL_SetTextureBlendMode(c.texture, c.mode);
                 if constexpr (std::is_same_v<T, ColorMod>)
@@ -217,9 +215,9 @@ void costliest(SDL_Renderer* r, const std::vector<Call>& calls, bench::Figures& 
     };
     std::vector<Cost> costs;
     constexpr size_t kCallKinds = std::variant_size_v<Call>;
-    static const char* const kNames[kCallKinds] = {"clear", "draw colour", "draw blend", "viewport",
-                                         "fill", "copy", "geometry", "texture blend",
-                                         "colour mod", "alpha mod"};
+    static const char* const kNames[kCallKinds] = {
+        "clear", "draw colour", "draw blend",    "viewport",   "fill",
+        "copy",  "geometry",    "texture blend", "colour mod", "alpha mod"};
     std::vector<size_t> allocs(kCallKinds, 0);
     for (size_t i = 0; i < calls.size(); ++i) {
         double t0 = now();
@@ -227,8 +225,9 @@ void costliest(SDL_Renderer* r, const std::vector<Call>& calls, bench::Figures& 
         replay(r, std::span<const Call>(&calls[i], 1));
         allocs[calls[i].index()] += bench::allocationCount() - a0;
         if (auto* g = std::get_if<Geometry>(&calls[i]); g && std::getenv("BENCH_RENDER_CALLS"))
-            std::printf("geometry %zu: %zu triangles, %s, %zu allocations\n", i, g->indices.size() / 3,
-                        g->texture ? "textured" : "plain", bench::allocationCount() - a0);
+            std::printf("geometry %zu: %zu triangles, %s, %zu allocations\n", i,
+                        g->indices.size() / 3, g->texture ? "textured" : "plain",
+                        bench::allocationCount() - a0);
         costs.push_back({(now() - t0) * 1e3, i});
     }
     std::sort(costs.begin(), costs.end(), [](const Cost& a, const Cost& b) { return a.ms > b.ms; });
@@ -237,14 +236,18 @@ void costliest(SDL_Renderer* r, const std::vector<Call>& calls, bench::Figures& 
             const Call& c = calls[i];
             std::string extra;
             if (auto* f = std::get_if<Fill>(&c))
-                extra = std::to_string(f->rect.x) + "," + std::to_string(f->rect.y) + " " + std::to_string(f->rect.w) + "x" + std::to_string(f->rect.h);
-            if (auto* b = std::get_if<DrawBlend>(&c)) extra = std::to_string(static_cast<int>(b->mode));
+                extra = std::to_string(f->rect.x) + "," + std::to_string(f->rect.y) + " " +
+                        std::to_string(f->rect.w) + "x" + std::to_string(f->rect.h);
+            if (auto* b = std::get_if<DrawBlend>(&c))
+                extra = std::to_string(static_cast<int>(b->mode));
             if (auto* d = std::get_if<DrawColor>(&c))
-                extra = std::to_string(d->r) + "," + std::to_string(d->g) + "," + std::to_string(d->b) + "," + std::to_string(d->a);
+                extra = std::to_string(d->r) + "," + std::to_string(d->g) + "," +
+                        std::to_string(d->b) + "," + std::to_string(d->a);
             std::printf("%zu %s %s\n", i, kNames[c.index()], extra.c_str());
         }
     for (size_t k = 0; k < kCallKinds; ++k)
-        if (allocs[k]) figures.detail("    heap allocations in SDL by %s calls: %zu", kNames[k], allocs[k]);
+        if (allocs[k])
+            figures.detail("    heap allocations in SDL by %s calls: %zu", kNames[k], allocs[k]);
     for (size_t k = 0; k < std::min<size_t>(6, costs.size()); ++k) {
         const Call& c = calls[costs[k].index];
         std::string what = kNames[c.index()];
@@ -355,7 +358,8 @@ int main(int argc, char** argv) {
     int draws = 150;
     bench::Figures figures("bench_render", argc, argv);
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--draws") && i + 1 < argc) draws = std::atoi(argv[++i]);
+        if (!std::strcmp(argv[i], "--draws") && i + 1 < argc)
+            draws = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--figures")) {
             std::fprintf(stderr, "usage: bench_render [--draws N] [--figures]\n");
             return 2;
@@ -374,16 +378,16 @@ int main(int argc, char** argv) {
         }
         double p50 = bench::percentile(r.ours, 0.5), p99 = bench::percentile(r.ours, 0.99);
         double bare50 = bench::percentile(r.bare, 0.5);
-        figures.detail("%s (frame %ld): %d items, %d culled, %d SDL draw calls (%d rectangles, "
-                       "%d triangles), %zu SDL calls in all; bare replay p50 %.2f ms p99 %.2f ms",
-                       m.name, m.frame, r.stats.items, r.stats.culled, r.stats.drawCalls,
-                       r.stats.rects, r.stats.triangles, r.calls, bare50,
-                       bench::percentile(r.bare, 0.99));
+        figures.detail(
+            "%s (frame %ld): %d items, %d culled, %d SDL draw calls (%d rectangles, "
+            "%d triangles), %zu SDL calls in all; bare replay p50 %.2f ms p99 %.2f ms",
+            m.name, m.frame, r.stats.items, r.stats.culled, r.stats.drawCalls, r.stats.rects,
+            r.stats.triangles, r.calls, bare50, bench::percentile(r.bare, 0.99));
         std::string n = m.name;
         figures.note(n + " drawn, software, p50", p50, "ms");
         figures.add(n + " drawn, software, p99", p99, "ms", "<= 8.3", 8.3);
-        figures.add(n + ", p50 / bare SDL replay p50", bare50 > 0 ? p50 / bare50 : 0, "x",
-                    "<= 1.1", 1.1);
+        figures.add(n + ", p50 / bare SDL replay p50", bare50 > 0 ? p50 / bare50 : 0, "x", "<= 1.1",
+                    1.1);
     }
     return figures.finish();
 }

@@ -1,11 +1,11 @@
 #include "support/Allocations.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <algorithm>
 
 #include <execinfo.h>
 
@@ -60,7 +60,9 @@ void count() {
 }
 }  // namespace
 
-size_t gunline::bench::allocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+size_t gunline::bench::allocationCount() {
+    return gAllocations.load(std::memory_order_relaxed);
+}
 
 void gunline::bench::traceAllocations(bool on) {
     if (on) {
@@ -92,7 +94,9 @@ void* realloc(void* p, size_t n) {
     count();
     return __libc_realloc(p, n);
 }
-void free(void* p) { __libc_free(p); }
+void free(void* p) {
+    __libc_free(p);
+}
 void* memalign(size_t alignment, size_t n) {
     count();
     return __libc_memalign(alignment, n);

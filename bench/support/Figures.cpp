@@ -12,7 +12,8 @@
 namespace gunline::bench {
 
 Figures::Figures(const char* program, int argc, char** argv) : program_(program) {
-    for (int i = 1; i < argc; ++i) figuresOnly_ = figuresOnly_ || !std::strcmp(argv[i], "--figures");
+    for (int i = 1; i < argc; ++i)
+        figuresOnly_ = figuresOnly_ || !std::strcmp(argv[i], "--figures");
 }
 
 void Figures::add(const std::string& name, double value, const char* unit, const char* goal,
@@ -37,8 +38,7 @@ int Figures::finish() {
     if (!figuresOnly_) std::printf("\n%s figures:\n", program_.c_str());
     for (const Row& r : rows_) {
         std::printf("  %-62s %10.2f %-3s", r.name.c_str(), r.value, r.unit.c_str());
-        if (r.hasGoal)
-            std::printf("  goal %-9s %s", r.goal.c_str(), r.met ? "met" : "MISSED");
+        if (r.hasGoal) std::printf("  goal %-9s %s", r.goal.c_str(), r.met ? "met" : "MISSED");
         std::printf("\n");
     }
     std::fflush(stdout);
@@ -48,7 +48,8 @@ int Figures::finish() {
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    size_t i =
+        std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
     return v[i];
 }
 

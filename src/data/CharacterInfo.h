@@ -7,7 +7,7 @@
 namespace gunline {
 
 class CharacterInfo {
-public:
+  public:
     CharacterInfo() = delete;
 
     static inline int LevelMachineGun = 1;

@@ -7,7 +7,7 @@
 namespace gunline {
 
 class Constants {
-public:
+  public:
     Constants() = delete;
 
     static constexpr int ScreenWidth = 1280;  // pixels

@@ -15,7 +15,7 @@ namespace gunline {
 class FieldVisitor;
 
 class DataGameGlobal {
-public:
+  public:
     DataGameGlobal() = delete;
 
     // --- preference key names (never changed at run time) -----------------------------
@@ -59,20 +59,20 @@ public:
     static std::string MissionKey(int level);
 
     // --- progress and selection ----------------------------------------------------------
-    static inline int CoinOfPlayer = 0;          ///< coins, mirrored to "DataCoin"
-    static inline int LifeOfPlayer = 0;          ///< lives shown on level select
-    static inline int GunOfPlayer = 0;           ///< weapon shown on level select
+    static inline int CoinOfPlayer = 0;  ///< coins, mirrored to "DataCoin"
+    static inline int LifeOfPlayer = 0;  ///< lives shown on level select
+    static inline int GunOfPlayer = 0;   ///< weapon shown on level select
     static inline int CountUnlockAchievement = 0;
-    static inline int isFirstGame = 0;           ///< "DoFirstGame" as loaded
-    static inline int DifficultLevel = 0;        ///< 0 Easy, 1 Normal, 2 Hard
-    static inline int IDLevel = 1;               ///< level to play, 1…45
-    static inline int IDStage = 0;               ///< stage 1…3 of IDLevel
-    static inline int IDBGStage = 0;             ///< zone index chosen on level select
+    static inline int isFirstGame = 0;     ///< "DoFirstGame" as loaded
+    static inline int DifficultLevel = 0;  ///< 0 Easy, 1 Normal, 2 Hard
+    static inline int IDLevel = 1;         ///< level to play, 1…45
+    static inline int IDStage = 0;         ///< stage 1…3 of IDLevel
+    static inline int IDBGStage = 0;       ///< zone index chosen on level select
     static inline bool IsUserSelectLevel = false;
-    static inline int IDGun = 0;                 ///< weapon index 0…6
-    static inline int IDBullet = 1;              ///< weapon number 1…7 (IDGun + 1)
-    static inline int IDCharacter = 0;           ///< hero index 0…5
-    static inline int IDScene = 0;               ///< 1 menu, 2 gameplay, 4 cut scene
+    static inline int IDGun = 0;        ///< weapon index 0…6
+    static inline int IDBullet = 1;     ///< weapon number 1…7 (IDGun + 1)
+    static inline int IDCharacter = 0;  ///< hero index 0…5
+    static inline int IDScene = 0;      ///< 1 menu, 2 gameplay, 4 cut scene
     static inline bool isBackMain = false;
     static inline bool IsUpgrade = false;
     static inline int IDPopup = 0;
@@ -92,8 +92,9 @@ public:
     static inline bool isRate = false;
     static inline int numCountDown = 0;
     static inline bool isWatchVideo1000Gold = false;
-    static inline bool DoCharacterShoot = false;  ///< set by every hero shot, cleared with the fire button's look
-    static inline bool IsUseServices = false;     ///< the platform's social service signed in
+    static inline bool DoCharacterShoot =
+        false;  ///< set by every hero shot, cleared with the fire button's look
+    static inline bool IsUseServices = false;  ///< the platform's social service signed in
 
     // --- projectile mailboxes: written by a shooter just before it spawns, read once ---
     static inline float SpeedBullet = 0;          ///< units/s

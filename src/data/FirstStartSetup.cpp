@@ -22,8 +22,8 @@ void saveMissing(const std::vector<std::string>& keys, Save save) {
 }  // namespace
 
 // Among the first of the game's start-up steps: the records are there before any scene (or a
-// later step, such as the one that sets IDLevel from the command line) looks at them. Checking the assets plays nothing
-// and writes no records.
+// later step, such as the one that sets IDLevel from the command line) looks at them. Checking the
+// assets plays nothing and writes no records.
 void prepareRecords(AppContext& app) {
     if (app.options.checkAssets)
         FirstStartSetup::LoadSavedRecords();
@@ -45,11 +45,13 @@ bool FirstStartSetup::RunIfFirstStart() {
         std::string key = DataGameGlobal::ProgressKey(d);
         if (!prefs.hasKey(key)) prefs.setInt(key, DataGameGlobal::IDLevel);
     }
-    if (!prefs.hasKey(DataGameGlobal::DataCoin)) prefs.setInt(DataGameGlobal::DataCoin, DataGameGlobal::CoinOfPlayer);
+    if (!prefs.hasKey(DataGameGlobal::DataCoin))
+        prefs.setInt(DataGameGlobal::DataCoin, DataGameGlobal::CoinOfPlayer);
     prefs.save();
 
     DataGameGlobal::IsMusicOn = true;
-    if (!prefs.hasKey(DataGameGlobal::KeyMusic)) PlayerPrefsX::SetBool(DataGameGlobal::KeyMusic, true);
+    if (!prefs.hasKey(DataGameGlobal::KeyMusic))
+        PlayerPrefsX::SetBool(DataGameGlobal::KeyMusic, true);
 
     SaveInfoCharacter::BuildLists();
     saveMissing(SaveInfoCharacter::CharacterID, &SaveInfoCharacter::SaveInfo);

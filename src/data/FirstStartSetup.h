@@ -18,7 +18,7 @@
 namespace gunline {
 
 class FirstStartSetup {
-public:
+  public:
     FirstStartSetup() = delete;
 
     static inline const std::string FirstStartDoneKey = "FirstStartDone";

@@ -23,7 +23,7 @@ namespace gunline {
 
 template <class T>
 class PersistentSingleton : public Behaviour {
-public:
+  public:
     static T* Instance() {
         if (instance_) return instance_;
         Engine* e = Engine::current();
@@ -58,7 +58,7 @@ public:
         if (instance_ == this) instance_ = nullptr;
     }
 
-private:
+  private:
     static inline T* instance_ = nullptr;
 };
 

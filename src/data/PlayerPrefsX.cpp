@@ -40,10 +40,14 @@ bool store(std::string_view key, const std::vector<unsigned char>& block) {
 
 const char* typeName(int type) {
     switch (type) {
-        case PlayerPrefsX::Float: return "float array";
-        case PlayerPrefsX::Int32: return "int array";
-        case PlayerPrefsX::Bool: return "bool array";
-        default: return "array";
+        case PlayerPrefsX::Float:
+            return "float array";
+        case PlayerPrefsX::Int32:
+            return "int array";
+        case PlayerPrefsX::Bool:
+            return "bool array";
+        default:
+            return "array";
     }
 }
 
@@ -57,10 +61,12 @@ bool load(std::string_view key, int type, std::vector<unsigned char>& block) {
         return false;
     };
     if (prefs.typeOf(key) != PrefType::String) return fail("it is not a string entry");
-    if (!PlayerPrefsX::DecodeBase64(prefs.getString(key), block)) return fail("it is not Base64 text");
+    if (!PlayerPrefsX::DecodeBase64(prefs.getString(key), block))
+        return fail("it is not Base64 text");
     if (block.empty()) return fail("the block is empty");
     if (block[0] != type)
-        return fail("the block holds type " + std::to_string(block[0]) + ", not " + std::to_string(type));
+        return fail("the block holds type " + std::to_string(block[0]) + ", not " +
+                    std::to_string(type));
     return true;
 }
 
@@ -69,8 +75,8 @@ std::vector<T> loadNumbers(std::string_view key, int type, Decode decode) {
     std::vector<unsigned char> block;
     if (!load(key, type, block)) return {};
     if ((block.size() - 1) % 4 != 0) {
-        Log::error("preference \"", key, "\" cannot be read as an ", typeName(type), ": a block of ",
-                   block.size(), " bytes does not hold whole 4-byte elements");
+        Log::error("preference \"", key, "\" cannot be read as an ", typeName(type),
+                   ": a block of ", block.size(), " bytes does not hold whole 4-byte elements");
         return {};
     }
     std::vector<T> out;
@@ -122,7 +128,9 @@ bool PlayerPrefsX::SetBool(std::string_view name, bool value) {
     return true;
 }
 
-bool PlayerPrefsX::GetBool(std::string_view name) { return Prefs::current().getInt(name, 0) == 1; }
+bool PlayerPrefsX::GetBool(std::string_view name) {
+    return Prefs::current().getInt(name, 0) == 1;
+}
 
 bool PlayerPrefsX::SetIntArray(std::string_view key, const std::vector<int>& values) {
     std::vector<unsigned char> block{Int32};
@@ -157,8 +165,8 @@ std::vector<bool> PlayerPrefsX::GetBoolArray(std::string_view key) {
     std::vector<unsigned char> block;
     if (!load(key, Bool, block)) return {};
     if (block.size() < 5) {
-        Log::error("preference \"", key, "\" cannot be read as a bool array: a block of ", block.size(),
-                   " bytes has no element count");
+        Log::error("preference \"", key, "\" cannot be read as a bool array: a block of ",
+                   block.size(), " bytes has no element count");
         return {};
     }
     int32_t count = static_cast<int32_t>(getInt32(block, 1));

@@ -19,11 +19,20 @@
 namespace gunline {
 
 class PlayerPrefsX {
-public:
+  public:
     PlayerPrefsX() = delete;
 
     /// The type byte of an array block.
-    enum ArrayType { Float = 0, Int32 = 1, Bool = 2, String = 3, Vector2 = 4, Vector3 = 5, Quaternion = 6, Color = 7 };
+    enum ArrayType {
+        Float = 0,
+        Int32 = 1,
+        Bool = 2,
+        String = 3,
+        Vector2 = 4,
+        Vector3 = 5,
+        Quaternion = 6,
+        Color = 7
+    };
 
     static bool SetBool(std::string_view name, bool value);
     static bool GetBool(std::string_view name);

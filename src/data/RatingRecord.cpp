@@ -25,9 +25,13 @@ void RatingRecord::StoreRate() {
     storeAnswer(Prefs::current().getInt(DataGameGlobal::IsDoneRating, 0) + 1, true, false, false);
 }
 
-void RatingRecord::StoreDislike() { storeAnswer(-3, false, true, false); }
+void RatingRecord::StoreDislike() {
+    storeAnswer(-3, false, true, false);
+}
 
-void RatingRecord::StoreNoThanks() { storeAnswer(-1, false, false, true); }
+void RatingRecord::StoreNoThanks() {
+    storeAnswer(-1, false, false, true);
+}
 
 void RatingRecord::LoadAnswers() {
     DataGameGlobal::isRate = PlayerPrefsX::GetBool(DataGameGlobal::Rated);

@@ -12,7 +12,7 @@
 namespace gunline {
 
 class RatingRecord {
-public:
+  public:
     RatingRecord() = delete;
 
     static void StoreRate();

@@ -19,7 +19,9 @@ bool validHero(int hero) {
 
 }  // namespace
 
-void SaveInfoCharacter::Start() { BuildLists(); }
+void SaveInfoCharacter::Start() {
+    BuildLists();
+}
 
 void SaveInfoCharacter::BuildLists() {
     if (!CharacterID.empty()) return;
@@ -34,14 +36,16 @@ void SaveInfoCharacter::SaveInfo(int IDCharacter) {
     if (!validHero(IDCharacter)) return;
     BuildLists();
     auto levels = CharacterInfo::Levels();
-    PlayerPrefsX::SetIntArray(CharacterID[size_t(IDCharacter)], std::vector<int>(levels.begin(), levels.end()));
+    PlayerPrefsX::SetIntArray(CharacterID[size_t(IDCharacter)],
+                              std::vector<int>(levels.begin(), levels.end()));
 }
 
 void SaveInfoCharacter::SavePrice(int IDCharacter) {
     if (!validHero(IDCharacter)) return;
     BuildLists();
     std::vector<int> prices;
-    for (int w = 0; w < DataGameGlobal::UpgradableWeapons; ++w) prices.push_back(DataGameGlobal::WeaponPrice(w));
+    for (int w = 0; w < DataGameGlobal::UpgradableWeapons; ++w)
+        prices.push_back(DataGameGlobal::WeaponPrice(w));
     PlayerPrefsX::SetIntArray(CharacterIDPrice[size_t(IDCharacter)], prices);
 }
 
@@ -49,7 +53,8 @@ void SaveInfoCharacter::SaveDame(int IDCharacter) {
     if (!validHero(IDCharacter)) return;
     BuildLists();
     std::vector<int> dames;
-    for (int w = 0; w < DataGameGlobal::UpgradableWeapons; ++w) dames.push_back(DataGameGlobal::WeaponDame(w));
+    for (int w = 0; w < DataGameGlobal::UpgradableWeapons; ++w)
+        dames.push_back(DataGameGlobal::WeaponDame(w));
     PlayerPrefsX::SetIntArray(CharacterIDDame[size_t(IDCharacter)], dames);
 }
 

@@ -13,7 +13,7 @@ namespace gunline {
 
 class SaveInfoCharacter : public Behaviour {
     GUNLINE_COMPONENT(SaveInfoCharacter)
-public:
+  public:
     /// Key names by hero index: "CharcterID1"…, "CharacterPrice1"…, "CharacterDame1"….
     static inline std::vector<std::string> CharacterID;
     static inline std::vector<std::string> CharacterIDPrice;

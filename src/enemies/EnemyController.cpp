@@ -45,12 +45,13 @@ void EnemyController::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, bullet);
     GUNLINE_FIELD(f, effect);
     GUNLINE_FIELD(f, skeleton);
-    GUNLINE_ENUM_FIELD(f, EnemytAction,                   {{"None", 0},
-                   {"TakeDame", 1},
-                   {"Attack", 2},
-                   {"Move", 3},
-                   {"Die", 4},
-                   {"DetectPlayer", 5}});
+    GUNLINE_ENUM_FIELD(f, EnemytAction,
+                       {{"None", 0},
+                        {"TakeDame", 1},
+                        {"Attack", 2},
+                        {"Move", 3},
+                        {"Die", 4},
+                        {"DetectPlayer", 5}});
     GUNLINE_FIELD(f, Speed);
     GUNLINE_FIELD(f, moveRight);
     GUNLINE_FIELD(f, hittingWall);

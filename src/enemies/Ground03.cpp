@@ -46,7 +46,7 @@ void Ground03::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, ground03);
     GUNLINE_FIELD(f, effect);
     GUNLINE_FIELD(f, Ground01);
-    GUNLINE_ENUM_FIELD(f, EnemytAction,                   {{"None", 0}, {"Jump", 1}, {"Die", 2}, {"Idle", 3}});
+    GUNLINE_ENUM_FIELD(f, EnemytAction, {{"None", 0}, {"Jump", 1}, {"Die", 2}, {"Idle", 3}});
     GUNLINE_FIELD(f, CurrentHealthEnemy);
     GUNLINE_FIELD(f, NextJump);
     GUNLINE_FIELD(f, isActive);

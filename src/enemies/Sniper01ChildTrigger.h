@@ -2,8 +2,8 @@
 // Sniper01ChildTrigger: a further sight zone of the Sniper02 on its parent (a child trigger). The
 // hero coming in or going out tells the gunman, as its own trigger does (SightTrigger).
 
-#include "enemies/Sniper02.h"
 #include "enemies/SightTrigger.h"
+#include "enemies/Sniper02.h"
 
 namespace gunline {
 

@@ -2,8 +2,8 @@
 // SniperChildTrigger: a further sight zone of the Sniper01 on its parent (a child trigger). The
 // hero coming in or going out tells the gunman, as its own trigger does (SightTrigger).
 
-#include "enemies/Sniper01.h"
 #include "enemies/SightTrigger.h"
+#include "enemies/Sniper01.h"
 
 namespace gunline {
 

@@ -11,8 +11,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
-#include "platform/ui/Slider.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "play/SoundController.h"
 

@@ -57,8 +57,8 @@ class HomeController : public Behaviour {
     Routine ActiveBtnStart(float waitTime);
     void ShowProgress(float p);
 
-    float shown_ = 0;      ///< the bar's value: it never moves back
-    bool ready_ = false;   ///< the loads are held and the prompt is shown
+    float shown_ = 0;     ///< the bar's value: it never moves back
+    bool ready_ = false;  ///< the loads are held and the prompt is shown
     bool started_ = false;
 };
 

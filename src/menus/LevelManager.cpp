@@ -81,7 +81,8 @@ const std::array<std::string, LevelManager::MissionSlots>& LevelManager::Mission
 int LevelManager::Progress(int difficulty) {
     // Past the last level (the win of level 45 moves it on once more, or a damaged store) is
     // the last level: there is nothing further to open or to play.
-    return std::clamp(Prefs::current().getInt(DataGameGlobal::ProgressKey(difficulty), 0), 0, LevelCount);
+    return std::clamp(Prefs::current().getInt(DataGameGlobal::ProgressKey(difficulty), 0), 0,
+                      LevelCount);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
-// Block: a solid piece that destroys the hero's bullets (tag "Bullet") that hit it; it takes no damage.
+// Block: a solid piece that destroys the hero's bullets (tag "Bullet") that hit it; it takes no
+// damage.
 
 #include "platform/core/Component.h"
 
@@ -7,7 +8,7 @@ namespace gunline {
 
 class Block : public Behaviour {
     GUNLINE_COMPONENT(Block)
-public:
+  public:
     void OnCollisionEnter(const Collision& c) override;
     void OnTriggerEnter(Collider& other) override;
 };

@@ -14,9 +14,9 @@ class Transform;
 
 class Box : public Behaviour {
     GUNLINE_COMPONENT(Box)
-public:
-    static constexpr int kDropCount = 5;      ///< coins of one burst
-    static constexpr float kEffectLife = 1;   ///< s the breaking effect stays
+  public:
+    static constexpr int kDropCount = 5;     ///< coins of one burst
+    static constexpr float kEffectLife = 1;  ///< s the breaking effect stays
 
     int HealthBox = 2;  ///< hits left
 

@@ -16,10 +16,10 @@ class RigidBody;
 
 class Coin : public Behaviour {
     GUNLINE_COMPONENT(Coin)
-public:
-    static constexpr int kValue = 20;          ///< coins added by a pickup
-    static constexpr float kBrakeDrag = 8;     ///< linear drag while the trigger touches, 1/s
-    static constexpr float kMissDelay = 3;     ///< s from a touch to the expiry
+  public:
+    static constexpr int kValue = 20;       ///< coins added by a pickup
+    static constexpr float kBrakeDrag = 8;  ///< linear drag while the trigger touches, 1/s
+    static constexpr float kMissDelay = 3;  ///< s from a touch to the expiry
 
     Ref<RigidBody> rigidBody;
     Ref<CircleCollider> circleCollider;  ///< the pickup trigger
@@ -33,7 +33,7 @@ public:
     /// The expiry of an uncollected coin: counts a miss and destroys the coin.
     void DestroyObject();
 
-private:
+  private:
     void Collect();
     bool collected_ = false;
 };

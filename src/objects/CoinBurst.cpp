@@ -21,7 +21,8 @@ CoinPush CoinPush::Draw() {
 
 Vec2 CoinPush::force() const {
     float rad = static_cast<float>(theta) * std::numbers::pi_v<float> / 180.0f;
-    return {580.0f * static_cast<float>(a) * std::cos(rad), 1080.0f * static_cast<float>(b) * std::sin(rad)};
+    return {580.0f * static_cast<float>(a) * std::cos(rad),
+            1080.0f * static_cast<float>(b) * std::sin(rad)};
 }
 
 void PushCoin(SceneObject& drop) {

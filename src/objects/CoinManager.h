@@ -7,7 +7,7 @@ namespace gunline {
 
 class CoinManager : public Behaviour {
     GUNLINE_COMPONENT(CoinManager)
-public:
+  public:
     void OnTriggerEnter(Collider& other) override;
 };
 

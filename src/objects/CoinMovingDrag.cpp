@@ -10,7 +10,9 @@ namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(CoinMovingDrag);
 
-void CoinMovingDrag::describe(FieldVisitor& f) { GUNLINE_FIELD(f, rigidBody); }
+void CoinMovingDrag::describe(FieldVisitor& f) {
+    GUNLINE_FIELD(f, rigidBody);
+}
 
 void CoinMovingDrag::Start() {
     rigidBody = object().getComponent<RigidBody>();

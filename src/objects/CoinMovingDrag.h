@@ -11,7 +11,7 @@ class RigidBody;
 
 class CoinMovingDrag : public Behaviour {
     GUNLINE_COMPONENT(CoinMovingDrag)
-public:
+  public:
     static constexpr float kBrakeDrag = 8;  ///< linear drag while touching, 1/s
     static constexpr float kLifetime = 6;   ///< s from creation to destruction
 

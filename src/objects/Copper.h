@@ -13,7 +13,7 @@ class CircleCollider;
 
 class Copper : public Behaviour {
     GUNLINE_COMPONENT(Copper)
-public:
+  public:
     int value = 5;  ///< coins added by a pickup
 
     Ref<CircleCollider> circleCollider;  ///< the pickup trigger
@@ -24,7 +24,7 @@ public:
 
     bool collected() const { return collected_; }
 
-private:
+  private:
     bool collected_ = false;
 };
 

@@ -14,22 +14,22 @@ class SpriteRenderer;
 
 class Crystal : public Behaviour {
     GUNLINE_COMPONENT(Crystal)
-public:
-    static constexpr float kFrameTime = 0.8f;  ///< s between frames
-    static constexpr float kBobHeight = 0.25f; ///< units above and below the resting height
-    static constexpr float kFlashTime = 0.2f;  ///< s of red after a hit
+  public:
+    static constexpr float kFrameTime = 0.8f;   ///< s between frames
+    static constexpr float kBobHeight = 0.25f;  ///< units above and below the resting height
+    static constexpr float kFlashTime = 0.2f;   ///< s of red after a hit
 
     int HP = 1000;  ///< starting health; not scaled by difficulty
 
-    Ref<SceneObject> boss;                                  ///< told when the crystal breaks
-    std::vector<AssetField<AssetKind::Sprite>> sprites;     ///< animation frames
+    Ref<SceneObject> boss;                               ///< told when the crystal breaks
+    std::vector<AssetField<AssetKind::Sprite>> sprites;  ///< animation frames
 
     int currentHP = 0;
     double lastTime = 0;  ///< game time of the last frame change
     int index = 0;        ///< next frame to show
     Ref<SpriteRenderer> render;
-    float posY0 = 0;      ///< resting height
-    float angle = 0;      ///< phase of the bobbing, radians
+    float posY0 = 0;  ///< resting height
+    float angle = 0;  ///< phase of the bobbing, radians
 
     void describe(FieldVisitor& f) override;
     void Start() override;
@@ -38,7 +38,7 @@ public:
 
     void playerDamage();
 
-private:
+  private:
     Routine FlashRed();
 };
 

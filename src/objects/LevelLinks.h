@@ -3,9 +3,9 @@
 // rail, the HUD, the sound effects, the effect pool, the missions and the bosses (the hero they
 // reach through Hero, play/Hero.h). Each link starts out answered by the game's own objects
 // (the rail, the gameplay controller, the sound controller, the pool, the missions); a test or
-// a boss may set its own answer, and Clear puts the game's answers back. Where the object that answers is missing,
-// the action is skipped, as a missing object does: a coin then still pays, a box still breaks.
-// The boss links have no game answer until a boss sets them.
+// a boss may set its own answer, and Clear puts the game's answers back. Where the object that
+// answers is missing, the action is skipped, as a missing object does: a coin then still pays, a
+// box still breaks. The boss links have no game answer until a boss sets them.
 
 #include <functional>
 #include <optional>

@@ -11,7 +11,7 @@ class RigidBody;
 
 class Rock : public Behaviour {
     GUNLINE_COMPONENT(Rock)
-public:
+  public:
     static constexpr float kEffectLife = 3.5f;  ///< s the breaking effect stays
 
     int HealthRock = 115;  ///< damage points left

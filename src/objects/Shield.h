@@ -7,7 +7,7 @@ namespace gunline {
 
 class Shield : public Behaviour {
     GUNLINE_COMPONENT(Shield)
-public:
+  public:
     void OnCollisionEnter(const Collision& c) override;
     void OnTriggerEnter(Collider& other) override;
 };

@@ -21,7 +21,9 @@ void WeakPlatform::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, spRender);
 }
 
-void WeakPlatform::Awake() { WeakEffect = Templates::get("WeakEffect"); }
+void WeakPlatform::Awake() {
+    WeakEffect = Templates::get("WeakEffect");
+}
 
 void WeakPlatform::Start() {
     if (WeakEffect) {

@@ -15,7 +15,7 @@ class Template;
 
 class WeakPlatform : public Behaviour {
     GUNLINE_COMPONENT(WeakPlatform)
-public:
+  public:
     static constexpr float kFadeOutTime = 2;  ///< s from the touch until the platform is gone
     static constexpr float kGoneTime = 2;     ///< s without a collider
     static constexpr float kFadeInTime = 1;   ///< s of reforming, solid
@@ -31,7 +31,7 @@ public:
     void Start() override;
     void OnCollisionEnter(const Collision& c) override;
 
-private:
+  private:
     void Crumbled();
     Routine Reform();
 };

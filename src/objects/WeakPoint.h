@@ -8,7 +8,7 @@ namespace gunline {
 
 class WeakPoint : public Behaviour {
     GUNLINE_COMPONENT(WeakPoint)
-public:
+  public:
     void OnCollisionEnter(const Collision& c) override;
     void OnTriggerEnter(Collider& other) override;
 };

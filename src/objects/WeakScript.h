@@ -7,8 +7,7 @@ namespace gunline {
 
 class WeakScript : public Behaviour {
     GUNLINE_COMPONENT(WeakScript)
-public:
-
+  public:
 };
 
 }  // namespace gunline

@@ -22,7 +22,9 @@ void BGScroller::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, MAX);
 }
 
-void BGScroller::Awake() { mTransform = &transform(); }
+void BGScroller::Awake() {
+    mTransform = &transform();
+}
 
 void BGScroller::Start() {
     Camera* cam = Camera::main();
@@ -89,7 +91,8 @@ void BGScroller::RepeatStrip() {
         }
     if (!strip) return;
     Transform& t = strip->transform();
-    float width = strip->getComponent<SpriteRenderer>()->localSize().x * std::fabs(t.localScale().x);
+    float width =
+        strip->getComponent<SpriteRenderer>()->localSize().x * std::fabs(t.localScale().x);
     if (width <= 0) return;
     stripWidth_ = width;
     start_ = transform().localPosition().x;

@@ -13,7 +13,7 @@ namespace gunline {
 
 class BGScroller : public Behaviour {
     GUNLINE_COMPONENT(BGScroller)
-public:
+  public:
     float scrollSpeed = 1;  ///< parallax factor: world units moved per unit the camera moves
 
     float MIN = 10000;   ///< lowest bottom edge of the group's sprites, world units

@@ -10,7 +10,7 @@ class Collider;
 
 class BossFightCheckpoint : public Behaviour {
     GUNLINE_COMPONENT(BossFightCheckpoint)
-public:
+  public:
     void OnTriggerEnter(Collider& other) override;
 };
 

@@ -23,13 +23,16 @@ void CameraFollow::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, velocity);
 }
 
-void CameraFollow::Awake() { Instance = this; }
+void CameraFollow::Awake() {
+    Instance = this;
+}
 
 void CameraFollow::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-float CameraFollow::SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+float CameraFollow::SmoothDamp(float current, float target, float& velocity, float smoothTime,
+                               float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2 / smoothTime;
     const float x = omega * dt;

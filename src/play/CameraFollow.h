@@ -12,7 +12,7 @@ class Transform;
 
 class CameraFollow : public Behaviour {
     GUNLINE_COMPONENT(CameraFollow)
-public:
+  public:
     static inline CameraFollow* Instance = nullptr;
 
     float smoothTime = 0.15f;  ///< s, roughly the time to reach the target
@@ -34,7 +34,8 @@ public:
     void FixedUpdate() override;
 
     /// Critically damped approach of `current` to `target`; `velocity` carries between calls.
-    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
+                            float dt);
 };
 
 }  // namespace gunline

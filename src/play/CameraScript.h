@@ -10,7 +10,7 @@ namespace gunline {
 
 class CameraScript : public Behaviour {
     GUNLINE_COMPONENT(CameraScript)
-public:
+  public:
     AssetName mat;  ///< the effect's material
 
     void describe(FieldVisitor& f) override { GUNLINE_FIELD(f, mat); }

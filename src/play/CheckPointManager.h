@@ -10,7 +10,7 @@ class Collider;
 
 class CheckPointManager : public Behaviour {
     GUNLINE_COMPONENT(CheckPointManager)
-public:
+  public:
     static constexpr float kDropHeight = 8;  ///< units above the crossing
 
     void OnTriggerEnter(Collider& other) override;

@@ -10,13 +10,17 @@ namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(DeathLine);
 
-void DeathLine::describe(FieldVisitor& f) { GUNLINE_FIELD(f, maskPoint); }
+void DeathLine::describe(FieldVisitor& f) {
+    GUNLINE_FIELD(f, maskPoint);
+}
 
 void DeathLine::OnCollisionEnter(const Collision& c) {
     if (c.object) Touched(*c.object);
 }
 
-void DeathLine::OnTriggerEnter(Collider& other) { Touched(other.object()); }
+void DeathLine::OnTriggerEnter(Collider& other) {
+    Touched(other.object());
+}
 
 void DeathLine::Touched(SceneObject& other) {
     if (other.compareTag(tag::Bullet)) {

@@ -14,7 +14,7 @@ struct Collision;
 
 class DeathLine : public Behaviour {
     GUNLINE_COMPONENT(DeathLine)
-public:
+  public:
     static constexpr float kColliderOffTime = 3;  ///< s the hero's box collider stays off
 
     Ref<Transform> maskPoint;  ///< the respawn point
@@ -23,7 +23,7 @@ public:
     void OnCollisionEnter(const Collision& c) override;
     void OnTriggerEnter(Collider& other) override;
 
-private:
+  private:
     void Touched(SceneObject& other);
 };
 

@@ -3,11 +3,11 @@
 // the title.
 
 #include "data/DataGameGlobal.h"
-#include "play/GameController.h"
 #include "platform/app/Backend.h"
 #include "platform/app/Startup.h"
 #include "platform/assets/AssetCheck.h"
 #include "platform/core/Scene.h"
+#include "play/GameController.h"
 
 namespace gunline {
 

@@ -21,10 +21,13 @@ void GameSfxController::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, SceneMusic);
 }
 
-void GameSfxController::Awake() { Instance = this; }
+void GameSfxController::Awake() {
+    Instance = this;
+}
 
 void GameSfxController::Start() {
-    if (!SceneMusic.empty() && SoundController::Instance) SoundController::Instance->PlayMusic(SceneMusic, 1);
+    if (!SceneMusic.empty() && SoundController::Instance)
+        SoundController::Instance->PlayMusic(SceneMusic, 1);
 }
 
 void GameSfxController::OnDestroy() {

@@ -13,7 +13,7 @@ using SoundClip = AssetField<AssetKind::Sound>;
 
 class GameSfxController : public Behaviour {
     GUNLINE_COMPONENT(GameSfxController)
-public:
+  public:
     static inline GameSfxController* Instance = nullptr;
 
     SoundClip fx_button_tap{"fx_button_tap"};  ///< every button handler

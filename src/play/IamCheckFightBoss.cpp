@@ -13,8 +13,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "play/SmoothPoint.h"
 #include "play/Hero.h"
+#include "play/SmoothPoint.h"
 #include "play/TagsAndLayers.h"
 
 namespace gunline {

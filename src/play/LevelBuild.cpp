@@ -136,8 +136,10 @@ bool LevelBuild::Build(std::string& error) {
     // A template that cannot be built would fail in the middle of play; refuse the level now.
     if (std::vector<std::string> bad = TemplateProblems(*level); !bad.empty()) {
         engine().destroyImmediate(*level);
-        error = displayPath(file_) + ": the level cannot start, a template it uses cannot be built: " + bad.front() +
-                (bad.size() > 1 ? " (and " + std::to_string(bad.size() - 1) + " more problems)" : "");
+        error =
+            displayPath(file_) +
+            ": the level cannot start, a template it uses cannot be built: " + bad.front() +
+            (bad.size() > 1 ? " (and " + std::to_string(bad.size() - 1) + " more problems)" : "");
         return false;
     }
     AddLevelGround(*level);
@@ -163,7 +165,8 @@ std::vector<std::string> LevelBuild::TemplateProblems(SceneObject& level) {
             SceneObject& child = group.child(k)->object();
             if (const Substitution* row = substitutionFor(child.name()))
                 names.push_back((game_.*(row->templ)).name);
-            else if (const TiledObject* tiled = child.getComponent<TiledObject>(); tiled && Templates::exists(tiled->type))
+            else if (const TiledObject* tiled = child.getComponent<TiledObject>();
+                     tiled && Templates::exists(tiled->type))
                 names.push_back(tiled->type);
         }
     }

@@ -25,7 +25,8 @@ void AddLevelGround(SceneObject& level) {
         // The map's loader made the colliders; a layer whose tileset has a picture draws its tiles.
         bool drawn = false;
         if (g->tilesets)
-            for (const TiledTileset& t : *g->tilesets) drawn |= !t.image.empty() && std::filesystem::exists(t.image);
+            for (const TiledTileset& t : *g->tilesets)
+                drawn |= !t.image.empty() && std::filesystem::exists(t.image);
         if (drawn) continue;
         SceneObject& layerObject = g->object();
         int n = 0;

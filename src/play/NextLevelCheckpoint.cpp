@@ -16,13 +16,16 @@ void NextLevelCheckpoint::OnCollisionEnter(const Collision& c) {
     if (c.object) Reached(*c.object);
 }
 
-void NextLevelCheckpoint::OnTriggerEnter(Collider& other) { Reached(other.object()); }
+void NextLevelCheckpoint::OnTriggerEnter(Collider& other) {
+    Reached(other.object());
+}
 
 void NextLevelCheckpoint::Reached(SceneObject& other) {
     if (!other.compareTag(tag::Player) || reached_) return;
     reached_ = true;
     DataGameGlobal::IDLevel += 1;
-    if (GameSfxController::Instance) SoundController::PlayEfx(GameSfxController::Instance->fx_game_win);
+    if (GameSfxController::Instance)
+        SoundController::PlayEfx(GameSfxController::Instance->fx_game_win);
 }
 
 }  // namespace gunline

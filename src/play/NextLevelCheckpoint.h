@@ -12,11 +12,11 @@ struct Collision;
 
 class NextLevelCheckpoint : public Behaviour {
     GUNLINE_COMPONENT(NextLevelCheckpoint)
-public:
+  public:
     void OnCollisionEnter(const Collision& c) override;
     void OnTriggerEnter(Collider& other) override;
 
-private:
+  private:
     void Reached(SceneObject& other);
     bool reached_ = false;
 };

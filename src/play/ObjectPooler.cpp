@@ -22,7 +22,9 @@ void ObjectPooler::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, pooledObjects);
 }
 
-void ObjectPooler::Awake() { SharedInstance = this; }
+void ObjectPooler::Awake() {
+    SharedInstance = this;
+}
 
 void ObjectPooler::OnDestroy() {
     if (SharedInstance == this) SharedInstance = nullptr;

@@ -25,7 +25,7 @@ struct ObjectPoolItem : Record {
 
 class ObjectPooler : public Behaviour {
     GUNLINE_COMPONENT(ObjectPooler)
-public:
+  public:
     static inline ObjectPooler* SharedInstance = nullptr;
 
     std::vector<ObjectPoolItem> itemsToPool;
@@ -41,7 +41,7 @@ public:
     /// not grow, or no kind has that tag. The caller positions and activates it.
     SceneObject* GetPooledObject(std::string_view tag);
 
-private:
+  private:
     /// A new switched-off instance of the item's template, appended to pooledObjects.
     SceneObject* createInstance(const ObjectPoolItem& item);
 };

@@ -1,7 +1,7 @@
 #include "play/SkeletonAnimController.h"
 
-#include "play/Hero.h"
 #include "platform/core/SceneObject.h"
+#include "play/Hero.h"
 
 namespace gunline {
 
@@ -12,7 +12,9 @@ namespace {
 const char* const kOnEndTag = "onEnd";
 }  // namespace
 
-void SkeletonAnimController::describe(FieldVisitor& f) { GUNLINE_FIELD(f, animator); }
+void SkeletonAnimController::describe(FieldVisitor& f) {
+    GUNLINE_FIELD(f, animator);
+}
 
 void SkeletonAnimController::Awake() {
     if (!animator) animator = object().getComponentInChildren<SkeletonAnimation>(true);

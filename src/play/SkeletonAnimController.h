@@ -33,7 +33,7 @@ struct AnimCallback {
           key{object, methodTag(method)} {}
     explicit operator bool() const { return static_cast<bool>(fn); }
 
-private:
+  private:
     template <class M>
     static std::string methodTag(M method) {
         std::string bytes(sizeof(method), '\0');
@@ -44,7 +44,7 @@ private:
 
 class SkeletonAnimController : public Behaviour {
     GUNLINE_COMPONENT(SkeletonAnimController)
-public:
+  public:
     using EventList = CallbackList<TrackEntry&, const Event&>;
 
     /// The actor's skeleton; found on the object or below it when the scene leaves it empty.
@@ -70,7 +70,7 @@ public:
     /// Attaches `onEnd` to the entry's completion once (removed first if it is there).
     static void AttachOnEnd(TrackEntry& entry, const AnimCallback& onEnd);
 
-private:
+  private:
     AnimationState* state() const;
     TrackEntry* start(std::string_view anim, bool loop, bool mixPrevious, float delay,
                       const AnimCallback& onEnd, const EventList& events);

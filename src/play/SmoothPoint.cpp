@@ -23,7 +23,8 @@ namespace {
 /// A point inside the unit sphere, from the game's generator (rejection keeps it uniform).
 Vec3 insideUnitSphere() {
     for (;;) {
-        Vec3 p{gameRandom().range(-1.0f, 1.0f), gameRandom().range(-1.0f, 1.0f), gameRandom().range(-1.0f, 1.0f)};
+        Vec3 p{gameRandom().range(-1.0f, 1.0f), gameRandom().range(-1.0f, 1.0f),
+               gameRandom().range(-1.0f, 1.0f)};
         if (p.x * p.x + p.y * p.y + p.z * p.z <= 1) return p;
     }
 }
@@ -88,7 +89,8 @@ void SmoothPoint::Start() {
     if (Camera* camera = object().getComponent<Camera>()) {
         const float near = camera->nearClipPlane;
         Vec3 bottomLeft = camera->screenToWorldPoint({0, 0, near});
-        Vec3 topCentre = camera->screenToWorldPoint({Screen::width() / 2.0f, static_cast<float>(Screen::height()), near});
+        Vec3 topCentre = camera->screenToWorldPoint(
+            {Screen::width() / 2.0f, static_cast<float>(Screen::height()), near});
         float half = topCentre.x - bottomLeft.x;
         widthScreenOnWorld = 2 * half;
         widthScreenOnWorldDiv3 = 2 * half / 6;
@@ -109,7 +111,9 @@ void SmoothPoint::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-float SmoothPoint::rightStop() const { return XLastObject - std::fabs(widthScreenOnWorld / 2) - kRightMargin; }
+float SmoothPoint::rightStop() const {
+    return XLastObject - std::fabs(widthScreenOnWorld / 2) - kRightMargin;
+}
 
 void SmoothPoint::Update() {
     if (deathline) {
@@ -148,7 +152,8 @@ void SmoothPoint::moveBackground(float dx) {
     // (again if its layers change) and told straight, in the order a broadcast would reach them.
     if (scrollersOf_.get() != stage || scrollersLayers_ != stage->transform().childCount()) {
         scrollers_.clear();
-        for (BGScroller* s : stage->getComponentsInChildren<BGScroller>(true)) scrollers_.emplace_back(s);
+        for (BGScroller* s : stage->getComponentsInChildren<BGScroller>(true))
+            scrollers_.emplace_back(s);
         scrollersOf_ = stage;
         scrollersLayers_ = stage->transform().childCount();
     }
@@ -219,10 +224,13 @@ void SmoothPoint::SmoothCamera() {
 
 void SmoothPoint::UpdateFade() {
     if (!sprite) return;
-    float alpha = DataGameGlobal::IsComplete
-                      ? minimum
-                      : smoothStep(minimum, maximum,
-                                   duration > 0 ? (static_cast<float>(gameClock().time()) - startTime) / duration : 1);
+    float alpha =
+        DataGameGlobal::IsComplete
+            ? minimum
+            : smoothStep(minimum, maximum,
+                         duration > 0
+                             ? (static_cast<float>(gameClock().time()) - startTime) / duration
+                             : 1);
     sprite->color = Color{1, 1, 1, alpha};
 }
 

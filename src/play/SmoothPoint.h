@@ -20,7 +20,7 @@ class Transform;
 
 class SmoothPoint : public Behaviour {
     GUNLINE_COMPONENT(SmoothPoint)
-public:
+  public:
     static inline SmoothPoint* Instance = nullptr;
     /// World x of the level's right end ("Lock (1)"); the level build sets it.
     static inline float XLastObject = 0;
@@ -30,45 +30,46 @@ public:
     /// forward; a new level starts it at 0 again.
     static inline float XMin = 0;
 
-    static constexpr float kLeftMargin = 0.29f;     ///< units right of XMin
-    static constexpr float kRightMargin = 0.5f;     ///< units between the screen's edge and the level's end
-    static constexpr float kHighGround = 4.2f;      ///< hero y above which an idle camera sinks
-    static constexpr float kIdleSink = -0.4f;       ///< units of look-ahead y once idle up high
-    static constexpr float kIdleDelay = 1;          ///< s standing still before it sinks
-    static constexpr float kFollowRateX = 2;        ///< lerp rate per second along x
-    static constexpr float kFollowRateY = 1;        ///< lerp rate per second along y
+    static constexpr float kLeftMargin = 0.29f;  ///< units right of XMin
+    static constexpr float kRightMargin =
+        0.5f;  ///< units between the screen's edge and the level's end
+    static constexpr float kHighGround = 4.2f;  ///< hero y above which an idle camera sinks
+    static constexpr float kIdleSink = -0.4f;   ///< units of look-ahead y once idle up high
+    static constexpr float kIdleDelay = 1;      ///< s standing still before it sinks
+    static constexpr float kFollowRateX = 2;    ///< lerp rate per second along x
+    static constexpr float kFollowRateY = 1;    ///< lerp rate per second along y
     static constexpr float kCameraZ = -10;
-    static constexpr float kInPictureMargin = 1;     ///< units between the hero and a screen edge
+    static constexpr float kInPictureMargin = 1;  ///< units between the hero and a screen edge
 
     // --- set in the scene ------------------------------------------------------------------
-    Ref<SceneObject> deathline;    ///< kept under the camera in x
-    float YMin = -1000;            ///< units, lowest camera y
-    Ref<SpriteRenderer> sprite;    ///< full-screen sprite that fades in after the start
-    float minimum = 0;             ///< opacity at the start
-    float maximum = 1;             ///< opacity once faded in
-    float duration = 1;            ///< s of the fade
-    float shakeAmount = 0.7f;      ///< units, shake radius
-    float decreaseFactor = 1;      ///< shake seconds used per second
-    Ref<Transform> camTransform;   ///< what shakes; the camera's parent when not set
-    Ref<Transform> PosCoinMove;    ///< where collected coins fly to
+    Ref<SceneObject> deathline;   ///< kept under the camera in x
+    float YMin = -1000;           ///< units, lowest camera y
+    Ref<SpriteRenderer> sprite;   ///< full-screen sprite that fades in after the start
+    float minimum = 0;            ///< opacity at the start
+    float maximum = 1;            ///< opacity once faded in
+    float duration = 1;           ///< s of the fade
+    float shakeAmount = 0.7f;     ///< units, shake radius
+    float decreaseFactor = 1;     ///< shake seconds used per second
+    Ref<Transform> camTransform;  ///< what shakes; the camera's parent when not set
+    Ref<Transform> PosCoinMove;   ///< where collected coins fly to
     Ref<Transform> CheckPosX, CheckPosY;
 
     // --- run-time state -----------------------------------------------------------------------
     Vec3 targetPos{};
-    Vec2 offset{};                    ///< look-ahead
-    float widthScreenOnWorld = 0;     ///< units
-    float widthScreenOnWorldDiv3 = 0; ///< one sixth of the screen width, units
-    float heightScreenOnWorld = 0;    ///< units
-    float XLock = 0;                  ///< right stop of the camera centre
-    float XMax = 0;                   ///< left stop of the camera centre
+    Vec2 offset{};                     ///< look-ahead
+    float widthScreenOnWorld = 0;      ///< units
+    float widthScreenOnWorldDiv3 = 0;  ///< one sixth of the screen width, units
+    float heightScreenOnWorld = 0;     ///< units
+    float XLock = 0;                   ///< right stop of the camera centre
+    float XMax = 0;                    ///< left stop of the camera centre
     bool smooth = true;
-    float timeCountIdle = 0;          ///< s
-    float shakeDuration = 0;          ///< s
+    float timeCountIdle = 0;  ///< s
+    float shakeDuration = 0;  ///< s
     Vec3 originalPos{};
     bool isAttackBoss = false;
     float lastPosX = 0;
-    float startTime = 0;              ///< game s
-    Ref<SceneObject> bgStage;         ///< the active background, receiver of "moveX"
+    float startTime = 0;       ///< game s
+    Ref<SceneObject> bgStage;  ///< the active background, receiver of "moveX"
 
     void describe(FieldVisitor& f) override;
 
@@ -97,7 +98,7 @@ public:
     /// the level's end.
     float rightStop() const;
 
-private:
+  private:
     /// Moves the active background's scrollers by the camera's move.
     void moveBackground(float dx);
     /// The hero stays in the picture, kInPictureMargin inside either edge, whatever pushed it;

@@ -60,7 +60,9 @@ void SoundController::OnDestroy() {
 void SoundController::CheckBackGroundMusic() {
     GameSfxController* sfx = GameSfxController::Instance;
     if (!sfx) return;
-    PlayMusic(DataGameGlobal::IsMainScene ? sfx->Main_Menu : sfx->GameplayMusic(DataGameGlobal::IDLevel), 1);
+    PlayMusic(
+        DataGameGlobal::IsMainScene ? sfx->Main_Menu : sfx->GameplayMusic(DataGameGlobal::IDLevel),
+        1);
 }
 
 std::string_view SoundController::currentMusic() const {

@@ -18,7 +18,7 @@ namespace gunline {
 
 class SoundController : public Behaviour {
     GUNLINE_COMPONENT(SoundController)
-public:
+  public:
     static inline SoundController* Instance = nullptr;
 
     float lowPitchRange = 0.95f;   ///< pitch factor, lowest
@@ -47,11 +47,11 @@ public:
     /// The button-tap cue, which every button handler plays once.
     static void PlayButtonTap();
 
-private:
+  private:
     Ref<AudioSource> fadeSource_;  ///< the second music source: the one fading out
     float targetVolume_ = 1;
-    float fadeFromVolume_ = 0;     ///< the old music's volume when the fade began
-    float fadeLeft_ = 0;           ///< s of crossfade to go
+    float fadeFromVolume_ = 0;  ///< the old music's volume when the fade began
+    float fadeLeft_ = 0;        ///< s of crossfade to go
 };
 
 }  // namespace gunline

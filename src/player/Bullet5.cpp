@@ -18,7 +18,8 @@ void Bullet5::describe(FieldVisitor& f) {
 
 void Bullet5::Awake() {
     MyMachineBullet::Awake();
-    if (!object().children().empty()) animator = object().children().front()->getComponent<Animator>();
+    if (!object().children().empty())
+        animator = object().children().front()->getComponent<Animator>();
     if (animator) animator->play("Shotgun");
 }
 
@@ -32,6 +33,8 @@ void Bullet5::OnEnable() {
     pos0x = pos0.x;
 }
 
-float Bullet5::Travelled() const { return Vec2::distance(transform().position().xy(), pos0.xy()); }
+float Bullet5::Travelled() const {
+    return Vec2::distance(transform().position().xy(), pos0.xy());
+}
 
 }  // namespace gunline

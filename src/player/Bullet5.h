@@ -11,7 +11,7 @@ class Animator;
 
 class Bullet5 : public MyMachineBullet {
     GUNLINE_COMPONENT(Bullet5)
-public:
+  public:
     Ref<Animator> animator;  ///< the child's animator
     Vec3 pos0{};             ///< where it started
     float dir[2] = {1, 0};   ///< direction, set before activation
@@ -27,7 +27,7 @@ public:
         dir[1] = d_y;
     }
 
-protected:
+  protected:
     float Travelled() const override;
     const char* HitEffect() const override { return "EffBulletColEnemy2"; }
 };

@@ -41,8 +41,9 @@ void BulletController::OnDestroy() {
 
 void BulletController::OnCollisionEnter(const Collision& c) {
     if (c.object && !c.object->compareTag(tag::Ground)) {
-        heroshot::showPooledEffect(DataGameGlobal::IDBullet == 1 ? "EffBulletColEnemy" : "EffBulletColEnemy2",
-                                   c.object->transform().position());
+        heroshot::showPooledEffect(
+            DataGameGlobal::IDBullet == 1 ? "EffBulletColEnemy" : "EffBulletColEnemy2",
+            c.object->transform().position());
         heroshot::sendPlayerDamage(*c.object);
     }
     engine().destroy(object());

@@ -13,7 +13,7 @@ class RigidBody;
 
 class BulletController : public Behaviour {
     GUNLINE_COMPONENT(BulletController)
-public:
+  public:
     static inline BulletController* Instance = nullptr;  ///< the last bullet started
 
     int BulletDame = 0;
@@ -32,7 +32,7 @@ public:
     void OnDestroy() override;
     void OnCollisionEnter(const Collision& c) override;
 
-private:
+  private:
     bool removalScheduled_ = false;
 };
 

@@ -8,13 +8,13 @@ namespace gunline {
 
 class ChildBullet : public RadiateBullet {
     GUNLINE_COMPONENT(ChildBullet)
-public:
+  public:
     float pos0[2] = {0, 0};  ///< where it started
 
     void describe(FieldVisitor& f) override;
     void Update() override;
 
-protected:
+  protected:
     void Launch() override;
     void OnOutOfRange() override;
     void OnHit() override;

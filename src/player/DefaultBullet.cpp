@@ -6,8 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"
-#include "player/BulletController.h"
 #include "play/Hero.h"
+#include "player/BulletController.h"
 
 namespace gunline {
 

@@ -9,10 +9,10 @@ namespace gunline {
 
 class DefaultBullet : public Behaviour {
     GUNLINE_COMPONENT(DefaultBullet)
-public:
+  public:
     float BulletRange = 2;
-    float Speed = 0;        ///< units/s handed to the bullet
-    float TimeDesTroy = 1;  ///< s
+    float Speed = 0;                         ///< units/s handed to the bullet
+    float TimeDesTroy = 1;                   ///< s
     AssetField<AssetKind::Template> bullet;  ///< a template carrying BulletController
 
     void describe(FieldVisitor& f) override;

@@ -7,6 +7,8 @@ namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(EffectShotGun);
 
-void EffectShotGun::Update() { transform().setPosition(heroshot::firePointPosition()); }
+void EffectShotGun::Update() {
+    transform().setPosition(heroshot::firePointPosition());
+}
 
 }  // namespace gunline

@@ -7,7 +7,7 @@ namespace gunline {
 
 class EffectShotGun : public Behaviour {
     GUNLINE_COMPONENT(EffectShotGun)
-public:
+  public:
     void Update() override;
 };
 

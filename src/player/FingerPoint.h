@@ -8,7 +8,7 @@ namespace gunline {
 
 class FingerPoint : public Behaviour {
     GUNLINE_COMPONENT(FingerPoint)
-public:
+  public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 };

@@ -49,7 +49,8 @@ void FirerGunController::stopFirer() {
 }
 
 bool FirerGunController::Burns(const SceneObject& other) {
-    return other.compareTag(tag::Enemy) || other.compareTag(tag::Rock) || other.compareTag(tag::Ground);
+    return other.compareTag(tag::Enemy) || other.compareTag(tag::Rock) ||
+           other.compareTag(tag::Ground);
 }
 
 void FirerGunController::OnTriggerEnter(Collider& other) {

@@ -14,12 +14,12 @@ class ParticleSystem;
 
 class FirerGunController : public Behaviour {
     GUNLINE_COMPONENT(FirerGunController)
-public:
+  public:
     float tickInterval = 0.1f;  ///< s of overlap between damage messages
 
-    Ref<BoxCollider> boxCollider;     ///< the flame's trigger
-    Ref<ParticleSystem> pMainFlame;   ///< the first particle system among the children
-    float timeCount = 0;              ///< s, the damage-tick accumulator
+    Ref<BoxCollider> boxCollider;    ///< the flame's trigger
+    Ref<ParticleSystem> pMainFlame;  ///< the first particle system among the children
+    float timeCount = 0;             ///< s, the damage-tick accumulator
     bool burning = false;
 
     void describe(FieldVisitor& f) override;
@@ -30,7 +30,7 @@ public:
     void fire();
     void stopFirer();
 
-private:
+  private:
     static bool Burns(const SceneObject& other);
 };
 

@@ -22,8 +22,8 @@ void Grenade1::OnCollisionEnter(const Collision& c) {
     burst_ = true;
     // An enemy or a rock bursts at its own centre; the ground is a whole layer of the map, so
     // its burst is where the grenade touched it.
-    Vec3 at =
-        c.object->compareTag(tag::Ground) ? transform().position() : c.object->transform().position();
+    Vec3 at = c.object->compareTag(tag::Ground) ? transform().position()
+                                                : c.object->transform().position();
     if (RosyBullet* emitter = RosyBullet::Instance)
         emitter->CreateBulletForEnemy(emitter->NumBullet, at);
     // The grenade is spent, not what it hit: a level's ground must stay.

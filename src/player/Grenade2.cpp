@@ -25,7 +25,11 @@ void Grenade2::Start() {
     if (auto* circle = object().getComponent<CircleCollider>()) {
         circle->setEnabled(false);
         Ref<CircleCollider> c = circle;
-        invoke([c] { if (c) c->setEnabled(true); }, colliderDelay);
+        invoke(
+            [c] {
+                if (c) c->setEnabled(true);
+            },
+            colliderDelay);
     }
     if (DataGameGlobal::IsRedirectBullet) Speed = -Speed;
 }

@@ -9,14 +9,14 @@ namespace gunline {
 
 class Grenade2 : public Behaviour {
     GUNLINE_COMPONENT(Grenade2)
-public:
+  public:
     static inline Grenade2* Instance = nullptr;  ///< the last one started
 
     float Speed = 0;
     float Angle = 0;
     float BulletRange = 7;
     int BulletDame = 0;
-    float life = 2;             ///< s
+    float life = 2;               ///< s
     float colliderDelay = 0.05f;  ///< s
 
     void describe(FieldVisitor& f) override;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
-#include "play/ObjectPooler.h"
 #include "play/Hero.h"
+#include "play/ObjectPooler.h"
 
 namespace gunline::heroshot {
 

@@ -22,7 +22,9 @@ void HomingBullet::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, target);
 }
 
-void HomingBullet::Start() { engine().destroy(object(), TimeLife); }
+void HomingBullet::Start() {
+    engine().destroy(object(), TimeLife);
+}
 
 void HomingBullet::FixedUpdate() {
     auto* body = object().getComponent<RigidBody>();
@@ -38,7 +40,8 @@ void HomingBullet::FixedUpdate() {
         Vec2 to = target->position().xy() - transform().position().xy();
         float want = std::atan2(to.y, to.x) * kRadToDeg;
         float now = transform().rotationZ();
-        transform().setRotationZ(now + wrapAngle(want - now) * std::clamp(RotatingSpeed * dt, 0.0f, 1.0f));
+        transform().setRotationZ(now + wrapAngle(want - now) *
+                                           std::clamp(RotatingSpeed * dt, 0.0f, 1.0f));
         Acceleration = 5;
         body->setVelocity(to.normalized() * 2 * 5);
     }

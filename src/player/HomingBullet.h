@@ -9,7 +9,7 @@ namespace gunline {
 
 class HomingBullet : public Behaviour {
     GUNLINE_COMPONENT(HomingBullet)
-public:
+  public:
     float Acceleration = 1;   ///< units/s²
     float MaxSpeed = 10;      ///< units/s
     float RotatingSpeed = 5;  ///< blend of the heading towards the target, per second

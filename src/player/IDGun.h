@@ -5,7 +5,7 @@
 namespace gunline {
 
 class IDGun {
-public:
+  public:
     IDGun() = delete;
 
     static inline int MachineGun = 0;

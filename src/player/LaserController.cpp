@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/anim/ParticleSystem.h"
-#include "platform/assets/Templates.h"
 #include "platform/assets/Template.h"
+#include "platform/assets/Templates.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -41,7 +41,8 @@ void LaserController::Start() {
 }
 
 void LaserController::ApplyScale() {
-    if (trf_scaleController) trf_scaleController->transform().setLocalScale({OvarAll_Size, OvarAll_Size, OvarAll_Size});
+    if (trf_scaleController)
+        trf_scaleController->transform().setLocalScale({OvarAll_Size, OvarAll_Size, OvarAll_Size});
 }
 
 void LaserController::SetStartSize() {
@@ -96,7 +97,8 @@ void LaserController::Update() {
 
 void LaserController::OnTriggerEnter(Collider& other) {
     const SceneObject& o = other.object();
-    if (o.compareTag(tag::Enemy) || o.compareTag(tag::Box) || o.compareTag(tag::Rock) || o.compareTag(tag::Ground))
+    if (o.compareTag(tag::Enemy) || o.compareTag(tag::Box) || o.compareTag(tag::Rock) ||
+        o.compareTag(tag::Ground))
         heroshot::sendPlayerDamage(other.object());
 }
 

@@ -15,7 +15,7 @@ class ParticleSystem;
 
 class LaserController : public Behaviour {
     GUNLINE_COMPONENT(LaserController)
-public:
+  public:
     float timeDeActive = 0.5f;  ///< s the beam stays on after a shot
     float length = 20;          ///< beam length parameter (tenths of a unit at scale 1)
     float width = 0.1f;         ///< beam width, particle start size
@@ -27,8 +27,8 @@ public:
     AssetField<AssetKind::Template> hit_effect;  ///< spark at the hit point
     Ref<SceneObject> laser_add, laser_alpha;     ///< the two particle layers of the beam
     Ref<SceneObject> trf_scaleController;
-    LayerMask layerMask;                         ///< what the beam's ray can hit
-    Ref<BoxCollider> boxCollider;                ///< the damage trigger
+    LayerMask layerMask;           ///< what the beam's ray can hit
+    Ref<BoxCollider> boxCollider;  ///< the damage trigger
 
     float time = 0;         ///< s the beam has been on
     float lengthScale = 0;  ///< drawn length of both layers, signed by the facing
@@ -38,7 +38,7 @@ public:
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
 
-private:
+  private:
     void ApplyScale();
     void ApplyLength(float scale);
     void SetStartSize();

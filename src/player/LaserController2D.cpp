@@ -25,10 +25,12 @@ void LaserController2D::Update() {
     transform().setLocalScale({OvarAll_Size, OvarAll_Size, OvarAll_Size});
     lengthScale = length / width / 10;
     // In the plane the beam points along the object's right vector.
-    RaycastHit hit = Physics::raycast(transform().position().xy(), transform().right(), length / 10 * OvarAll_Size, layerMask);
+    RaycastHit hit = Physics::raycast(transform().position().xy(), transform().right(),
+                                      length / 10 * OvarAll_Size, layerMask);
     if (hit) {
         lengthScale = hit.distance / width / OvarAll_Size;
-        if (const Template* spark = Templates::get(hit_effect)) engine().destroy(spark->instantiate(Vec3{hit.point, 0}), sparkLife);
+        if (const Template* spark = Templates::get(hit_effect))
+            engine().destroy(spark->instantiate(Vec3{hit.point, 0}), sparkLife);
     }
     if (laser) {
         Vec3 s = laser->transform().localScale();

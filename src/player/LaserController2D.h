@@ -9,7 +9,7 @@ namespace gunline {
 
 class LaserController2D : public Behaviour {
     GUNLINE_COMPONENT(LaserController2D)
-public:
+  public:
     float length = 500;
     float width = 0.1f;
     float OvarAll_Size = 1;

@@ -32,7 +32,9 @@ void MyMachineBullet::OnEnable() {
     pos0x = transform().position().x;
 }
 
-float MyMachineBullet::Travelled() const { return std::fabs(transform().position().x - pos0x); }
+float MyMachineBullet::Travelled() const {
+    return std::fabs(transform().position().x - pos0x);
+}
 
 void MyMachineBullet::Update() {
     if (Travelled() > distance) object().setActive(false);

@@ -12,7 +12,7 @@ class RigidBody;
 
 class MyMachineBullet : public Behaviour {
     GUNLINE_COMPONENT(MyMachineBullet)
-public:
+  public:
     float distance = 5;  ///< units of travel before it vanishes
     float speed = 40;    ///< units/s
 
@@ -26,7 +26,7 @@ public:
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
 
-protected:
+  protected:
     /// How far it has gone from its start; the machine gun counts horizontal distance only.
     virtual float Travelled() const;
     virtual const char* HitEffect() const { return "EffBulletColEnemy"; }

@@ -9,9 +9,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "play/Hero.h"
 #include "play/TagsAndLayers.h"
 #include "player/HeroShot.h"
-#include "play/Hero.h"
 
 namespace gunline {
 

@@ -14,7 +14,7 @@ class RigidBody;
 
 class MyRocketFull : public Behaviour {
     GUNLINE_COMPONENT(MyRocketFull)
-public:
+  public:
     float radiusCheckEnemy = 4;  ///< units, homing search radius
     float TimeLife = 3;          ///< s until the rocket is taken back
     float launchFactor = 530;    ///< × frame time at launch = units/s
@@ -41,7 +41,7 @@ public:
     /// Locks the nearest "Enemy" within radiusCheckEnemy, if any.
     void findTarget();
 
-protected:
+  protected:
     Routine DeactivateAfter(float waitTime);
 };
 

@@ -411,7 +411,8 @@ void PlayerController::UnActiveButton() {
 void PlayerController::OnCollisionEnter(const Collision& c) {
     if (!c.object) return;
     SceneObject& other = *c.object;
-    if (other.compareTag(tag::Ground) || other.compareTag(tag::Box) || other.compareTag(tag::Rock)) {
+    if (other.compareTag(tag::Ground) || other.compareTag(tag::Box) ||
+        other.compareTag(tag::Rock)) {
         if (isJump && !isNextLevel && playerSkeleton)
             playerSkeleton->PlayAnim("landing", false, false, 0,
                                      AnimCallback(this, &PlayerController::landingCallback));

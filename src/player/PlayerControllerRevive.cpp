@@ -26,10 +26,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/GameController.h"
-#include "play/TagsAndLayers.h"
 #include "play/SkeletonAnimController.h"
 #include "play/SmoothPoint.h"
 #include "play/SoundController.h"
+#include "play/TagsAndLayers.h"
 #include "player/PlayerController.h"
 
 namespace gunline {
@@ -203,7 +203,8 @@ Routine PlayerController::TakeScreenshot() {
     }
     if (coinText) coinText->text = std::to_string(DataGameGlobal::CoinOfPlayer);
     if (GameController::Instance)
-        if (Text* t = GameController::Instance->scoreGameOver.get()) t->text = std::to_string(numScore);
+        if (Text* t = GameController::Instance->scoreGameOver.get())
+            t->text = std::to_string(numScore);
     showPopup(gameOverPopup.get(), true);
     gameClock().setTimeScale(0);
 }

@@ -8,13 +8,13 @@ namespace gunline {
 
 class PooledEffect : public Behaviour {
     GUNLINE_COMPONENT(PooledEffect)
-public:
+  public:
     float life = 0.4f;  ///< s shown
 
     void describe(FieldVisitor& f) override { GUNLINE_FIELD(f, life); }
     void OnEnable() override { startRoutine(HideLater()); }
 
-private:
+  private:
     Routine HideLater();
 };
 

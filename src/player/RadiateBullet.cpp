@@ -82,14 +82,17 @@ void RadiateBullet::explosionBullet() {
     if (isExplodeBullet) return;
     takeDamageEnemy();
     for (int i = 0; i < fragments; ++i) {
-        SceneObject* child = ObjectPooler::SharedInstance ? ObjectPooler::SharedInstance->GetPooledObject("ChildBullet") : nullptr;
+        SceneObject* child = ObjectPooler::SharedInstance
+                                 ? ObjectPooler::SharedInstance->GetPooledObject("ChildBullet")
+                                 : nullptr;
         if (!child) continue;
         child->transform().setPosition(transform().position());
         child->transform().setRotationZ(0);
         child->setActive(true);
         // The first fragment flies straight up, the others follow clockwise.
         float a = i * 45.0f * kDegToRad;
-        if (auto* body = child->getComponent<RigidBody>()) body->setVelocity(Vec2{std::sin(a), std::cos(a)} * fragmentSpeed);
+        if (auto* body = child->getComponent<RigidBody>())
+            body->setVelocity(Vec2{std::sin(a), std::cos(a)} * fragmentSpeed);
     }
     isExplodeBullet = true;
 }

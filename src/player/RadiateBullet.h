@@ -12,13 +12,13 @@ class RigidBody;
 
 class RadiateBullet : public Behaviour {
     GUNLINE_COMPONENT(RadiateBullet)
-public:
+  public:
     float distance = 5;         ///< units before it bursts
     float speedFactor = 830;    ///< × frame time at launch = units/s
     float maxLife = 6;          ///< s before it is taken back at the latest
     float damageRadius = 0.6f;  ///< units
     int fragments = 8;
-    float fragmentSpeed = 10;   ///< units/s
+    float fragmentSpeed = 10;  ///< units/s
 
     Ref<RigidBody> rigidBody;
     Ref<Transform> mTransform;
@@ -35,7 +35,7 @@ public:
     /// "playerDamage" to every collider within damageRadius.
     void takeDamageEnemy();
 
-protected:
+  protected:
     virtual void Launch();
     virtual void OnOutOfRange();
     virtual void OnHit();

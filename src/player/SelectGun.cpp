@@ -39,7 +39,8 @@ void SelectGun::Start() {
     body = object().getComponent<RigidBody>();
     boxCollider = object().getComponent<BoxCollider>();
     Vec3 here = transform().position();
-    auto hits = Physics::raycastAll(here.xy() + Vec2{0, kProbeAbove}, {0, -1}, kProbeLength, layerMaskGround);
+    auto hits = Physics::raycastAll(here.xy() + Vec2{0, kProbeAbove}, {0, -1}, kProbeLength,
+                                    layerMaskGround);
     if (hits.empty()) return;
     const RaycastHit* nearest = &hits.front();
     for (const RaycastHit& h : hits)
@@ -69,8 +70,10 @@ void SelectGun::OnCollisionEnter(const Collision& c) {
     GameController* game = GameController::Instance;
     if (hero) hero->stopAllGun();
     GameController::IDUpdateGun = IDGun;
-    if (game) game->AddImageUpdateGun(GameController::IDUpdateGun);
-    else DataGameGlobal::IDBullet = IDGun;
+    if (game)
+        game->AddImageUpdateGun(GameController::IDUpdateGun);
+    else
+        DataGameGlobal::IDBullet = IDGun;
     if (hero) {
         hero->SetUpFiring();
         hero->SetGunSkin(DataGameGlobal::IDGun);
@@ -88,7 +91,8 @@ void SelectGun::OnCollisionEnter(const Collision& c) {
             button->removeAllOnClick();
             button->addOnClick([] {
                 SoundController::PlayButtonTap();
-                if (GameController::Instance) GameController::Instance->AddImageUpdateGun(GameController::IDUpdateGun);
+                if (GameController::Instance)
+                    GameController::Instance->AddImageUpdateGun(GameController::IDUpdateGun);
             });
         }
     }

@@ -14,14 +14,14 @@ class RigidBody;
 
 class SelectGun : public Behaviour {
     GUNLINE_COMPONENT(SelectGun)
-public:
-    int IDGun = 1;  ///< weapon number (1…7) the pickup gives
+  public:
+    int IDGun = 1;       ///< weapon number (1…7) the pickup gives
     float riseTime = 1;  ///< s to rise out of the ground
 
     Ref<RigidBody> body;
     Ref<BoxCollider> boxCollider;
     LayerMask layerMaskGround;
-    Vec3 hitPoint{};       ///< resting point found at start
+    Vec3 hitPoint{};  ///< resting point found at start
     bool isUnderToUp = false;
 
     void describe(FieldVisitor& f) override;

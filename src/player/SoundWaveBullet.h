@@ -11,10 +11,10 @@ class RigidBody;
 
 class SoundWaveBullet : public Behaviour {
     GUNLINE_COMPONENT(SoundWaveBullet)
-public:
-    float distance = 5;     ///< units of horizontal travel before it vanishes
+  public:
+    float distance = 5;        ///< units of horizontal travel before it vanishes
     float speedFactor = 1000;  ///< × frame time at launch = units/s
-    float growth = 1;       ///< y scale per second
+    float growth = 1;          ///< y scale per second
 
     Ref<Transform> mTransform;
     Ref<RigidBody> rigidBody;

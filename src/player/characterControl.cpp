@@ -25,7 +25,8 @@ void characterControl::FixedUpdate() {
     e.y = h < 0 ? 180.0f : 0.0f;
     transform().setLocalEulerAngles(e);
     if (in.controlUp(Control::Jump))
-        if (auto* body = object().getComponent<RigidBody>()) body->addForce({0, hop}, ForceMode::Impulse);
+        if (auto* body = object().getComponent<RigidBody>())
+            body->addForce({0, hop}, ForceMode::Impulse);
 }
 
 }  // namespace gunline

@@ -8,9 +8,9 @@ namespace gunline {
 
 class characterControl : public Behaviour {
     GUNLINE_COMPONENT(characterControl)
-public:
-    float speed = 5;    ///< units/s at full tilt
-    float hop = 5;      ///< impulse upward on a released jump
+  public:
+    float speed = 5;  ///< units/s at full tilt
+    float hop = 5;    ///< impulse upward on a released jump
 
     void describe(FieldVisitor& f) override;
     void FixedUpdate() override;

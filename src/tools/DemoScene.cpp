@@ -24,7 +24,7 @@ namespace gunline {
 /// Counts the demo button's clicks on its label and drives the block with the joystick.
 class DemoController : public Behaviour {
     GUNLINE_COMPONENT(DemoController)
-public:
+  public:
     float speed = 4;  ///< units/s at full stick
     int clicks = 0;
     Ref<Text> label;
@@ -46,8 +46,11 @@ public:
         if (label) label->text = "Clicked " + std::to_string(clicks);
     }
     void Update() override {
-        if (stick && block) block->transform().translate({stick->horizontal() * speed * gameClock().deltaTime(), 0, 0});
-        if (gauge) gauge->fillAmount = 0.5f + 0.5f * std::sin(static_cast<float>(gameClock().time()));
+        if (stick && block)
+            block->transform().translate(
+                {stick->horizontal() * speed * gameClock().deltaTime(), 0, 0});
+        if (gauge)
+            gauge->fillAmount = 0.5f + 0.5f * std::sin(static_cast<float>(gameClock().time()));
     }
 };
 GUNLINE_REGISTER_COMPONENT(DemoController);

@@ -28,7 +28,7 @@ TEST(DataGameGlobal, WeaponTableByIndex) {
         float coolDown;
         int dame, price;
     };
-    const Row rows[] = {{0.15f, 10, 200}, {0.05f, 5, 200}, {0.9f, 40, 200}, {0.6f, 15, 200},
+    const Row rows[] = {{0.15f, 10, 200}, {0.05f, 5, 200},  {0.9f, 40, 200}, {0.6f, 15, 200},
                         {0.75f, 20, 200}, {0.04f, 16, 200}, {2.0f, 200, 200}};
     for (int i = 0; i < DataGameGlobal::WeaponCount; ++i) {
         EXPECT_FLOAT_EQ(DataGameGlobal::WeaponCoolDown(i), rows[i].coolDown) << i;
@@ -36,9 +36,11 @@ TEST(DataGameGlobal, WeaponTableByIndex) {
         EXPECT_EQ(DataGameGlobal::WeaponPrice(i), rows[i].price) << i;
     }
     // The Energy weapon (number 7) fires every 2 s for 200 whoever carries it.
-    EXPECT_EQ(DataGameGlobal::WeaponDame(DataGameGlobal::WeaponCount - 1), DataGameGlobal::EnergyDame);
+    EXPECT_EQ(DataGameGlobal::WeaponDame(DataGameGlobal::WeaponCount - 1),
+              DataGameGlobal::EnergyDame);
     EXPECT_EQ(DataGameGlobal::HeroPrice(0), 0);
-    for (int h = 1; h < DataGameGlobal::HeroCount; ++h) EXPECT_EQ(DataGameGlobal::HeroPrice(h), 2000) << h;
+    for (int h = 1; h < DataGameGlobal::HeroCount; ++h)
+        EXPECT_EQ(DataGameGlobal::HeroPrice(h), 2000) << h;
     EXPECT_EQ(CharacterInfo::Levels(), (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
     EXPECT_TRUE(TextManager::WeaponDescription(6).empty());
     EXPECT_TRUE(TextManager::WeaponDescription(0).ends_with("when use by[Character1]"));

@@ -16,7 +16,7 @@ using namespace gunline;
 namespace {
 
 class FirstStart : public gunline::testing::StoreFixture {
-protected:
+  protected:
     /// The keys of each save made by `fn`, from the trace.
     template <class F>
     std::vector<nlohmann::json> savesDuring(F&& fn) {
@@ -27,7 +27,8 @@ protected:
         Trace::close();
         std::vector<nlohmann::json> keys;
         std::ifstream in(path);
-        for (std::string line; std::getline(in, line);) keys.push_back(nlohmann::json::parse(line)["keys"]);
+        for (std::string line; std::getline(in, line);)
+            keys.push_back(nlohmann::json::parse(line)["keys"]);
         std::filesystem::remove_all(dir);
         return keys;
     }

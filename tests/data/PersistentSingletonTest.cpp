@@ -11,7 +11,7 @@ namespace {
 
 class Keeper : public PersistentSingleton<Keeper> {
     GUNLINE_COMPONENT(Keeper)
-public:
+  public:
     int awakeAsInstance = 0;
     void Awake() override {
         PersistentSingleton::Awake();

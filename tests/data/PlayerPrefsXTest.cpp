@@ -15,10 +15,10 @@ TEST_F(PlayerPrefsXTest, ArraysAreStoredAsTheBase64OfTheirBlocks) {
     // Blocks worked out by hand from the byte layout.
     PlayerPrefsX::SetBoolArray("b3", {true, false, true});  // 02 | 03 00 00 00 | 05
     PlayerPrefsX::SetBoolArray("b9", {true, false, false, false, false, false, false, true, true});
-    PlayerPrefsX::SetFloatArray("f0", {});                  // 00
-    PlayerPrefsX::SetFloatArray("f1", {1.0f});              // 00 | 00 00 80 3F
-    PlayerPrefsX::SetIntArray("i0", {});                    // 01
-    PlayerPrefsX::SetIntArray("i2", {1, -1});               // 01 | 01 00 00 00 | FF FF FF FF
+    PlayerPrefsX::SetFloatArray("f0", {});      // 00
+    PlayerPrefsX::SetFloatArray("f1", {1.0f});  // 00 | 00 00 80 3F
+    PlayerPrefsX::SetIntArray("i0", {});        // 01
+    PlayerPrefsX::SetIntArray("i2", {1, -1});   // 01 | 01 00 00 00 | FF FF FF FF
     struct Case {
         const char* key;
         const char* text;
@@ -32,8 +32,10 @@ TEST_F(PlayerPrefsXTest, ArraysAreStoredAsTheBase64OfTheirBlocks) {
 }
 
 TEST_F(PlayerPrefsXTest, ArraysReadBackAsWritten) {
-    const std::vector<int> ints = {0, 1, -7, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-    const std::vector<float> floats = {0.1f, -0.0f, 3.5f, 1e-38f, std::numeric_limits<float>::infinity()};
+    const std::vector<int> ints = {0, 1, -7, std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max()};
+    const std::vector<float> floats = {0.1f, -0.0f, 3.5f, 1e-38f,
+                                       std::numeric_limits<float>::infinity()};
     EXPECT_TRUE(PlayerPrefsX::SetIntArray("ints", ints));
     EXPECT_TRUE(PlayerPrefsX::SetFloatArray("floats", floats));
     EXPECT_EQ(PlayerPrefsX::GetIntArray("ints"), ints);
@@ -55,9 +57,9 @@ TEST_F(PlayerPrefsXTest, ArraysReadBackAsWritten) {
 TEST_F(PlayerPrefsXTest, DamagedBlocksReadEmptyWithOneLogLine) {
     PlayerPrefsX::SetIntArray("ints", {1, 2});
     PlayerPrefsX::SetBoolArray("bools", {true});
-    prefs->setString("long", "AQEAAAAA");    // int block with one byte too many: 01 01 00 00 00 00
-    prefs->setString("short", "AgEAAA==");   // bool block of 4 bytes: no room for the count
-    prefs->setString("count", "AgkAAAAB");   // bool block counting 9 with one byte of bits
+    prefs->setString("long", "AQEAAAAA");   // int block with one byte too many: 01 01 00 00 00 00
+    prefs->setString("short", "AgEAAA==");  // bool block of 4 bytes: no room for the count
+    prefs->setString("count", "AgkAAAAB");  // bool block counting 9 with one byte of bits
     prefs->setString("text", "not base64!");
     prefs->setInt("number", 5);
 
@@ -66,11 +68,16 @@ TEST_F(PlayerPrefsXTest, DamagedBlocksReadEmptyWithOneLogLine) {
         std::function<size_t()> read;
     };
     for (const Case& c : std::vector<Case>{
-             {"an int block read as floats", [] { return PlayerPrefsX::GetFloatArray("ints").size(); }},
-             {"a bool block read as ints", [] { return PlayerPrefsX::GetIntArray("bools").size(); }},
-             {"an int block read as bools", [] { return PlayerPrefsX::GetBoolArray("ints").size(); }},
-             {"a length that is not whole elements", [] { return PlayerPrefsX::GetIntArray("long").size(); }},
-             {"a bool block below 5 bytes", [] { return PlayerPrefsX::GetBoolArray("short").size(); }},
+             {"an int block read as floats",
+              [] { return PlayerPrefsX::GetFloatArray("ints").size(); }},
+             {"a bool block read as ints",
+              [] { return PlayerPrefsX::GetIntArray("bools").size(); }},
+             {"an int block read as bools",
+              [] { return PlayerPrefsX::GetBoolArray("ints").size(); }},
+             {"a length that is not whole elements",
+              [] { return PlayerPrefsX::GetIntArray("long").size(); }},
+             {"a bool block below 5 bytes",
+              [] { return PlayerPrefsX::GetBoolArray("short").size(); }},
              {"more bools than bits", [] { return PlayerPrefsX::GetBoolArray("count").size(); }},
              {"text that is not Base64", [] { return PlayerPrefsX::GetIntArray("text").size(); }},
              {"an int entry", [] { return PlayerPrefsX::GetIntArray("number").size(); }}}) {
@@ -78,7 +85,8 @@ TEST_F(PlayerPrefsXTest, DamagedBlocksReadEmptyWithOneLogLine) {
         EXPECT_EQ(errorsLoggedBy([&] { size = c.read(); }), 1) << c.what;
         EXPECT_EQ(size, 0u) << c.what;
     }
-    EXPECT_EQ(errorsLoggedBy([] { PlayerPrefsX::GetBoolArray("absent"); }), 0) << "an absent key is quiet";
+    EXPECT_EQ(errorsLoggedBy([] { PlayerPrefsX::GetBoolArray("absent"); }), 0)
+        << "an absent key is quiet";
 }
 
 TEST_F(PlayerPrefsXTest, BooleansAreIntsThatReadTrueOnlyWhenOne) {

@@ -13,7 +13,7 @@
 namespace gunline::testing {
 
 class StoreFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         prefs = std::make_unique<Prefs>();
         prefs->makeCurrent();
@@ -31,7 +31,9 @@ protected:
         fn();
         std::string text = ::testing::internal::GetCapturedStderr();
         int lines = 0;
-        for (size_t at = text.find("error:"); at != std::string::npos; at = text.find("error:", at + 1)) ++lines;
+        for (size_t at = text.find("error:"); at != std::string::npos;
+             at = text.find("error:", at + 1))
+            ++lines;
         return lines;
     }
 

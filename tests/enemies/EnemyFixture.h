@@ -10,7 +10,6 @@
 
 #include "data/DataGameGlobal.h"
 #include "enemies/EnemyRules.h"
-#include "play/Hero.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonSystem.h"
 #include "platform/anim/TweenSystem.h"
@@ -24,6 +23,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "play/Hero.h"
 
 #include "menus/MissionManager.h"
 

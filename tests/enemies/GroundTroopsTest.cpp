@@ -56,7 +56,8 @@ TEST_F(HoppingTroop, KilledByFireItReleasesTwoWalkersButNotByAScreenClear) {
         EXPECT_EQ(liveCount("explosion1"), 1) << "the first puff at once";
         seconds(0.2);
         EXPECT_EQ(liveCount("explosion1"), 4);
-        EXPECT_EQ(MissionManager::NumAllEnemy, 1 - 1 + k.released) << "the released walkers join the count";
+        EXPECT_EQ(MissionManager::NumAllEnemy, 1 - 1 + k.released)
+            << "the released walkers join the count";
         seconds(1);
         EXPECT_TRUE(gone(ref));
         engine.visitAll([&](SceneObject& o) { engine.destroy(o); });

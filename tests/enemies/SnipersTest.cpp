@@ -83,10 +83,9 @@ class SniperTest : public EnemyTest {
     /// Times (game s) at which `skeleton` started the animation `name`.
     std::vector<double>& starts(SceneObject& o, const std::string& name) {
         auto& list = starts_[name];
-        o.getComponent<SkeletonAnimation>()->state().onStart.add(
-            [&list, name](TrackEntry& e) {
-                if (e.name() == name) list.push_back(gameClock().time());
-            });
+        o.getComponent<SkeletonAnimation>()->state().onStart.add([&list, name](TrackEntry& e) {
+            if (e.name() == name) list.push_back(gameClock().time());
+        });
         return list;
     }
     float scaleX(SceneObject& o) { return o.transform().localScale().x; }

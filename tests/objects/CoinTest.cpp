@@ -14,7 +14,7 @@ using namespace gunline::testing;
 namespace {
 
 class Coins : public ObjectsTest {
-protected:
+  protected:
     Coins() {
         LevelLinks::coinMissed = [this] { ++missed; };
         LevelLinks::showBalance = [this](int b) { shown = b; };
@@ -70,7 +70,9 @@ TEST_F(Coins, ABurstGivesEachCopyItsOwnDrawnPushOnce) {
         Vec2 expected = forces[i] * (Clock::kFixedStep / body.mass());
         EXPECT_NEAR(body.velocity().x, expected.x, 0.05f) << i;
         // Gravity takes its share of the same step.
-        EXPECT_NEAR(body.velocity().y, expected.y + PhysicsWorld::kGravity * Clock::kFixedStep, 0.05f) << i;
+        EXPECT_NEAR(body.velocity().y, expected.y + PhysicsWorld::kGravity * Clock::kFixedStep,
+                    0.05f)
+            << i;
     }
     Vec2 before = made[0]->getComponent<RigidBody>()->velocity();
     step();

@@ -30,7 +30,7 @@
 namespace gunline::testing {
 
 class ObjectsTest : public ::testing::Test, public Hero {
-protected:
+  protected:
     ObjectsTest() {
         savedRoot_ = assetsRoot();
         setAssetsRoot(GUNLINE_SOURCE_ASSETS);
@@ -112,7 +112,7 @@ protected:
     Ref<SceneObject> heroBody;  ///< none: the stand-in has no position
     std::function<void()> onAddCoin, onShake;
 
-private:
+  private:
     std::string savedRoot_;
 };
 

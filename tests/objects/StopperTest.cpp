@@ -13,7 +13,7 @@ using namespace gunline::testing;
 namespace {
 
 class Stoppers : public ObjectsTest {
-protected:
+  protected:
     /// A wall of `Kind` at x = 3 on the layer "Enemy", which the hero's bullets meet.
     template <class Kind>
     SceneObject& wall() {

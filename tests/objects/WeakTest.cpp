@@ -52,7 +52,7 @@ TEST_F(Weak, TheHeroJumpsUpThroughTheSurfaceAndLandsOnIt) {
 namespace {
 
 class Crumbling : public ObjectsTest {
-protected:
+  protected:
     bool solid(SceneObject& p) { return p.getComponent<BoxCollider>()->enabled(); }
     float alpha(SceneObject& p) { return p.getComponent<SpriteRenderer>()->color.a; }
 };

@@ -10,7 +10,7 @@ using namespace gunline::testing;
 namespace {
 
 class DeathLines : public RailTest {
-protected:
+  protected:
     DeathLine& makeLine() {
         SceneObject& o = engine.createObject("DeathLine");
         o.setTag("DeadLine");
@@ -40,7 +40,8 @@ TEST_F(DeathLines, DestroysBulletsAndPutsTheHeroBack) {
     SceneObject& hero = faller("Hero", "Player");
     auto* box = hero.getComponent<BoxCollider>();
     frames(1);
-    for (int i = 0; i < 120 && hero.transform().position().y < 5; ++i) frames(1);  // until it is put back
+    for (int i = 0; i < 120 && hero.transform().position().y < 5; ++i)
+        frames(1);  // until it is put back
 
     EXPECT_NEAR(hero.transform().position().x, 3, 1e-3);
     EXPECT_FALSE(box->enabled());

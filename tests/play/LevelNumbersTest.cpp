@@ -14,8 +14,8 @@ namespace {
 TEST(LevelNumbers, StageAndLevelInStage) {
     struct Case {
         int level, stage, inStage;
-    } cases[] = {{1, 1, 1}, {14, 1, 14}, {15, 1, 15}, {16, 2, 1}, {29, 2, 14},
-                 {30, 2, 15}, {31, 3, 1}, {45, 3, 15}};
+    } cases[] = {{1, 1, 1},   {14, 1, 14}, {15, 1, 15}, {16, 2, 1},
+                 {29, 2, 14}, {30, 2, 15}, {31, 3, 1},  {45, 3, 15}};
     for (auto c : cases) {
         StageOfLevel s = StageOf(c.level);
         EXPECT_EQ(s.stage, c.stage) << "level " << c.level;
@@ -26,9 +26,11 @@ TEST(LevelNumbers, StageAndLevelInStage) {
 TEST(LevelNumbers, ANewBackgroundEveryFiveLevelsWrappingAfterTheLast) {
     struct Case {
         int level, count, index;
-    } cases[] = {{1, 9, 0}, {5, 9, 0}, {6, 9, 1}, {45, 9, 8}, {46, 9, 0},
-                 {41, 3, 2} /* clamped to the backgrounds there are */, {7, 1, 0}};
-    for (auto c : cases) EXPECT_EQ(BackgroundIndex(c.level, c.count), c.index) << "level " << c.level;
+    } cases[] = {{1, 9, 0},  {5, 9, 0},  {6, 9, 1},
+                 {45, 9, 8}, {46, 9, 0}, {41, 3, 2} /* clamped to the backgrounds there are */,
+                 {7, 1, 0}};
+    for (auto c : cases)
+        EXPECT_EQ(BackgroundIndex(c.level, c.count), c.index) << "level " << c.level;
 }
 
 class LevelChoice : public gunline::testing::StoreFixture {};

@@ -21,7 +21,7 @@ ObjectPoolItem item(const char* templ, int amount, bool expand) {
 }
 
 class Pool : public gunline::testing::PlayFixture {
-protected:
+  protected:
     ObjectPooler& makePool(std::vector<ObjectPoolItem> items) {
         auto& p = engine.createObject("ObjectPooler").addComponent<ObjectPooler>();
         p.itemsToPool = std::move(items);
@@ -66,7 +66,8 @@ TEST_F(Pool, AnExpandableKindGrowsOnlyWhenEveryInstanceIsInUse) {
     EXPECT_FALSE(grown->activeSelf());
     ASSERT_EQ(pool.pooledObjects.size(), 2u);
     EXPECT_EQ(pool.pooledObjects.back().get(), grown);
-    EXPECT_EQ(pool.GetPooledObject("Rocket"), grown) << "a free grown one is reused, not grown again";
+    EXPECT_EQ(pool.GetPooledObject("Rocket"), grown)
+        << "a free grown one is reused, not grown again";
     EXPECT_EQ(pool.pooledObjects.size(), 2u);
 }
 

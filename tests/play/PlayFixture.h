@@ -17,7 +17,7 @@
 namespace gunline::testing {
 
 class PlayFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         savedRoot_ = assetsRoot();
         setAssetsRoot(std::string(GUNLINE_TEST_FIXTURES) + "/play");
@@ -46,7 +46,7 @@ protected:
     Engine engine;
     std::unique_ptr<Prefs> prefs;
 
-private:
+  private:
     std::string savedRoot_;
 };
 

@@ -14,9 +14,9 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "play/Hero.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
+#include "play/Hero.h"
 #include "play/PlayFixture.h"
 #include "player/PlayerController.h"
 

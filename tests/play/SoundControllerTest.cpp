@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "data/DataGameGlobal.h"
-#include "play/GameSfxController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/SceneObject.h"
+#include "play/GameSfxController.h"
 #include "play/PlayFixture.h"
 
 using namespace gunline;
@@ -16,7 +16,7 @@ using namespace gunline;
 namespace {
 
 class Sound : public gunline::testing::PlayFixture {
-protected:
+  protected:
     void SetUp() override {
         PlayFixture::SetUp();
         useGameAssets();
@@ -55,7 +55,8 @@ TEST_F(Sound, TheFirstControllerIsKeptAcrossLoadsAndLaterOnesGo) {
     EXPECT_EQ(GameSfxController::Instance->object().scene()->name(), "Play")
         << "the clip table of the scene loaded last";
     int controllers = 0;
-    engine.visitAll([&](SceneObject& o) { controllers += o.getComponent<SoundController>() != nullptr; });
+    engine.visitAll(
+        [&](SceneObject& o) { controllers += o.getComponent<SoundController>() != nullptr; });
     EXPECT_EQ(controllers, 1);
 }
 
@@ -68,7 +69,8 @@ TEST_F(Sound, MusicFollowsTheSceneAndEffectsPlayOnceOnTheEffectsSource) {
     SoundController::Instance->CheckBackGroundMusic();
     SoundController::PlayButtonTap();
     SoundController::PlayEfx(GameSfxController::Instance->GunShot(7));
-    SoundController::PlayEfx(GameSfxController::Instance->GunShot(8));  // outside the table: skipped
+    SoundController::PlayEfx(
+        GameSfxController::Instance->GunShot(8));  // outside the table: skipped
     EXPECT_EQ(audio.played(),
               (std::vector<std::string>{"Main_Menu", "Game_Play", "fx_button_tap", "fx_gun07"}));
     EXPECT_TRUE(SoundController::Instance->musicSource->isPlaying());

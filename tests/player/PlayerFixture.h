@@ -59,8 +59,7 @@ class DamageProbe : public Behaviour {
     std::vector<int> amounts;
     int hits() const { return static_cast<int>(amounts.size()); }
     void OnMessage(const Message& m) override {
-        if (m.is("playerDamage"))
-            amounts.push_back(Hero::Find() ? Hero::Damage() : -1);
+        if (m.is("playerDamage")) amounts.push_back(Hero::Find() ? Hero::Damage() : -1);
     }
 };
 
@@ -126,7 +125,8 @@ class HeroTest : public ::testing::Test {
     SceneObject& makeGround(Vec2 at, Vec2 size, const char* tag = "Ground") {
         SceneObject& o = engine.createObject(tag);
         o.setTag(tag);
-        int layer = Layers::get().index(tag);  // a tag that names no layer ("Untagged") is on "Default"
+        int layer =
+            Layers::get().index(tag);  // a tag that names no layer ("Untagged") is on "Default"
         o.setLayer(layer >= 0 ? layer : layerIndex("Default"));
         o.transform().setPosition({at.x, at.y, 0});
         o.addComponent<BoxCollider>().setSize(size);

@@ -17,8 +17,8 @@ TEST(ReviveProgress, AWinMovesOnWithoutEverLoweringTheProgress) {
         PlayerController::LevelAdvance expected;
     };
     const Case cases[] = {
-        {3, true, 10, {4, false, true}},    // replaying level 3 with 10 unlocked
-        {10, true, 10, {11, true, true}},   // the chosen level is the progress level
+        {3, true, 10, {4, false, true}},   // replaying level 3 with 10 unlocked
+        {10, true, 10, {11, true, true}},  // the chosen level is the progress level
         {7, false, 7, {8, true, true}},
         {45, false, 45, {45, false, false}},  // the last level disables continue
         {45, true, 45, {45, false, false}},
@@ -46,7 +46,8 @@ TEST(ReviveRate, ThePromptReturnsAfterTheLevelsOfEachAnswer) {
     };
     for (const Answer& a : answers) {
         auto shows = [&](int level) {
-            return PlayerController::ShouldShowRate(level, a.rated, a.noThanks, a.dislike, noThanks, dislikes);
+            return PlayerController::ShouldShowRate(level, a.rated, a.noThanks, a.dislike, noThanks,
+                                                    dislikes);
         };
         EXPECT_EQ(shows(5), a.after5) << a.name;
         EXPECT_EQ(shows(15), a.after15) << a.name;

@@ -353,7 +353,7 @@ TEST_P(LevelWin, ThePopupComesAfterThreeAndAHalfSecondsAndMovesTheProgressOn) {
     hero->nameZoneMap = text("Zone");
 
     hero->DoneLevel();
-    die();  // the win's start; a lethal hit now is ignored
+    die();              // the win's start; a lethal hit now is ignored
     hero->DoneLevel();  // the exit touched again: the level is won once
     EXPECT_TRUE(DataGameGlobal::IsComplete);
     EXPECT_TRUE(hero->isNextLevel);

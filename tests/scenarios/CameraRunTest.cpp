@@ -57,9 +57,12 @@ TEST(CameraRun, AHoppingTroopLeftBehindOffTheScreenIsGoneWithoutAKill) {
     // left (camera x − 10) between frames 520 and 560.
     std::string map = std::string(GUNLINE_TEST_FIXTURES) + "/scenarios/troop_behind.tmx";
     std::string input = tempDir("troop-behind") + "/input.jsonl";
-    std::ofstream(input) << R"({"t":7.0,"press":"right"})" "\n"
-                         << R"({"t":7.2,"press":"jump"})" "\n"
-                         << R"({"t":7.4,"release":"jump"})" "\n";
+    std::ofstream(input) << R"({"t":7.0,"press":"right"})"
+                            "\n"
+                         << R"({"t":7.2,"press":"jump"})"
+                            "\n"
+                         << R"({"t":7.4,"release":"jump"})"
+                            "\n";
     auto troop = [](const GameRun& run) { return objectNamed(run.state, "Ground03(Clone)"); };
     auto play = [&](int frames) {
         return runGame({"--level", "5", "--level-file", map, "--difficulty", "0", "--input", input,
@@ -69,7 +72,8 @@ TEST(CameraRun, AHoppingTroopLeftBehindOffTheScreenIsGoneWithoutAKill) {
     GameRun before = play(520);
     ASSERT_EQ(before.exitCode, 0) << before.stderrText;
     ASSERT_NE(troop(before), nullptr);
-    EXPECT_LT(double((*troop(before))["position"][0]), double(before.state["camera"]["position"][0]))
+    EXPECT_LT(double((*troop(before))["position"][0]),
+              double(before.state["camera"]["position"][0]))
         << "behind the hero, on the screen's left half";
     GameRun after = play(560);
     ASSERT_EQ(after.exitCode, 0) << after.stderrText;

@@ -31,7 +31,8 @@ TEST(HardeningRun, ALevelFileThatCannotBeReadIsOneErrorWithTheFile) {
         std::string file;
         std::string expected;
     } cases[] = {
-        {kFixtures + "huge_layer.tmx", "huge_layer.tmx:4: <layer>: the layer has 40000000000 tiles, more than the"},
+        {kFixtures + "huge_layer.tmx",
+         "huge_layer.tmx:4: <layer>: the layer has 40000000000 tiles, more than the"},
         {kFixtures + "gid_without_tileset.tmx",
          "gid_without_tileset.tmx:5: <object>: the template " + kFixtures +
              "crate_without_tileset.tx places tile 3 but names no tileset for it"},
@@ -49,10 +50,11 @@ TEST(HardeningRun, TextInTheStoreThatIsNotUtf8DoesNotStopTheStateDump) {
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((saveDir + "/prefs.sqlite").c_str(), &db), SQLITE_OK);
-        sqlite3_exec(db,
-                     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                     "INSERT INTO prefs VALUES ('Name', CAST(x'41ff42' AS TEXT)), ('DataCoin', 40);",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            db,
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+            "INSERT INTO prefs VALUES ('Name', CAST(x'41ff42' AS TEXT)), ('DataCoin', 40);",
+            nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
     auto run = scenario::runGame({"--save-dir", saveDir, "--frames", "5"}, true);
@@ -67,8 +69,9 @@ TEST(HardeningRun, TextInTheStoreThatIsNotUtf8DoesNotStopTheStateDump) {
 TEST(HardeningRun, AKilledRunsTraceEndsWithItsLastWholeFrame) {
     const std::string dir = scenario::tempDir("killed-trace");
     const std::string trace = dir + "/trace.jsonl";
-    std::vector<std::string> args = {GUNLINE_BINARY, "--headless", "--level", "1", "--bot", "--frames", "100000000",
-                                     "--save-dir", dir, "--trace", trace};
+    std::vector<std::string> args = {GUNLINE_BINARY, "--headless", "--level",    "1", "--bot",
+                                     "--frames",     "100000000",  "--save-dir", dir, "--trace",
+                                     trace};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

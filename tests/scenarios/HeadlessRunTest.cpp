@@ -30,10 +30,10 @@ TEST(HeadlessRun, BadCommandLinesAreRefusedWithAReason) {
         std::string says;
     };
     for (const Case& c : std::vector<Case>{{{"--frames"}, "needs a value"},
-                                          {{"--frames", "ten"}, "bad value for --frames"},
-                                          {{"--level", "46"}, "1 to 45"},
-                                          {{"--warp"}, "unknown option --warp"},
-                                          {{"--scene", "Nowhere", "--frames", "1"}, "Nowhere"}}) {
+                                           {{"--frames", "ten"}, "bad value for --frames"},
+                                           {{"--level", "46"}, "1 to 45"},
+                                           {{"--warp"}, "unknown option --warp"},
+                                           {{"--scene", "Nowhere", "--frames", "1"}, "Nowhere"}}) {
         GameRun run = runGame(c.args);
         EXPECT_NE(run.exitCode, 0) << c.says;
         EXPECT_NE(run.stderrText.find(c.says), std::string::npos) << run.stderrText;

@@ -20,7 +20,7 @@ using nlohmann::json;
 namespace {
 
 [[maybe_unused]] constexpr double kControl = 6.3;  // the hero wakes and takes control
-constexpr double kVulnerable = 8.3;  // its first 2 s on "NoDie" are over
+constexpr double kVulnerable = 8.3;                // its first 2 s on "NoDie" are over
 
 std::string mapFile(const std::string& name) {
     return std::string(GUNLINE_TEST_FIXTURES) + "/scenarios/" + name;

@@ -28,7 +28,8 @@ namespace {
 /// The game's assets with the yard scene added.
 std::string yardAssets() {
     std::string assets = tempDir("objects-assets");
-    fs::copy(GUNLINE_SOURCE_ASSETS, assets, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(GUNLINE_SOURCE_ASSETS, assets,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::copy(std::string(GUNLINE_TEST_FIXTURES) + "/objects/scenes", assets + "/scenes",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return assets;
@@ -40,7 +41,8 @@ std::optional<int> peekStoredInt(const std::string& file, const std::string& key
     std::optional<int> out;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(st) == SQLITE_ROW) out = sqlite3_column_int(st, 0);
         }
@@ -60,8 +62,9 @@ TEST(ObjectsRun, CoinsPickedUpAreStoredBeforeTheGameIsKilled) {
     std::string assets = yardAssets();
     std::string saveDir = tempDir("objects-save");
     std::string store = Prefs::defaultPath(saveDir);
-    std::vector<std::string> args = {GUNLINE_BINARY, "--headless", "--assets", assets, "--save-dir", saveDir,
-                                     "--scene", "Objects Yard", "--seconds", "100000"};
+    std::vector<std::string> args = {GUNLINE_BINARY, "--headless", "--assets", assets,
+                                     "--save-dir",   saveDir,      "--scene",  "Objects Yard",
+                                     "--seconds",    "100000"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -85,7 +88,8 @@ TEST(ObjectsRun, CoinsPickedUpAreStoredBeforeTheGameIsKilled) {
 }
 
 TEST(ObjectsRun, CoinsFallOnTheHeroAndPayOnce) {
-    GameRun run = runGame({"--assets", yardAssets(), "--scene", "Objects Yard", "--seconds", "2"}, true);
+    GameRun run =
+        runGame({"--assets", yardAssets(), "--scene", "Objects Yard", "--seconds", "2"}, true);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     auto coins = run.events("coin");
@@ -99,7 +103,8 @@ TEST(ObjectsRun, CoinsFallOnTheHeroAndPayOnce) {
 }
 
 TEST(ObjectsRun, AOneWaySurfaceLetsTheHeroUpAndAShieldStopsABullet) {
-    GameRun run = runGame({"--assets", yardAssets(), "--scene", "Objects Ledge", "--seconds", "1.8"}, true);
+    GameRun run =
+        runGame({"--assets", yardAssets(), "--scene", "Objects Ledge", "--seconds", "1.8"}, true);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     const nlohmann::json* climber = objectNamed(run.state, "Climber");

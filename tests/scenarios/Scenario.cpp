@@ -25,8 +25,9 @@ std::vector<nlohmann::json> GameRun::events(const std::string& ev) const {
 
 std::string tempDir(const std::string& label) {
     static std::atomic<int> counter{0};
-    fs::path dir = fs::temp_directory_path() /
-                   ("gunline-" + label + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("gunline-" + label + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir.string();
@@ -34,7 +35,8 @@ std::string tempDir(const std::string& label) {
 
 GameRun runGame(const std::vector<std::string>& args, bool withState) {
     std::string dir = tempDir("run");
-    std::string tracePath = dir + "/trace.jsonl", statePath = dir + "/state.json", errPath = dir + "/stderr.txt";
+    std::string tracePath = dir + "/trace.jsonl", statePath = dir + "/state.json",
+                errPath = dir + "/stderr.txt";
     std::vector<std::string> argv = {GUNLINE_BINARY, "--headless", "--trace", tracePath};
     if (withState) {
         argv.push_back("--state");
@@ -48,10 +50,12 @@ GameRun runGame(const std::vector<std::string>& args, bool withState) {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     // Keep the developer's own log, store and data folders out of tests.
-    std::vector<std::string> env = {"XDG_STATE_HOME=" + dir + "/state", "XDG_DATA_HOME=" + dir + "/data",
-                                    "HOME=" + dir, "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=dummy"};
+    std::vector<std::string> env = {"XDG_STATE_HOME=" + dir + "/state",
+                                    "XDG_DATA_HOME=" + dir + "/data", "HOME=" + dir,
+                                    "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=dummy"};
     for (char** e = environ; *e; ++e) {
         std::string kv = *e;
         if (kv.rfind("XDG_", 0) == 0 || kv.rfind("HOME=", 0) == 0) continue;

@@ -52,9 +52,10 @@ const json* component(const json* object, const std::string& type) {
 
 const std::string kTap = R"({"t":1.0,"click":"Canvas/TouchToPlay"})";
 // The level select's continue opens the level's popup, whose continue plays it.
-const std::string kContinue = R"({"t":3.6,"click":"LevelManager/Screen/ContinueButton"})"
-                              "\n"
-                              R"({"t":4.0,"click":"LevelManager/Popups/CheckpointPopup/ContinueButton"})";
+const std::string kContinue =
+    R"({"t":3.6,"click":"LevelManager/Screen/ContinueButton"})"
+    "\n"
+    R"({"t":4.0,"click":"LevelManager/Popups/CheckpointPopup/ContinueButton"})";
 
 TEST(SceneChain, TheTitleBarOnlyFillsAndThePromptWaitsForIt) {
     // The title's frames one by one, each run stopped there and its state read.
@@ -139,12 +140,13 @@ TEST(SceneChain, TheCutSceneIsSeenOncePerRunOfTheApp) {
     std::string dir = tempDir("scene-chain-once");
     std::string save = dir + "/save";
     // Skip the cut scene, leave level 1 from the pause screen and play it again.
-    std::string input = writeInput(dir, "in.jsonl",
-                                   {kTap, kContinue, R"({"t":5.0,"click":"Canvas/BtnSkip"})",
-                                    R"({"t":9.0,"click":"Canvas/PauseButton"})",
-                                    R"({"t":9.5,"click":"Canvas/PausePopup/Window/HomeButton"})",
-                                    R"({"t":10.6,"click":"LevelManager/Screen/ContinueButton"})",
-                                    R"({"t":11.0,"click":"LevelManager/Popups/CheckpointPopup/ContinueButton"})"});
+    std::string input =
+        writeInput(dir, "in.jsonl",
+                   {kTap, kContinue, R"({"t":5.0,"click":"Canvas/BtnSkip"})",
+                    R"({"t":9.0,"click":"Canvas/PauseButton"})",
+                    R"({"t":9.5,"click":"Canvas/PausePopup/Window/HomeButton"})",
+                    R"({"t":10.6,"click":"LevelManager/Screen/ContinueButton"})",
+                    R"({"t":11.0,"click":"LevelManager/Popups/CheckpointPopup/ContinueButton"})"});
     GameRun first = runGame({"--input", input, "--save-dir", save, "--seconds", "13.5"});
     ASSERT_EQ(first.exitCode, 0) << first.stderrText;
     EXPECT_EQ(sceneNames(first),

@@ -18,12 +18,13 @@ namespace {
 TEST(SceneFlowRun, TheTitleLeadsThroughTheMenuIntoTheStoredLevel) {
     std::string dir = tempDir("scene-flow");
     std::string input = dir + "/input.jsonl";
-    std::ofstream(input) << R"({"t":1.0,"click":"Canvas/TouchToPlay"})"
-                            "\n"
-                         << R"({"t":4.0,"click":"LevelManager/Screen/ContinueButton"})"
-                            "\n"
-                         << R"({"t":4.5,"click":"LevelManager/Popups/CheckpointPopup/ContinueButton"})"
-                            "\n";
+    std::ofstream(input)
+        << R"({"t":1.0,"click":"Canvas/TouchToPlay"})"
+           "\n"
+        << R"({"t":4.0,"click":"LevelManager/Screen/ContinueButton"})"
+           "\n"
+        << R"({"t":4.5,"click":"LevelManager/Popups/CheckpointPopup/ContinueButton"})"
+           "\n";
     std::string prefs = dir + "/prefs.json";
     std::ofstream(prefs) << R"({"0": 3})";  // Easy's progress: level 3
     GameRun run = runGame({"--input", input, "--prefs", prefs, "--seconds", "7"});
@@ -44,8 +45,10 @@ TEST(SceneFlowRun, TheTitleLeadsThroughTheMenuIntoTheStoredLevel) {
 TEST(SceneFlowRun, ReturnSpaceOrThePadsAOnTheTitleOpenTheMenu) {
     for (std::string key : {"Return", "Space", "Pad A"}) {
         std::string input = tempDir("title-key") + "/input.jsonl";
-        std::ofstream(input) << R"({"t":0.5,"key":")" << key << R"(","down":true})" << "\n"
-                             << R"({"t":0.6,"key":")" << key << R"(","down":false})" << "\n";
+        std::ofstream(input) << R"({"t":0.5,"key":")" << key << R"(","down":true})"
+                             << "\n"
+                             << R"({"t":0.6,"key":")" << key << R"(","down":false})"
+                             << "\n";
         GameRun run = runGame({"--input", input, "--seconds", "1"});
         ASSERT_EQ(run.exitCode, 0) << run.stderrText;
         auto loaded = run.events("scene_loaded");

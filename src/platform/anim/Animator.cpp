@@ -13,13 +13,14 @@ namespace gunline {
 GUNLINE_REGISTER_COMPONENT(Animator);
 
 void AnimatorCurve::describe(FieldVisitor& f) {
-    GUNLINE_ENUM_FIELD(f, property,                   {{"PositionX", 0},
-                   {"PositionY", 1},
-                   {"Rotation", 2},
-                   {"Scale", 3},
-                   {"ScaleX", 4},
-                   {"ScaleY", 5},
-                   {"Alpha", 6}});
+    GUNLINE_ENUM_FIELD(f, property,
+                       {{"PositionX", 0},
+                        {"PositionY", 1},
+                        {"Rotation", 2},
+                        {"Scale", 3},
+                        {"ScaleX", 4},
+                        {"ScaleY", 5},
+                        {"Alpha", 6}});
     GUNLINE_FIELD(f, keys);
 }
 

@@ -42,7 +42,7 @@ class ParticleSystem : public Renderable {
     Color startColor = Color::white();
     Color endColor{1, 1, 1, 0};
     bool worldSpace = true;
-    bool round = true;                        ///< octagons; squares otherwise
+    bool round = true;  ///< octagons; squares otherwise
     /// Sorting layer of particle systems unless one is set (the game names its effects').
     static inline const char* defaultSortingLayer = "Default";
     std::string sortingLayerName = defaultSortingLayer;  ///< see SortingLayers

@@ -115,7 +115,9 @@ std::vector<Vec2> SkeletonAnimation::attachmentWorldOutline(std::string_view slo
     return out;
 }
 
-void SkeletonAnimation::buildMesh(ShapeMesh& out) const { buildMesh(out, object().transform().localToWorld()); }
+void SkeletonAnimation::buildMesh(ShapeMesh& out) const {
+    buildMesh(out, object().transform().localToWorld());
+}
 
 void SkeletonAnimation::buildMesh(ShapeMesh& out, const Affine2& root) const {
     if (!skeleton_) return;

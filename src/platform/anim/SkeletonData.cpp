@@ -37,19 +37,22 @@ class Reader {
         auto it = j.find(key);
         if (it == j.end()) return fallback;
         if (!it->is_number()) fail(path + "/" + key, "expected a number");
-        if (!withinContentBound(it->get<double>())) fail(path + "/" + key, std::string("expected ") + kBoundedNumber);
+        if (!withinContentBound(it->get<double>()))
+            fail(path + "/" + key, std::string("expected ") + kBoundedNumber);
         return it->get<float>();
     }
     /// A key the format does not have is most likely a typo, which would leave its default
     /// in place unseen: each one is a warning.
-    void known(const json& j, const std::string& path, std::initializer_list<const char*> keys) const {
+    void known(const json& j, const std::string& path,
+               std::initializer_list<const char*> keys) const {
         if (!j.is_object()) return;
         for (auto it = j.begin(); it != j.end(); ++it)
-            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; })) {
+            if (std::none_of(keys.begin(), keys.end(),
+                             [&](const char* k) { return it.key() == k; })) {
                 std::string list;
                 for (const char* k : keys) list += (list.empty() ? "" : ", ") + std::string(k);
-                Log::warn(file_, ": ", path.empty() ? "" : path, "/", it.key(), ": unknown key (expected one of: ",
-                          list, ")");
+                Log::warn(file_, ": ", path.empty() ? "" : path, "/", it.key(),
+                          ": unknown key (expected one of: ", list, ")");
             }
     }
     float requiredNumber(const json& j, const char* key, const std::string& path) const {
@@ -79,8 +82,9 @@ class Reader {
                 return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
             }
         } else if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
-                       std::all_of(j.begin(), j.end(),
-                               [](const json& c) { return c.is_number() && withinContentBound(c.get<double>()); })) {
+                   std::all_of(j.begin(), j.end(), [](const json& c) {
+                       return c.is_number() && withinContentBound(c.get<double>());
+                   })) {
             return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
                     j.size() == 4 ? j[3].get<float>() : 1.0f};
         }
@@ -132,8 +136,8 @@ Attachment readShape(const Reader& r, const json& j, const std::string& name,
     a.width = r.number(j, "width", path, 1);
     a.height = r.number(j, "height", path, 1);
     r.known(j, path,
-            {"type", "x", "y", "rotation", "width", "height", "segments", "fill", "fillTop", "outline",
-             "outlineWidth", "points", "sprite"});
+            {"type", "x", "y", "rotation", "width", "height", "segments", "fill", "fillTop",
+             "outline", "outlineWidth", "points", "sprite"});
     const float segments = r.number(j, "segments", path, 24);
     if (!(segments >= 3 && segments <= kMaxShapeSegments))
         r.fail(path + "/segments", "expected 3 to " + std::to_string(kMaxShapeSegments));
@@ -155,7 +159,8 @@ Attachment readShape(const Reader& r, const json& j, const std::string& name,
         }
         if (a.points.size() < 3) r.fail(path + "/points", "expected at least 3 points");
         if (a.points.size() > kMaxShapeSegments)
-            r.fail(path + "/points", "expected at most " + std::to_string(kMaxShapeSegments) + " points");
+            r.fail(path + "/points",
+                   "expected at most " + std::to_string(kMaxShapeSegments) + " points");
     }
     if (a.type == ShapeType::Image) a.sprite = r.requiredString(j, "sprite", path);
     return a;
@@ -349,7 +354,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view text,
     }
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::read(const nlohmann::json& root, const std::string& file) {
+std::shared_ptr<const SkeletonData> SkeletonData::read(const nlohmann::json& root,
+                                                       const std::string& file) {
     Reader r(file);
     r.object(root, "");
     r.known(root, "", {"defaultMix", "bones", "slots", "skins", "events", "animations"});
@@ -470,13 +476,16 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& name) 
     auto& c = cache();
     if (auto it = c.find(name); it != c.end()) return it->second;
     if (name.find("..") != std::string::npos || name.starts_with('/'))
-        throw SkeletonError("\"" + name + "\" is not a skeleton name (it leaves the skeletons folder)");
+        throw SkeletonError("\"" + name +
+                            "\" is not a skeleton name (it leaves the skeletons folder)");
     auto d = loadFile(assetPath("skeletons/" + name + ".json"), name);
     c.emplace(name, d);
     return d;
 }
 
-bool SkeletonData::cached(std::string_view name) { return cache().find(name) != cache().end(); }
+bool SkeletonData::cached(std::string_view name) {
+    return cache().find(name) != cache().end();
+}
 
 void SkeletonData::install(const std::string& name, std::shared_ptr<const SkeletonData> data) {
     if (data) cache().emplace(name, std::move(data));

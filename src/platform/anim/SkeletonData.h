@@ -194,7 +194,8 @@ class SkeletonData {
                                                      const std::string& file);
     static std::shared_ptr<const SkeletonData> loadFile(const std::string& path, std::string name);
     /// The same from a parsed document.
-    static std::shared_ptr<const SkeletonData> read(const nlohmann::json& root, const std::string& file);
+    static std::shared_ptr<const SkeletonData> read(const nlohmann::json& root,
+                                                    const std::string& file);
     /// assets/skeletons/NAME.json, parsed once and cached. Throws SkeletonError.
     static std::shared_ptr<const SkeletonData> load(const std::string& name);
     /// Whether NAME is in the cache.

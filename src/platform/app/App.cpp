@@ -104,7 +104,8 @@ int runApp(const Options& o, const StartupLayers& layers) {
         engine.random().reseed(o.seed.value_or(1));
         // In a window scenes load as fast as the machine can; headless, in lockstep with the
         // frames, so that a run replays to the frame.
-        if (!o.headless && !o.checkAssets) engine.scenes().loader().setStepsPerFrame(BackgroundLoader::kFreeRunning);
+        if (!o.headless && !o.checkAssets)
+            engine.scenes().loader().setStepsPerFrame(BackgroundLoader::kFreeRunning);
         AppContext app{engine, o, *backend, findAssetsDir(o, nullptr)};
         setAssetsRoot(app.assetsDir);
         runStartup(app, layers);

@@ -10,7 +10,7 @@ namespace gunline {
 struct Options;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     /// Reads the platform's events; false when the player closed the game.
     virtual bool pollEvents() = 0;
@@ -23,7 +23,7 @@ public:
 
 /// Fixed 60 Hz frames with no window, as fast as the machine allows.
 class HeadlessBackend final : public Backend {
-public:
+  public:
     bool pollEvents() override { return true; }
     double frameDelta() override { return 1.0 / 60.0; }
     bool headless() const override { return true; }
@@ -31,7 +31,8 @@ public:
 
 /// The window backend registers itself here (at program start, from the SDL front end); the app
 /// uses it for every run without --headless. On failure it returns null and sets the error.
-using WindowBackendFactory = std::function<std::unique_ptr<Backend>(const Options&, std::string& error)>;
+using WindowBackendFactory =
+    std::function<std::unique_ptr<Backend>(const Options&, std::string& error)>;
 WindowBackendFactory& windowBackendFactory();
 
 }  // namespace gunline

@@ -59,7 +59,9 @@ Input and output
 std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error) {
     Options o;
     using Handler = std::function<bool(const std::string&)>;
-    auto text = [](std::string& field) { return Handler([&field](const std::string& v) { return field = v, true; }); };
+    auto text = [](std::string& field) {
+        return Handler([&field](const std::string& v) { return field = v, true; });
+    };
     // Numbers are read as 64-bit and range-checked before they are narrowed, so that
     // 4294967298 is refused rather than wrapped to 2.
     std::string rangeError;
@@ -81,7 +83,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         {"--difficulty", integer(o.difficulty, 0, 2, "0 (Easy), 1 (Normal) or 2 (Hard)")},
         {"--hero", integer(o.hero, 0, 5, "a hero number from 0 to 5")},
         {"--level-file", text(o.levelFile)},
-        {"--frames", integer(o.frames, 0, kMaxFrames, "a frame count from 0 to " + std::to_string(kMaxFrames))},
+        {"--frames",
+         integer(o.frames, 0, kMaxFrames, "a frame count from 0 to " + std::to_string(kMaxFrames))},
         {"--seconds",
          [&](const std::string& v) {
              rangeError = "a number of seconds from 0 to 1e9";
@@ -107,17 +110,23 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
              size_t at = v.rfind('@');
              int64_t frame;
              rangeError = "FILE@FRAME with a frame from 0 to " + std::to_string(kMaxFrames);
-             if (at == std::string::npos || at == 0 || !toLong(v.substr(at + 1), frame) || frame < 0 ||
-                 frame > kMaxFrames)
+             if (at == std::string::npos || at == 0 || !toLong(v.substr(at + 1), frame) ||
+                 frame < 0 || frame > kMaxFrames)
                  return false;
              o.screenshots.push_back({v.substr(0, at), frame});
              return true;
          }},
     };
     std::map<std::string, bool*> flags = {
-        {"--headless", &o.headless}, {"--fullscreen", &o.fullscreen}, {"--windowed", &o.windowed},
-        {"--bot", &o.bot},           {"--check-assets", &o.checkAssets}, {"--verbose", &o.verbose},
-        {"--help", &o.help},         {"-h", &o.help},                 {"--version", &o.version},
+        {"--headless", &o.headless},
+        {"--fullscreen", &o.fullscreen},
+        {"--windowed", &o.windowed},
+        {"--bot", &o.bot},
+        {"--check-assets", &o.checkAssets},
+        {"--verbose", &o.verbose},
+        {"--help", &o.help},
+        {"-h", &o.help},
+        {"--version", &o.version},
     };
 
     for (int i = 1; i < argc; ++i) {

@@ -32,7 +32,8 @@ void AssetProblems::raise() const {
 
 std::string displayPath(std::string_view path) {
     const std::string& root = assetsRoot();
-    if (path.size() > root.size() + 1 && path.substr(0, root.size()) == root && path[root.size()] == '/')
+    if (path.size() > root.size() + 1 && path.substr(0, root.size()) == root &&
+        path[root.size()] == '/')
         return std::string(path.substr(root.size() + 1));
     return std::string(path);
 }
@@ -66,11 +67,17 @@ Registry& registry() {
 
 }  // namespace
 
-void AssetCheck::add(std::string name, Fn fn) { registry().checks.emplace_back(std::move(name), std::move(fn)); }
+void AssetCheck::add(std::string name, Fn fn) {
+    registry().checks.emplace_back(std::move(name), std::move(fn));
+}
 
-void AssetCheck::addNameCheck(AssetKind kind, NameCheck exists) { registry().names[kind] = std::move(exists); }
+void AssetCheck::addNameCheck(AssetKind kind, NameCheck exists) {
+    registry().names[kind] = std::move(exists);
+}
 
-void AssetCheck::requireScenes(std::vector<std::string> byBuildIndex) { registry().scenes = std::move(byBuildIndex); }
+void AssetCheck::requireScenes(std::vector<std::string> byBuildIndex) {
+    registry().scenes = std::move(byBuildIndex);
+}
 
 bool AssetCheck::nameExists(AssetKind kind, const std::string& name) {
     if (kind == AssetKind::Template) return Templates::exists(name);
@@ -97,8 +104,8 @@ AssetCheck::Report AssetCheck::run() {
         if (name.empty())
             r.problems.push_back("scenes: no scene has build index " + std::to_string(i));
         else if (!expected.empty() && name != expected)
-            r.problems.push_back("scenes: build index " + std::to_string(i) + " is \"" + name + "\", expected \"" +
-                                 expected + "\"");
+            r.problems.push_back("scenes: build index " + std::to_string(i) + " is \"" + name +
+                                 "\", expected \"" + expected + "\"");
     }
 
     for (auto& [name, fn] : registry().checks) {
@@ -119,12 +126,14 @@ void runAssetCheck(AppContext& app) {
     if (!app.options.checkAssets) return;
     AssetCheck::Report r = AssetCheck::run();
     for (const std::string& p : r.problems) std::cerr << p << "\n";
-    std::string summary = "checked " + std::to_string(r.templates) + " templates, " + std::to_string(r.scenes) +
-                          " scenes and " + std::to_string(r.checks) + " other checks: ";
+    std::string summary = "checked " + std::to_string(r.templates) + " templates, " +
+                          std::to_string(r.scenes) + " scenes and " + std::to_string(r.checks) +
+                          " other checks: ";
     if (r.problems.empty())
         std::cout << summary << "no problems\n";
     else
-        std::cerr << summary << r.problems.size() << (r.problems.size() == 1 ? " problem\n" : " problems\n");
+        std::cerr << summary << r.problems.size()
+                  << (r.problems.size() == 1 ? " problem\n" : " problems\n");
     app.engine.quit(r.problems.empty() ? 0 : 1);
 }
 

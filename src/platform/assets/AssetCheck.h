@@ -18,13 +18,14 @@ namespace gunline {
 
 /// A content file that cannot be used; what() lists every problem, one per line.
 class AssetError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// The problems of one file.
 struct AssetProblems {
-    std::string file;  ///< as shown to the author: relative to the assets folder where it is below it
+    std::string
+        file;  ///< as shown to the author: relative to the assets folder where it is below it
     std::vector<std::string> messages;
 
     explicit AssetProblems(std::string f) : file(std::move(f)) {}
@@ -41,7 +42,7 @@ std::string displayPath(std::string_view path);
 std::string jsonPointerToken(std::string_view key);
 
 class AssetCheck {
-public:
+  public:
     /// Returns one line per problem; an empty list means all is well.
     using Fn = std::function<std::vector<std::string>()>;
     /// Tells whether an asset of some kind exists under a name (a sound, a skeleton, ...).

@@ -53,15 +53,22 @@ bool readNumbers(const json& j, size_t min, size_t max, float* out) {
 }  // namespace
 
 void FieldJsonReader::read(Behaviour& component, const json& fields, const std::string& pointer,
-                           AssetProblems& problems, const RefResolver& refs, const Options& options) {
+                           AssetProblems& problems, const RefResolver& refs,
+                           const Options& options) {
     FieldJsonReader reader(fields, pointer, problems, refs, options, component.typeName());
     component.describe(reader);
     reader.finish({"type", "enabled"});
 }
 
-FieldJsonReader::FieldJsonReader(const json& fields, const std::string& pointer, AssetProblems& problems,
-                                 const RefResolver& refs, const Options& options, std::string owner)
-    : fields_(fields), pointer_(pointer), problems_(problems), refs_(refs), options_(options), owner_(std::move(owner)) {}
+FieldJsonReader::FieldJsonReader(const json& fields, const std::string& pointer,
+                                 AssetProblems& problems, const RefResolver& refs,
+                                 const Options& options, std::string owner)
+    : fields_(fields),
+      pointer_(pointer),
+      problems_(problems),
+      refs_(refs),
+      options_(options),
+      owner_(std::move(owner)) {}
 
 void FieldJsonReader::finish(std::initializer_list<std::string_view> skip) {
     if (!fields_.is_object()) return;
@@ -71,9 +78,10 @@ void FieldJsonReader::finish(std::initializer_list<std::string_view> skip) {
         if (std::find(declared_.begin(), declared_.end(), key) != declared_.end()) continue;
         std::string known;
         for (std::string_view d : declared_) known += (known.empty() ? "" : ", ") + std::string(d);
-        problems_.add(pointer_ + "/" + jsonPointerToken(key),
-                      "unknown field \"" + key + "\" of " + owner_ +
-                          (known.empty() ? " (it declares no fields)" : " (expected one of: " + known + ")"));
+        problems_.add(
+            pointer_ + "/" + jsonPointerToken(key),
+            "unknown field \"" + key + "\" of " + owner_ +
+                (known.empty() ? " (it declares no fields)" : " (expected one of: " + known + ")"));
     }
 }
 
@@ -89,7 +97,9 @@ std::string FieldJsonReader::where(const char* name) const {
     return name ? pointer_ + "/" + jsonPointerToken(name) : elementPointer_;
 }
 
-void FieldJsonReader::problem(const char* name, std::string_view what) { problems_.add(where(name), what); }
+void FieldJsonReader::problem(const char* name, std::string_view what) {
+    problems_.add(where(name), what);
+}
 
 void FieldJsonReader::wrongType(const char* name, const json& j, std::string_view expected) {
     problem(name, "expected " + std::string(expected) + ", got " + describeValue(j));
@@ -136,7 +146,8 @@ void FieldJsonReader::visit(const char* name, Vec2& v) {
     const json* j = value(name);
     if (!j) return;
     float n[2];
-    if (!readNumbers(*j, 2, 2, n)) return wrongType(name, *j, "[x, y] of finite numbers within ±1000000");
+    if (!readNumbers(*j, 2, 2, n))
+        return wrongType(name, *j, "[x, y] of finite numbers within ±1000000");
     v = {n[0], n[1]};
 }
 
@@ -191,8 +202,10 @@ void FieldJsonReader::visit(const char* name, AssetName& v) {
     if (!j->is_string()) return wrongType(name, *j, "an asset name");
     v.name = j->get<std::string>();
     if (options_.checkAssetNames && !v.name.empty() && !AssetCheck::nameExists(v.kind, v.name)) {
-        static const char* const kKinds[] = {"template", "sprite", "skeleton", "sound", "font", "level", "asset"};
-        problem(name, std::string("no ") + kKinds[static_cast<int>(v.kind)] + " named \"" + v.name + "\"");
+        static const char* const kKinds[] = {"template", "sprite", "skeleton", "sound",
+                                             "font",     "level",  "asset"};
+        problem(name, std::string("no ") + kKinds[static_cast<int>(v.kind)] + " named \"" + v.name +
+                          "\"");
     }
 }
 
@@ -203,7 +216,8 @@ void FieldJsonReader::visitRef(const char* name, RefBase& v) {
         v.assignFromObject(nullptr);
         return;
     }
-    if (!j->is_string()) return wrongType(name, *j, "a path inside " + std::string(options_.refScope) + " or null");
+    if (!j->is_string())
+        return wrongType(name, *j, "a path inside " + std::string(options_.refScope) + " or null");
     const std::string& path = j->get_ref<const std::string&>();
     SceneObject* target = refs_ ? refs_(path) : nullptr;
     if (!target) {
@@ -226,9 +240,11 @@ void FieldJsonReader::visitEnum(const char* name, int& v, std::span<const EnumNa
             }
     }
     std::string known;
-    for (const EnumName& n : names) known += (known.empty() ? "\"" : ", \"") + std::string(n.name) + "\"";
+    for (const EnumName& n : names)
+        known += (known.empty() ? "\"" : ", \"") + std::string(n.name) + "\"";
     if (j->is_string())
-        problem(name, "unknown value \"" + j->get<std::string>() + "\" (expected one of: " + known + ")");
+        problem(name,
+                "unknown value \"" + j->get<std::string>() + "\" (expected one of: " + known + ")");
     else
         wrongType(name, *j, "one of " + known);
 }

@@ -9,7 +9,8 @@
 //     enumeration                the value's name, "Idle"
 //     list                       an array of elements of the list's type
 //     Record                     an object of the record's fields
-//     Ref                        a path inside the template ("Gun/Muzzle", "." for the root), or null
+//     Ref                        a path inside the template ("Gun/Muzzle", "." for the root), or
+//     null
 //
 // A field the JSON leaves out keeps the value the component was constructed with. Every
 // problem (wrong type, unknown name, a key that no declared field reads, a path to nothing)
@@ -31,7 +32,7 @@ class Behaviour;
 class SceneObject;
 
 class FieldJsonReader final : public FieldVisitor {
-public:
+  public:
     /// Finds the object a reference path names, or null.
     using RefResolver = std::function<SceneObject*(std::string_view path)>;
 
@@ -50,8 +51,9 @@ public:
         read(component, fields, pointer, problems, refs, Options{});
     }
 
-    FieldJsonReader(const nlohmann::json& fields, const std::string& pointer, AssetProblems& problems,
-                    const RefResolver& refs, const Options& options, std::string owner);
+    FieldJsonReader(const nlohmann::json& fields, const std::string& pointer,
+                    AssetProblems& problems, const RefResolver& refs, const Options& options,
+                    std::string owner);
 
     /// Reports the keys that no declared field read; `skip` names keys the caller reads itself.
     void finish(std::initializer_list<std::string_view> skip = {});
@@ -70,7 +72,7 @@ public:
     void visitList(const char* name, ListAccess& list) override;
     void visitRecord(const char* name, Record& r) override;
 
-private:
+  private:
     /// The JSON value of a named field (null if absent), or of the current list element.
     const nlohmann::json* value(const char* name);
     std::string where(const char* name) const;

@@ -34,11 +34,13 @@ void checkImageSize(const std::string& path) {
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (in.gcount() < 24 || std::memcmp(head, kPng, 8) != 0) return;  // the decoder judges the rest
     auto be32 = [&](int at) {
-        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | head[at + 3];
+        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 |
+               uint32_t(head[at + 2]) << 8 | head[at + 3];
     };
     if (be32(16) > kMaxImageSide || be32(20) > kMaxImageSide)
         throw ImageError(path + ": " + std::to_string(be32(16)) + " × " + std::to_string(be32(20)) +
-                         " pixels, more than the " + std::to_string(kMaxImageSide) + " a side may have");
+                         " pixels, more than the " + std::to_string(kMaxImageSide) +
+                         " a side may have");
 }
 
 }  // namespace

@@ -9,14 +9,14 @@
 #include "platform/app/Startup.h"
 #include "platform/assets/AssetCheck.h"
 #include "platform/assets/TileGround.h"
-#include "platform/core/Layers.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/TileRenderer.h"
 #include "platform/assets/TiledObject.h"
 #include "platform/assets/TmxReader.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/TileRenderer.h"
 
 namespace gunline {
 
@@ -149,8 +149,9 @@ void checkLevelFile(AppContext& app) {
     if (path.empty()) return;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        app.fatalError = "--level-file " + path +
-                         (std::filesystem::exists(path, ec) ? ": not a regular file" : ": no such file");
+        app.fatalError =
+            "--level-file " + path +
+            (std::filesystem::exists(path, ec) ? ": not a regular file" : ": no such file");
         return;
     }
     try {

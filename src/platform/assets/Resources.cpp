@@ -38,7 +38,8 @@ std::string findIn(std::string_view relative, const List& extensions) {
 
 }  // namespace
 
-std::string Resources::find(std::string_view relative, std::initializer_list<std::string_view> extensions) {
+std::string Resources::find(std::string_view relative,
+                            std::initializer_list<std::string_view> extensions) {
     return findIn(relative, extensions);
 }
 

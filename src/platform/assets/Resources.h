@@ -13,9 +13,10 @@
 namespace gunline {
 
 class Resources {
-public:
+  public:
     /// The file of `relative` with the first of `extensions` that exists, or empty.
-    static std::string find(std::string_view relative, std::initializer_list<std::string_view> extensions);
+    static std::string find(std::string_view relative,
+                            std::initializer_list<std::string_view> extensions);
     static std::string find(std::string_view relative, const std::vector<std::string>& extensions);
     /// The contents of a text resource (a file found as by find), or nullopt.
     static std::optional<std::string> readText(std::string_view relative,

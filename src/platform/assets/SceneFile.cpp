@@ -73,7 +73,8 @@ void SceneFile::parse(const std::string& fallbackName) {
         if (it.key() != "name" && it.key() != "index" && it.key() != "objects") {
             std::string at(1, '/');
             at += jsonPointerToken(it.key());
-            problems_.add(at, "unknown key \"" + it.key() + "\" (expected one of: name, index, objects)");
+            problems_.add(
+                at, "unknown key \"" + it.key() + "\" (expected one of: name, index, objects)");
         }
     name_ = fallbackName;
     if (auto n = document_.find("name"); n != document_.end()) {
@@ -94,7 +95,8 @@ void SceneFile::parse(const std::string& fallbackName) {
         } else {
             roots_.reserve(objects->size());
             for (size_t i = 0; i < objects->size(); ++i)
-                roots_.push_back(parseTemplateNode((*objects)[i], "/objects/" + std::to_string(i), problems_));
+                roots_.push_back(
+                    parseTemplateNode((*objects)[i], "/objects/" + std::to_string(i), problems_));
         }
     }
     // A trial build, never woken, finds field and reference problems.
@@ -107,7 +109,8 @@ void SceneFile::parse(const std::string& fallbackName) {
     assets_ = collectAssetRefs(scratch);
 }
 
-void SceneFile::buildObjects(Scene& scene, AssetProblems& problems, const FieldJsonReader::Options& options) const {
+void SceneFile::buildObjects(Scene& scene, AssetProblems& problems,
+                             const FieldJsonReader::Options& options) const {
     TemplateBuilder builder(problems, options);
     for (const TemplateNode& node : roots_) {
         SceneObject& o = scene.createObject(node.name.value_or("GameObject"));
@@ -134,7 +137,8 @@ void SceneFile::buildUnwoken(Scene& scene) const {
 
 std::vector<std::string> SceneFile::paths() {
     std::vector<std::string> out;
-    for (const std::string& name : Resources::list("scenes", ".json")) out.push_back(assetPath("scenes/" + name + ".json"));
+    for (const std::string& name : Resources::list("scenes", ".json"))
+        out.push_back(assetPath("scenes/" + name + ".json"));
     return out;
 }
 
@@ -147,12 +151,13 @@ std::vector<std::string> SceneFile::registerAll(SceneManager& scenes) {
         problems.insert(problems.end(), f->problems().begin(), f->problems().end());
         if (f->buildIndex() < 0) continue;
         if (auto [it, fresh] = byIndex.emplace(f->buildIndex(), f->file()); !fresh) {
-            problems.push_back(f->file() + ": /index: build index " + std::to_string(f->buildIndex()) +
-                               " is taken by " + it->second);
+            problems.push_back(f->file() + ": /index: build index " +
+                               std::to_string(f->buildIndex()) + " is taken by " + it->second);
             continue;
         }
         if (auto [it, fresh] = byName.emplace(f->name(), f->file()); !fresh) {
-            problems.push_back(f->file() + ": /name: scene name \"" + f->name() + "\" is taken by " + it->second);
+            problems.push_back(f->file() + ": /name: scene name \"" + f->name() +
+                               "\" is taken by " + it->second);
             continue;
         }
         scenes.registerScene(

@@ -23,7 +23,7 @@ class Scene;
 class SceneManager;
 
 class SceneFile {
-public:
+  public:
     /// Reads a scene file. Never throws: problems (a missing file included) are kept.
     static std::unique_ptr<SceneFile> load(const std::string& path);
     /// A scene from JSON text; `file` names it in problems.
@@ -50,11 +50,12 @@ public:
     /// The scene files of the assets folder, as paths, sorted.
     static std::vector<std::string> paths();
 
-private:
+  private:
     explicit SceneFile(std::string file) : problems_(std::move(file)) {}
     void parse(const std::string& fallbackName);
     void parseSafely(const std::string& fallbackName);
-    void buildObjects(Scene& scene, AssetProblems& problems, const FieldJsonReader::Options& options) const;
+    void buildObjects(Scene& scene, AssetProblems& problems,
+                      const FieldJsonReader::Options& options) const;
 
     std::string name_;
     int index_ = -1;

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-
 #include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
 #include "platform/core/ContentFile.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -65,7 +64,7 @@ void Template::parseAndCheck() {
 namespace {
 
 class TemplateNameCollector final : public FieldSkipper {
-public:
+  public:
     explicit TemplateNameCollector(std::vector<std::string>& out) : out_(out) {}
     using FieldSkipper::visit;
     void visit(const char*, AssetName& v) override {
@@ -78,7 +77,7 @@ public:
     }
     void visitRecord(const char*, Record& r) override { r.describe(*this); }
 
-private:
+  private:
     std::vector<std::string>& out_;
 };
 
@@ -94,7 +93,8 @@ std::vector<std::string> templateNamesIn(SceneObject& root) {
     return names;
 }
 
-void Template::buildInto(SceneObject& root, AssetProblems& problems, const FieldJsonReader::Options& options) const {
+void Template::buildInto(SceneObject& root, AssetProblems& problems,
+                         const FieldJsonReader::Options& options) const {
     TemplateBuilder builder(problems, options);
     builder.build(root_, root);
     // A template built on another one is still called by its own name unless it says otherwise.
@@ -102,14 +102,15 @@ void Template::buildInto(SceneObject& root, AssetProblems& problems, const Field
     builder.readFields([&root](std::string_view path) { return findInsideTree(root, path); });
 }
 
-SceneObject& Template::instantiate(Engine& engine, Vec3 position, float rotationZ, SceneObject* parent) const {
+SceneObject& Template::instantiate(Engine& engine, Vec3 position, float rotationZ,
+                                   SceneObject* parent) const {
     if (!ok()) {
         AssetProblems p(problems_);
         p.raise();
     }
     AssetProblems problems(file());
-    SceneObject& o = engine.instantiate([&](SceneObject& root) { buildInto(root, problems); }, position, rotationZ,
-                                        parent);
+    SceneObject& o = engine.instantiate([&](SceneObject& root) { buildInto(root, problems); },
+                                        position, rotationZ, parent);
     // The trial build at load found every problem a build can meet; this one would be new.
     for (const std::string& m : problems.messages) Log::error(m);
     return o;

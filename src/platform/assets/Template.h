@@ -19,11 +19,12 @@ class Engine;
 class SceneObject;
 
 class Template {
-public:
+  public:
     /// Reads a template file. Never throws: problems (a missing file included) are kept.
     static std::unique_ptr<Template> load(const std::string& path, std::string name);
     /// A template from a parsed document; `file` names it in problems.
-    static std::unique_ptr<Template> fromJson(nlohmann::json document, std::string file, std::string name);
+    static std::unique_ptr<Template> fromJson(nlohmann::json document, std::string file,
+                                              std::string name);
 
     const std::string& name() const { return name_; }
     const std::string& file() const { return problems_.file; }
@@ -42,14 +43,17 @@ public:
     SceneObject& instantiate(Engine& engine, Vec3 position = {}, float rotationZ = 0,
                              SceneObject* parent = nullptr) const;
     /// The same in the current engine.
-    SceneObject& instantiate(Vec3 position = {}, float rotationZ = 0, SceneObject* parent = nullptr) const;
+    SceneObject& instantiate(Vec3 position = {}, float rotationZ = 0,
+                             SceneObject* parent = nullptr) const;
 
     /// Fills `root`, an object under construction, with the tree; references are resolved
     /// inside it. Problems met go to `problems`.
-    void buildInto(SceneObject& root, AssetProblems& problems, const FieldJsonReader::Options& options = {}) const;
+    void buildInto(SceneObject& root, AssetProblems& problems,
+                   const FieldJsonReader::Options& options = {}) const;
 
-private:
-    Template(std::string name, std::string file) : name_(std::move(name)), problems_(std::move(file)) {}
+  private:
+    Template(std::string name, std::string file)
+        : name_(std::move(name)), problems_(std::move(file)) {}
     void parse();
     void parseAndCheck();
 

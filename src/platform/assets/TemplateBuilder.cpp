@@ -16,9 +16,9 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kObjectKeys = {"name",  "tag",        "layer",    "active",
-                                                          "position", "rotation", "scale",    "components",
-                                                          "children", "template", "overrides"};
+constexpr std::array<std::string_view, 11> kObjectKeys = {
+    "name",  "tag",        "layer",    "active",   "position", "rotation",
+    "scale", "components", "children", "template", "overrides"};
 
 std::string expectedKeys() {
     std::string s;
@@ -27,7 +27,8 @@ std::string expectedKeys() {
 }
 
 std::string got(const json& j) {
-    return std::string(j.type_name()) + " " + j.dump(-1, ' ', false, json::error_handler_t::replace).substr(0, 40);
+    return std::string(j.type_name()) + " " +
+           j.dump(-1, ' ', false, json::error_handler_t::replace).substr(0, 40);
 }
 
 std::optional<Vec3> readVector(const json& j, float defaultZ) {
@@ -37,8 +38,8 @@ std::optional<Vec3> readVector(const json& j, float defaultZ) {
     return Vec3{j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : defaultZ};
 }
 
-std::optional<std::string> readString(const json& entry, const char* key, const std::string& pointer,
-                                      AssetProblems& problems) {
+std::optional<std::string> readString(const json& entry, const char* key,
+                                      const std::string& pointer, AssetProblems& problems) {
     auto it = entry.find(key);
     if (it == entry.end()) return std::nullopt;
     if (it->is_string()) return it->get<std::string>();
@@ -46,8 +47,10 @@ std::optional<std::string> readString(const json& entry, const char* key, const 
     return std::nullopt;
 }
 
-void parseComponents(const json& list, const std::string& pointer, AssetProblems& problems, TemplateNode& node) {
-    if (!list.is_array()) return problems.add(pointer, "expected a list of components, got " + got(list));
+void parseComponents(const json& list, const std::string& pointer, AssetProblems& problems,
+                     TemplateNode& node) {
+    if (!list.is_array())
+        return problems.add(pointer, "expected a list of components, got " + got(list));
     const ComponentRegistry& registry = ComponentRegistry::instance();
     for (size_t i = 0; i < list.size(); ++i) {
         const json& c = list[i];
@@ -77,13 +80,16 @@ void parseComponents(const json& list, const std::string& pointer, AssetProblems
     }
 }
 
-void parseOverrides(const json& list, const std::string& pointer, AssetProblems& problems, TemplateNode& node) {
-    if (!list.is_array()) return problems.add(pointer, "expected a list of overrides, got " + got(list));
+void parseOverrides(const json& list, const std::string& pointer, AssetProblems& problems,
+                    TemplateNode& node) {
+    if (!list.is_array())
+        return problems.add(pointer, "expected a list of overrides, got " + got(list));
     for (size_t i = 0; i < list.size(); ++i) {
         const json& o = list[i];
         std::string at = pointer + "/" + std::to_string(i);
         if (!o.is_object()) {
-            problems.add(at, "expected an override {\"path\": ..., \"type\": ..., fields}, got " + got(o));
+            problems.add(
+                at, "expected an override {\"path\": ..., \"type\": ..., fields}, got " + got(o));
             continue;
         }
         auto type = o.find("type");
@@ -109,7 +115,8 @@ Behaviour* componentOfType(SceneObject& o, std::string_view type) {
     return nullptr;
 }
 
-TemplateNode parseNode(const json& entry, const std::string& pointer, AssetProblems& problems, int depth);
+TemplateNode parseNode(const json& entry, const std::string& pointer, AssetProblems& problems,
+                       int depth);
 
 size_t countNodes(const TemplateNode& node) {
     size_t n = 1;
@@ -119,11 +126,13 @@ size_t countNodes(const TemplateNode& node) {
 
 }  // namespace
 
-TemplateNode parseTemplateNode(const json& entry, const std::string& pointer, AssetProblems& problems) {
+TemplateNode parseTemplateNode(const json& entry, const std::string& pointer,
+                               AssetProblems& problems) {
     TemplateNode node = parseNode(entry, pointer, problems, 0);
     if (size_t n = countNodes(node); n > kMaxTemplateObjects) {
-        problems.add(pointer.empty() ? "/" : pointer, "holds " + std::to_string(n) + " objects, more than the " +
-                                                          std::to_string(kMaxTemplateObjects) + " one entry may have");
+        problems.add(pointer.empty() ? "/" : pointer,
+                     "holds " + std::to_string(n) + " objects, more than the " +
+                         std::to_string(kMaxTemplateObjects) + " one entry may have");
         node.children.clear();
     }
     return node;
@@ -131,17 +140,20 @@ TemplateNode parseTemplateNode(const json& entry, const std::string& pointer, As
 
 namespace {
 
-TemplateNode parseNode(const json& entry, const std::string& pointer, AssetProblems& problems, int depth) {
+TemplateNode parseNode(const json& entry, const std::string& pointer, AssetProblems& problems,
+                       int depth) {
     TemplateNode node;
     node.pointer = pointer;
     if (!entry.is_object()) {
-        problems.add(pointer, "expected an object {\"name\": ..., \"components\": [...]}, got " + got(entry));
+        problems.add(pointer, "expected an object {\"name\": ..., \"components\": [...]}, got " +
+                                  got(entry));
         return node;
     }
     for (auto it = entry.begin(); it != entry.end(); ++it)
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), it.key()) == kObjectKeys.end())
-            problems.add(pointer + "/" + jsonPointerToken(it.key()),
-                         "unknown key \"" + it.key() + "\" (expected one of: " + expectedKeys() + ")");
+            problems.add(
+                pointer + "/" + jsonPointerToken(it.key()),
+                "unknown key \"" + it.key() + "\" (expected one of: " + expectedKeys() + ")");
 
     node.name = readString(entry, "name", pointer, problems);
     node.tag = readString(entry, "tag", pointer, problems);
@@ -164,7 +176,10 @@ TemplateNode parseNode(const json& entry, const std::string& pointer, AssetProbl
     }
     if (auto p = entry.find("position"); p != entry.end()) {
         node.position = readVector(*p, 0);
-        if (!node.position) problems.add(pointer + "/position", "expected [x, y] or [x, y, z] of finite numbers within ±1000000, got " + got(*p));
+        if (!node.position)
+            problems.add(
+                pointer + "/position",
+                "expected [x, y] or [x, y, z] of finite numbers within ±1000000, got " + got(*p));
     }
     if (auto r = entry.find("rotation"); r != entry.end()) {
         if (r->is_number() && withinContentBound(r->get<double>()))
@@ -174,11 +189,15 @@ TemplateNode parseNode(const json& entry, const std::string& pointer, AssetProbl
         else
             node.rotation = readVector(*r, 0);
         if (!node.rotation)
-            problems.add(pointer + "/rotation", "expected degrees about z or [x, y, z], got " + got(*r));
+            problems.add(pointer + "/rotation",
+                         "expected degrees about z or [x, y, z], got " + got(*r));
     }
     if (auto s = entry.find("scale"); s != entry.end()) {
         node.scale = readVector(*s, 1);
-        if (!node.scale) problems.add(pointer + "/scale", "expected [x, y] or [x, y, z] of finite numbers within ±1000000, got " + got(*s));
+        if (!node.scale)
+            problems.add(
+                pointer + "/scale",
+                "expected [x, y] or [x, y, z] of finite numbers within ±1000000, got " + got(*s));
     }
     if (auto name = readString(entry, "template", pointer, problems)) {
         if (Templates::loading(*name)) {
@@ -186,7 +205,8 @@ TemplateNode parseNode(const json& entry, const std::string& pointer, AssetProbl
         } else if (const Template* t = Templates::read(*name); !t) {
             problems.add(pointer + "/template", "no template named \"" + *name + "\"");
         } else if (!t->ok()) {
-            problems.add(pointer + "/template", "template \"" + *name + "\" has problems (" + t->file() + ")");
+            problems.add(pointer + "/template",
+                         "template \"" + *name + "\" has problems (" + t->file() + ")");
         } else {
             node.instanceOf = t;
         }
@@ -195,7 +215,8 @@ TemplateNode parseNode(const json& entry, const std::string& pointer, AssetProbl
         parseComponents(*c, pointer + "/components", problems, node);
     if (auto o = entry.find("overrides"); o != entry.end()) {
         if (!entry.contains("template"))
-            problems.add(pointer + "/overrides", "overrides belong to template instances (\"template\": NAME)");
+            problems.add(pointer + "/overrides",
+                         "overrides belong to template instances (\"template\": NAME)");
         else
             parseOverrides(*o, pointer + "/overrides", problems, node);
     }
@@ -208,8 +229,8 @@ TemplateNode parseNode(const json& entry, const std::string& pointer, AssetProbl
         } else {
             node.children.reserve(ch->size());
             for (size_t i = 0; i < ch->size(); ++i)
-                node.children.push_back(
-                    parseNode((*ch)[i], pointer + "/children/" + std::to_string(i), problems, depth + 1));
+                node.children.push_back(parseNode(
+                    (*ch)[i], pointer + "/children/" + std::to_string(i), problems, depth + 1));
         }
     }
     return node;
@@ -246,13 +267,14 @@ void TemplateBuilder::build(const TemplateNode& node, SceneObject& object) {
     for (const TemplateOverride& ov : node.overrides) {
         SceneObject* target = ov.path.empty() ? &object : object.findChild(ov.path);
         if (!target) {
-            problems_.add(ov.pointer + "/path", "no object at \"" + ov.path + "\" below the instance");
+            problems_.add(ov.pointer + "/path",
+                          "no object at \"" + ov.path + "\" below the instance");
             continue;
         }
         Behaviour* b = componentOfType(*target, ov.type);
         if (!b) {
-            problems_.add(ov.pointer + "/type", "\"" + (ov.path.empty() ? object.name() : ov.path) + "\" has no " +
-                                                    ov.type + " component");
+            problems_.add(ov.pointer + "/type", "\"" + (ov.path.empty() ? object.name() : ov.path) +
+                                                    "\" has no " + ov.type + " component");
             continue;
         }
         pending_.push_back({b, ov.fields, &ov.pointer, true});
@@ -265,7 +287,8 @@ void TemplateBuilder::build(const TemplateNode& node, SceneObject& object) {
 
 void TemplateBuilder::readFields(const FieldJsonReader::RefResolver& refs) {
     for (const PendingRead& r : pending_) {
-        FieldJsonReader reader(*r.fields, *r.pointer, problems_, refs, options_, r.component->typeName());
+        FieldJsonReader reader(*r.fields, *r.pointer, problems_, refs, options_,
+                               r.component->typeName());
         r.component->describe(reader);
         if (r.isOverride)
             reader.finish({"type", "path"});

@@ -35,7 +35,8 @@ class Template;
 struct TemplateComponent {
     std::string type;
     bool enabled = true;
-    const nlohmann::json* fields = nullptr;  ///< the component's entry (its "type" and "enabled" are skipped)
+    const nlohmann::json* fields =
+        nullptr;  ///< the component's entry (its "type" and "enabled" are skipped)
     std::string pointer;
 };
 
@@ -66,12 +67,13 @@ inline constexpr size_t kMaxTemplateObjects = 20000;
 
 /// Parses an object entry of a document that stays alive as long as the node (the node
 /// points into it). Problems go to `problems`; what can be used is still parsed.
-TemplateNode parseTemplateNode(const nlohmann::json& entry, const std::string& pointer, AssetProblems& problems);
+TemplateNode parseTemplateNode(const nlohmann::json& entry, const std::string& pointer,
+                               AssetProblems& problems);
 
 /// Builds nodes into objects under construction, then reads their fields once every object
 /// a reference could point at exists.
 class TemplateBuilder {
-public:
+  public:
     TemplateBuilder(AssetProblems& problems, FieldJsonReader::Options options)
         : problems_(problems), options_(options) {}
 
@@ -80,7 +82,7 @@ public:
     /// Reads the fields of everything built so far, resolving references with `refs`.
     void readFields(const FieldJsonReader::RefResolver& refs);
 
-private:
+  private:
     struct PendingRead {
         Behaviour* component;
         const nlohmann::json* fields;

@@ -31,7 +31,9 @@ Cache& cache() {
     return c;
 }
 
-std::string fileOf(std::string_view name) { return assetsRoot() + "/templates/" + std::string(name) + ".json"; }
+std::string fileOf(std::string_view name) {
+    return assetsRoot() + "/templates/" + std::string(name) + ".json";
+}
 
 }  // namespace
 
@@ -41,8 +43,10 @@ const Template* Templates::get(std::string_view name) {
     Cache& c = cache();
     if (c.reported.insert(std::string(name)).second) {
         const std::vector<std::string>& p = t->problems();
-        Log::error("template \"", name, "\" cannot be built, and the game goes on without it: ", p.front(),
-                   p.size() > 1 ? " (and " + std::to_string(p.size() - 1) + " more problems)" : std::string());
+        Log::error("template \"", name,
+                   "\" cannot be built, and the game goes on without it: ", p.front(),
+                   p.size() > 1 ? " (and " + std::to_string(p.size() - 1) + " more problems)"
+                                : std::string());
     }
     return nullptr;
 }
@@ -78,14 +82,17 @@ const Template* Templates::read(std::string_view name) {
 }
 
 bool Templates::exists(std::string_view name) {
-    if (name.empty() || name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
-        name.find("..") != std::string_view::npos || name.find('\0') != std::string_view::npos)
+    if (name.empty() || name.find('/') != std::string_view::npos ||
+        name.find('\\') != std::string_view::npos || name.find("..") != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos)
         return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(fileOf(name), ec);
 }
 
-bool Templates::cached(std::string_view name) { return cache().entries.count(name) > 0; }
+bool Templates::cached(std::string_view name) {
+    return cache().entries.count(name) > 0;
+}
 
 const Template* Templates::adopt(std::string_view name, nlohmann::json document) {
     Cache& c = cache();
@@ -93,14 +100,19 @@ const Template* Templates::adopt(std::string_view name, nlohmann::json document)
     if (c.loading.count(name)) return nullptr;
     std::string key(name);
     c.loading.insert(key);
-    std::unique_ptr<Template> t = Template::fromJson(std::move(document), displayPath(fileOf(name)), key);
+    std::unique_ptr<Template> t =
+        Template::fromJson(std::move(document), displayPath(fileOf(name)), key);
     c.loading.erase(key);
     return c.entries.emplace(key, std::move(t)).first->second.get();
 }
 
-bool Templates::loading(std::string_view name) { return cache().loading.count(name) > 0; }
+bool Templates::loading(std::string_view name) {
+    return cache().loading.count(name) > 0;
+}
 
-std::vector<std::string> Templates::names() { return Resources::list("templates", ".json"); }
+std::vector<std::string> Templates::names() {
+    return Resources::list("templates", ".json");
+}
 
 void Templates::clear() {
     cache().entries.clear();

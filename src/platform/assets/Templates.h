@@ -15,7 +15,7 @@ namespace gunline {
 class Template;
 
 class Templates {
-public:
+  public:
     /// The named template ready to build, or null (the caller skips): no such file, or a file
     /// with problems. The first ask for a template with problems logs one error naming it and
     /// the place of its first problem, so the game goes on without the object.

@@ -57,13 +57,14 @@ Color TiledProperty::asColor() const {
 
 void TiledProperty::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, name);
-    GUNLINE_ENUM_FIELD(f, type,                   {{"string", 0},
-                   {"int", 1},
-                   {"float", 2},
-                   {"bool", 3},
-                   {"color", 4},
-                   {"file", 5},
-                   {"object", 6}});
+    GUNLINE_ENUM_FIELD(f, type,
+                       {{"string", 0},
+                        {"int", 1},
+                        {"float", 2},
+                        {"bool", 3},
+                        {"color", 4},
+                        {"file", 5},
+                        {"object", 6}});
     GUNLINE_FIELD(f, value);
 }
 

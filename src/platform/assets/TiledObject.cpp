@@ -44,12 +44,13 @@ void TiledObject::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, size);
     GUNLINE_FIELD(f, gid);
     GUNLINE_FIELD(f, flags);
-    GUNLINE_ENUM_FIELD(f, shape,                   {{"rectangle", 0},
-                   {"ellipse", 1},
-                   {"point", 2},
-                   {"polygon", 3},
-                   {"polyline", 4},
-                   {"text", 5}});
+    GUNLINE_ENUM_FIELD(f, shape,
+                       {{"rectangle", 0},
+                        {"ellipse", 1},
+                        {"point", 2},
+                        {"polygon", 3},
+                        {"polyline", 4},
+                        {"text", 5}});
     GUNLINE_FIELD(f, points);
     GUNLINE_FIELD(f, properties);
 }

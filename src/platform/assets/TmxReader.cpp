@@ -146,7 +146,8 @@ class Reader {
                  std::string("attribute ") + name + " should be a number, not \"" + text + "\"");
         if (!std::isfinite(v))
             fail(f, &e,
-                 std::string("attribute ") + name + " should be a finite number, not \"" + text + "\"");
+                 std::string("attribute ") + name + " should be a finite number, not \"" + text +
+                     "\"");
         return v;
     }
 
@@ -266,10 +267,11 @@ class Reader {
                 ts.columns = std::max(
                     0, (ts.imageWidth - 2 * ts.margin + ts.spacing) / (ts.tileWidth + ts.spacing));
             if (ts.tileCount == 0 && ts.columns > 0 && ts.imageHeight > 0)
-                ts.tileCount = checkedTileCount(
-                    f, e, int64_t(ts.columns) *
-                              std::max(0, (ts.imageHeight - 2 * ts.margin + ts.spacing) /
-                                              (ts.tileHeight + ts.spacing)));
+                ts.tileCount =
+                    checkedTileCount(f, e,
+                                     int64_t(ts.columns) *
+                                         std::max(0, (ts.imageHeight - 2 * ts.margin + ts.spacing) /
+                                                         (ts.tileHeight + ts.spacing)));
         } else {
             checkTilesetNumbers(f, e, e, ts);
         }
@@ -323,8 +325,8 @@ class Reader {
         }
         ts.firstGid = requiredPositive(f, e, "firstgid");
         checkGidRange(f, e, ts);
-        if (!map.tilesets.empty() &&
-            int64_t(ts.firstGid) < int64_t(map.tilesets.back().firstGid) + map.tilesets.back().tileCount)
+        if (!map.tilesets.empty() && int64_t(ts.firstGid) < int64_t(map.tilesets.back().firstGid) +
+                                                                map.tilesets.back().tileCount)
             fail(f, &e,
                  "firstgid " + std::to_string(ts.firstGid) + " overlaps the tileset before it");
         map.tilesets.push_back(std::move(ts));
@@ -491,7 +493,8 @@ class Reader {
         if (int64_t(layer.width) * layer.height > kMaxLayerTiles)
             fail(f, &e,
                  "the layer has " + std::to_string(int64_t(layer.width) * layer.height) +
-                     " tiles, more than the " + std::to_string(kMaxLayerTiles) + " a layer may have");
+                     " tiles, more than the " + std::to_string(kMaxLayerTiles) +
+                     " a layer may have");
         const XMLElement* data = e.FirstChildElement("data");
         if (!data) fail(f, &e, "a tile layer needs a <data> element");
         readData(f, *data, layer);
@@ -511,7 +514,8 @@ class Reader {
             p = end + 1;
             float y = std::strtof(p, &end);
             if (end == p) fail(f, &e, "points should be pairs x,y separated by spaces");
-            if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e9f || std::fabs(y) > 1e9f)
+            if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e9f ||
+                std::fabs(y) > 1e9f)
                 fail(f, &e, "points should be finite numbers");
             out.push_back({x, y});
             p = end;
@@ -590,7 +594,8 @@ class Reader {
         added.firstGid = 1;
         if (!map.tilesets.empty()) {
             int64_t next = int64_t(map.tilesets.back().firstGid) + map.tilesets.back().tileCount;
-            if (next + added.tileCount > int64_t(kTileGidMask)) throw TmxError(map.path + ": the tilesets need more gids than a map has");
+            if (next + added.tileCount > int64_t(kTileGidMask))
+                throw TmxError(map.path + ": the tilesets need more gids than a map has");
             added.firstGid = static_cast<int>(next);
         }
         map.tilesets.push_back(std::move(added));
@@ -606,12 +611,15 @@ class Reader {
             if (o.gid && !e.Attribute("gid")) {
                 auto ts = tilesets_.find(tpl.tilesetSource);
                 if (tpl.tilesetSource.empty() || ts == tilesets_.end())
-                    fail(f, &e, "the template " + path + " places tile " + std::to_string(o.gid) +
-                                    " but names no tileset for it");
+                    fail(f, &e,
+                         "the template " + path + " places tile " + std::to_string(o.gid) +
+                             " but names no tileset for it");
                 if (o.gid < static_cast<uint32_t>(tpl.tilesetFirstGid) ||
-                    o.gid - static_cast<uint32_t>(tpl.tilesetFirstGid) >= static_cast<uint32_t>(ts->second.tileCount))
-                    fail(f, &e, "the template " + path + " places tile " + std::to_string(o.gid) +
-                                    ", which is not in its tileset " + tpl.tilesetSource);
+                    o.gid - static_cast<uint32_t>(tpl.tilesetFirstGid) >=
+                        static_cast<uint32_t>(ts->second.tileCount))
+                    fail(f, &e,
+                         "the template " + path + " places tile " + std::to_string(o.gid) +
+                             ", which is not in its tileset " + tpl.tilesetSource);
                 o.gid = mapGid(tpl, ts->second, map);
             }
             // Position and id are the instance's alone.
@@ -635,7 +643,9 @@ class Reader {
         for (const XMLElement* o = e.FirstChildElement("object"); o;
              o = o->NextSiblingElement("object")) {
             if (++objectCount_ > kMaxMapObjects)
-                fail(f, o, "the map has more than the " + std::to_string(kMaxMapObjects) + " objects a map may have");
+                fail(f, o,
+                     "the map has more than the " + std::to_string(kMaxMapObjects) +
+                         " objects a map may have");
             layer.objects.push_back(readObject(f, *o, map));
         }
     }
@@ -684,10 +694,13 @@ class Reader {
         map.tileWidth = requiredPositive(f, e, "tilewidth");
         map.tileHeight = requiredPositive(f, e, "tileheight");
         if (int64_t(map.width) * map.height > kMaxLayerTiles)
-            fail(f, &e, "the map has " + std::to_string(int64_t(map.width) * map.height) +
-                            " tiles, more than the " + std::to_string(kMaxLayerTiles) + " a map may have");
+            fail(f, &e,
+                 "the map has " + std::to_string(int64_t(map.width) * map.height) +
+                     " tiles, more than the " + std::to_string(kMaxLayerTiles) + " a map may have");
         if (map.tileWidth > kMaxTilePixels || map.tileHeight > kMaxTilePixels)
-            fail(f, &e, "tiles should be at most " + std::to_string(kMaxTilePixels) + " pixels wide and high");
+            fail(f, &e,
+                 "tiles should be at most " + std::to_string(kMaxTilePixels) +
+                     " pixels wide and high");
         maxObjectPixels_ = kMaxObjectUnits * std::max(map.tileWidth, map.tileHeight);
         if (const char* bg = e.Attribute("backgroundcolor")) {
             TiledProperty p("backgroundcolor", TiledPropertyType::Color, bg);
@@ -725,14 +738,16 @@ class Reader {
         };
         fs::path assets = fs::absolute(fs::path(assetsRoot()), ec).lexically_normal();
         if (!inside(assets) && !inside(mapDir_))
-            fail(f, &e, std::string("the ") + kind + " " + path +
-                            " is outside the assets folder and the map's own folder");
+            fail(f, &e,
+                 std::string("the ") + kind + " " + path +
+                     " is outside the assets folder and the map's own folder");
     }
 
     static int checkedTileCount(const XmlFile& f, const XMLElement& e, int64_t count) {
         if (count < 0 || count > kMaxTilesetTiles)
-            fail(f, &e, "a tileset has at most " + std::to_string(kMaxTilesetTiles) + " tiles, not " +
-                            std::to_string(count));
+            fail(f, &e,
+                 "a tileset has at most " + std::to_string(kMaxTilesetTiles) + " tiles, not " +
+                     std::to_string(count));
         return static_cast<int>(count);
     }
 
@@ -742,8 +757,9 @@ class Reader {
                                     const TiledTileset& ts) {
         auto within = [&](const XMLElement& at, const char* name, int v, int lo, int hi) {
             if (v < lo || v > hi)
-                fail(f, &at, std::string("attribute ") + name + " should be from " + std::to_string(lo) + " to " +
-                                 std::to_string(hi) + ", not " + std::to_string(v));
+                fail(f, &at,
+                     std::string("attribute ") + name + " should be from " + std::to_string(lo) +
+                         " to " + std::to_string(hi) + ", not " + std::to_string(v));
         };
         within(e, "tilewidth", ts.tileWidth, 1, kMaxTilePixels);
         within(e, "tileheight", ts.tileHeight, 1, kMaxTilePixels);
@@ -755,21 +771,28 @@ class Reader {
         within(img, "width", ts.imageWidth, 0, kMaxImagePixels);
         within(img, "height", ts.imageHeight, 0, kMaxImagePixels);
         if (ts.imageWidth > 0 && 2 * ts.margin + ts.tileWidth > ts.imageWidth)
-            fail(f, &e, "the margin and tile width do not fit in the image's width of " +
-                            std::to_string(ts.imageWidth));
+            fail(f, &e,
+                 "the margin and tile width do not fit in the image's width of " +
+                     std::to_string(ts.imageWidth));
         if (ts.imageHeight > 0 && 2 * ts.margin + ts.tileHeight > ts.imageHeight)
-            fail(f, &e, "the margin and tile height do not fit in the image's height of " +
-                            std::to_string(ts.imageHeight));
+            fail(f, &e,
+                 "the margin and tile height do not fit in the image's height of " +
+                     std::to_string(ts.imageHeight));
         if (ts.imageWidth > 0 && ts.columns > 0 &&
-            int64_t(ts.margin) * 2 + int64_t(ts.columns) * (ts.tileWidth + ts.spacing) - ts.spacing > ts.imageWidth)
-            fail(f, &e, std::to_string(ts.columns) + " columns do not fit in the image's width of " +
-                            std::to_string(ts.imageWidth));
+            int64_t(ts.margin) * 2 + int64_t(ts.columns) * (ts.tileWidth + ts.spacing) -
+                    ts.spacing >
+                ts.imageWidth)
+            fail(f, &e,
+                 std::to_string(ts.columns) + " columns do not fit in the image's width of " +
+                     std::to_string(ts.imageWidth));
     }
 
     static void checkGidRange(const XmlFile& f, const XMLElement& e, const TiledTileset& ts) {
         if (int64_t(ts.firstGid) + ts.tileCount > int64_t(kTileGidMask) + 1)
-            fail(f, &e, "firstgid " + std::to_string(ts.firstGid) + " and " + std::to_string(ts.tileCount) +
-                            " tiles go past the largest gid " + std::to_string(kTileGidMask));
+            fail(f, &e,
+                 "firstgid " + std::to_string(ts.firstGid) + " and " +
+                     std::to_string(ts.tileCount) + " tiles go past the largest gid " +
+                     std::to_string(kTileGidMask));
     }
 
     /// Positions and sizes reach the physics: finite, and within reach of any level.
@@ -778,8 +801,10 @@ class Reader {
             {"x", o.x}, {"y", o.y}, {"width", o.width}, {"height", o.height}};
         for (auto [name, v] : values)
             if (!std::isfinite(v) || std::fabs(v) > maxObjectPixels_)
-                fail(f, &e, std::string("attribute ") + name + " should be a finite number within " +
-                                std::to_string(static_cast<int64_t>(kMaxObjectUnits)) + " tiles of the origin");
+                fail(f, &e,
+                     std::string("attribute ") + name + " should be a finite number within " +
+                         std::to_string(static_cast<int64_t>(kMaxObjectUnits)) +
+                         " tiles of the origin");
         if (!std::isfinite(o.rotation) || std::fabs(o.rotation) > 1e6f)
             fail(f, &e, "attribute rotation should be a finite number of degrees");
     }

@@ -81,7 +81,8 @@ bool gKeepSamples = true;
 std::shared_ptr<const AudioClip> AudioClip::load(std::string_view name) {
     // Sounds are named below the sounds folder, never outside it.
     if (name.find("..") != std::string_view::npos || name.starts_with('/'))
-        throw std::runtime_error("\"" + std::string(name) + "\" is not a sound name (it leaves the sounds folder)");
+        throw std::runtime_error("\"" + std::string(name) +
+                                 "\" is not a sound name (it leaves the sounds folder)");
     std::string base = assetPath("sounds/" + std::string(name));
     std::error_code ec;
     if (fs::exists(base + ".json", ec)) {

@@ -166,7 +166,9 @@ void startAudio(AppContext& app) {
     if (!app.options.checkAssets) AudioClip::preloadAll();
     if (app.options.checkAssets) {
         AssetCheck::add("sounds", [] { return AudioClip::checkAll(); });
-        AssetCheck::addNameCheck(AssetKind::Sound, [](const std::string& name) { return AudioClip::find(name) != nullptr; });
+        AssetCheck::addNameCheck(AssetKind::Sound, [](const std::string& name) {
+            return AudioClip::find(name) != nullptr;
+        });
     }
 }
 

@@ -130,19 +130,21 @@ void checkWork(const Reader& r, const SynthDefinition& def) {
     size_t notes = 0;
     for (const SynthLayer& l : def.layers) notes += l.notes.size();
     if (notes > kMaxSynthNotes)
-        r.fail("", "has " + std::to_string(notes) + " notes, more than the " + std::to_string(kMaxSynthNotes) +
-                       " a sound may have");
+        r.fail("", "has " + std::to_string(notes) + " notes, more than the " +
+                       std::to_string(kMaxSynthNotes) + " a sound may have");
     const double end = def.seconds();
     if (end > kMaxSynthSeconds)
         r.fail(def.length > 0 ? "length" : "",
-               "lasts " + std::to_string(end) + " s, longer than the " + std::to_string(int(kMaxSynthSeconds)) +
-                   " s a sound may last");
+               "lasts " + std::to_string(end) + " s, longer than the " +
+                   std::to_string(int(kMaxSynthSeconds)) + " s a sound may last");
     double sounding = 0;
     for (const SynthLayer& l : def.layers)
-        for (const SynthNote& n : l.notes) sounding += std::max(0.0, std::min(n.duration, end - l.delay - n.at));
+        for (const SynthNote& n : l.notes)
+            sounding += std::max(0.0, std::min(n.duration, end - l.delay - n.at));
     if (sounding > kMaxSynthNoteSeconds)
-        r.fail("", "its notes sound for " + std::to_string(int(sounding)) + " s in all, more than the " +
-                       std::to_string(int(kMaxSynthNoteSeconds)) + " s a sound may take to render");
+        r.fail("", "its notes sound for " + std::to_string(int(sounding)) +
+                       " s in all, more than the " + std::to_string(int(kMaxSynthNoteSeconds)) +
+                       " s a sound may take to render");
 }
 
 }  // namespace

@@ -18,13 +18,15 @@ Behaviour::~Behaviour() {
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (object_ && awoken_ && !destroyed_ && object_->activeInHierarchy() && !object_->underConstruction())
+    if (object_ && awoken_ && !destroyed_ && object_->activeInHierarchy() &&
+        !object_->underConstruction())
         object_->setBehaviourRunning(*this, on);
 }
 
 RoutineId Behaviour::startRoutine(Routine r) {
     Engine* e = Engine::current();
-    if (!e || !object_ || !object_->activeInHierarchy()) return 0;  // as on an inactive object: nothing runs
+    if (!e || !object_ || !object_->activeInHierarchy())
+        return 0;  // as on an inactive object: nothing runs
     return e->scheduler().start(*this, std::move(r));
 }
 

@@ -47,7 +47,7 @@ using RoutineId = uint32_t;
 using InvokeId = uint32_t;
 
 class Behaviour : public std::enable_shared_from_this<Behaviour> {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour&) = delete;
     Behaviour& operator=(const Behaviour&) = delete;
@@ -116,7 +116,7 @@ public:
     void cancelInvoke(InvokeId id);
     void cancelAllInvokes();
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     friend class RoutineScheduler;

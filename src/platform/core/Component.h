@@ -20,7 +20,7 @@
 namespace gunline {
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::shared_ptr<Behaviour>()>;
 
     static ComponentRegistry& instance();
@@ -30,7 +30,7 @@ public:
     bool has(std::string_view name) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, Factory, std::less<>> factories_;
 };
 
@@ -42,12 +42,14 @@ struct ComponentRegistrar {
 
 }  // namespace gunline
 
-#define GUNLINE_COMPONENT(Type)                                      \
-public:                                                              \
-    static constexpr const char* kTypeName = #Type;                  \
-    const char* typeName() const override { return kTypeName; }      \
-                                                                     \
-private:
+#define GUNLINE_COMPONENT(Type)                     \
+  public:                                           \
+    static constexpr const char* kTypeName = #Type; \
+    const char* typeName() const override {         \
+        return kTypeName;                           \
+    }                                               \
+                                                    \
+  private:
 
 #define GUNLINE_REGISTER_COMPONENT(Type)                                                 \
     static const ::gunline::ComponentRegistrar gunline_registrar_##Type(#Type, [] {      \

@@ -41,10 +41,14 @@ size_t firstInvalidUtf8(std::string_view s) {
         }
         size_t len = 0;
         uint32_t cp = 0, min = 0;
-        if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F, min = 0x80;
-        else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F, min = 0x800;
-        else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07, min = 0x10000;
-        else return i;
+        if ((c & 0xE0) == 0xC0)
+            len = 2, cp = c & 0x1F, min = 0x80;
+        else if ((c & 0xF0) == 0xE0)
+            len = 3, cp = c & 0x0F, min = 0x800;
+        else if ((c & 0xF8) == 0xF0)
+            len = 4, cp = c & 0x07, min = 0x10000;
+        else
+            return i;
         if (n - i < len) return i;
         for (size_t k = 1; k < len; ++k) {
             if ((p[i + k] & 0xC0) != 0x80) return i;
@@ -58,7 +62,8 @@ size_t firstInvalidUtf8(std::string_view s) {
 
 size_t lineOf(std::string_view text, size_t offset) {
     offset = std::min(offset, text.size());
-    return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+    return 1 + static_cast<size_t>(
+                   std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
 }
 
 std::string jsonWhat(const std::exception& e) {
@@ -73,14 +78,16 @@ namespace {
 /// Builds the document as nlohmann's own reader does, and keeps the path it is at, so that a
 /// failure can say where it happened.
 class TrackingSax {
-public:
+  public:
     TrackingSax(json& out, int maxDepth) : dom_(out, false), maxDepth_(maxDepth) {}
 
     bool null() { return value(dom_.null()); }
     bool boolean(bool v) { return value(dom_.boolean(v)); }
     bool number_integer(json::number_integer_t v) { return value(dom_.number_integer(v)); }
     bool number_unsigned(json::number_unsigned_t v) { return value(dom_.number_unsigned(v)); }
-    bool number_float(json::number_float_t v, const json::string_t& s) { return value(dom_.number_float(v, s)); }
+    bool number_float(json::number_float_t v, const json::string_t& s) {
+        return value(dom_.number_float(v, s));
+    }
     bool string(json::string_t& v) { return value(dom_.string(v)); }
     bool binary(json::binary_t& v) { return value(dom_.binary(v)); }
     bool start_object(std::size_t n) { return open(false) && dom_.start_object(n); }
@@ -91,7 +98,8 @@ public:
     bool end_object() { return close(dom_.end_object()); }
     bool start_array(std::size_t n) { return open(true) && dom_.start_array(n); }
     bool end_array() { return close(dom_.end_array()); }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& ex) {
         error_ = jsonWhat(ex);
         position_ = position;
         return false;
@@ -104,7 +112,10 @@ public:
             if (f.array) {
                 p += std::to_string(f.index);
             } else {
-                for (char c : f.key) p += c == '~' ? std::string("~0") : c == '/' ? std::string("~1") : std::string(1, c);
+                for (char c : f.key)
+                    p += c == '~'   ? std::string("~0")
+                         : c == '/' ? std::string("~1")
+                                    : std::string(1, c);
             }
         }
         return p.empty() ? "/" : p;
@@ -112,7 +123,7 @@ public:
     const std::string& error() const { return error_; }
     size_t position() const { return position_; }
 
-private:
+  private:
     struct Frame {
         bool array = false;
         size_t index = 0;
@@ -149,7 +160,8 @@ json parseJson(std::string_view text, const std::string& shown, int maxDepth) {
     TrackingSax sax(out, maxDepth);
     bool ok = false;
     try {
-        ok = json::sax_parse(text.begin(), text.end(), &sax, json::input_format_t::json, true, false);
+        ok = json::sax_parse(text.begin(), text.end(), &sax, json::input_format_t::json, true,
+                             false);
     } catch (const std::exception& e) {
         throw ContentError(shown + ": " + jsonWhat(e));
     }
@@ -160,16 +172,18 @@ json parseJson(std::string_view text, const std::string& shown, int maxDepth) {
     size_t at = sax.position() == std::string::npos ? 0 : std::min(sax.position(), text.size());
     size_t lineStart = at == 0 ? 0 : text.rfind('\n', at - 1);
     lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
-    std::string where = sax.position() == std::string::npos ? std::string()
-                                                            : " line " + std::to_string(lineOf(text, at)) + ", column " +
-                                                                  std::to_string(at - lineStart + 1) + ":";
+    std::string where = sax.position() == std::string::npos
+                            ? std::string()
+                            : " line " + std::to_string(lineOf(text, at)) + ", column " +
+                                  std::to_string(at - lineStart + 1) + ":";
     std::string what = sax.error();
     // The reader quotes what it last read, which may be the very bytes that are not UTF-8.
     for (size_t bad; (bad = firstInvalidUtf8(what)) != std::string::npos;) what[bad] = '?';
     // The reader's syntax errors repeat the place; what follows it is the news.
     if (what.rfind("parse error", 0) == 0) {
         size_t colon = what.find(": ");
-        what = "not valid JSON (" + (colon == std::string::npos ? what : what.substr(colon + 2)) + ")";
+        what =
+            "not valid JSON (" + (colon == std::string::npos ? what : what.substr(colon + 2)) + ")";
     } else if (what.empty()) {
         what = "not valid JSON";
     }

@@ -15,7 +15,7 @@ namespace gunline {
 
 /// A content file that cannot be read; what() is "file: ..." or "file:line:column: ...".
 class ContentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -28,7 +28,9 @@ inline constexpr int kMaxJsonDepth = 256;
 /// units per second): far beyond any level, and small enough that physics stays exact.
 inline constexpr double kMaxContentMagnitude = 1e6;
 inline constexpr const char* kBoundedNumber = "a finite number within ±1000000";
-inline bool withinContentBound(double v) { return v >= -kMaxContentMagnitude && v <= kMaxContentMagnitude; }
+inline bool withinContentBound(double v) {
+    return v >= -kMaxContentMagnitude && v <= kMaxContentMagnitude;
+}
 
 /// The whole of a regular file no larger than `maxBytes`. Throws ContentError naming it as
 /// `shown`: missing, not a regular file (a device or a pipe never ends), too large, unreadable.
@@ -42,7 +44,8 @@ size_t firstInvalidUtf8(std::string_view text);
 size_t lineOf(std::string_view text, size_t offset);
 
 /// Parses JSON text. Throws ContentError "shown:line:column: at /json/path: what went wrong".
-nlohmann::json parseJson(std::string_view text, const std::string& shown, int maxDepth = kMaxJsonDepth);
+nlohmann::json parseJson(std::string_view text, const std::string& shown,
+                         int maxDepth = kMaxJsonDepth);
 
 /// The words of a nlohmann exception without its "[json.exception.type_error.302] " prefix.
 std::string jsonWhat(const std::exception& e);

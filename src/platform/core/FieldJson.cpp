@@ -18,7 +18,9 @@ std::string objectPath(const SceneObject& object) {
     return path;
 }
 
-void JsonFieldWriter::visit(const char* name, LayerMask& v) { put(name, Layers::get().names(v)); }
+void JsonFieldWriter::visit(const char* name, LayerMask& v) {
+    put(name, Layers::get().names(v));
+}
 
 void JsonFieldWriter::visitRef(const char* name, RefBase& v) {
     SceneObject* o = v.targetObject();

@@ -18,7 +18,7 @@ nlohmann::json fieldsToJson(Behaviour& component);
 std::string objectPath(const SceneObject& object);
 
 class JsonFieldWriter final : public FieldVisitor {
-public:
+  public:
     explicit JsonFieldWriter(nlohmann::json& out) : out_(out) {}
 
     void visit(const char* name, bool& v) override { put(name, v); }
@@ -26,8 +26,12 @@ public:
     void visit(const char* name, float& v) override { put(name, v); }
     void visit(const char* name, std::string& v) override { put(name, v); }
     void visit(const char* name, Vec2& v) override { put(name, nlohmann::json::array({v.x, v.y})); }
-    void visit(const char* name, Vec3& v) override { put(name, nlohmann::json::array({v.x, v.y, v.z})); }
-    void visit(const char* name, Color& v) override { put(name, nlohmann::json::array({v.r, v.g, v.b, v.a})); }
+    void visit(const char* name, Vec3& v) override {
+        put(name, nlohmann::json::array({v.x, v.y, v.z}));
+    }
+    void visit(const char* name, Color& v) override {
+        put(name, nlohmann::json::array({v.r, v.g, v.b, v.a}));
+    }
     void visit(const char* name, LayerMask& v) override;
     void visit(const char* name, AssetName& v) override { put(name, v.name); }
     void visitRef(const char* name, RefBase& v) override;
@@ -35,7 +39,7 @@ public:
     void visitList(const char* name, ListAccess& list) override;
     void visitRecord(const char* name, Record& r) override;
 
-private:
+  private:
     void put(const char* name, nlohmann::json v) {
         if (name)
             out_[name] = std::move(v);

@@ -8,7 +8,8 @@ namespace gunline {
 
 Layers::Layers() {
     // The engine's own; the game names layers from 8 on.
-    static const char* const kEngine[] = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+    static const char* const kEngine[] = {"Default", "TransparentFX", "Ignore Raycast",
+                                          "",        "Water",         "UI"};
     for (int i = 0; i < static_cast<int>(std::size(kEngine)); ++i) names_[i] = kEngine[i];
 }
 
@@ -52,7 +53,8 @@ LayerMask Layers::mask(std::initializer_list<std::string_view> list) const {
     return m;
 }
 
-LayerMask Layers::mask(const std::vector<std::string>& list, std::vector<std::string>* unknown) const {
+LayerMask Layers::mask(const std::vector<std::string>& list,
+                       std::vector<std::string>* unknown) const {
     LayerMask m;
     for (auto& n : list) {
         int i = index(n);
@@ -67,7 +69,8 @@ LayerMask Layers::mask(const std::vector<std::string>& list, std::vector<std::st
 std::vector<std::string> Layers::names(LayerMask m) const {
     std::vector<std::string> out;
     for (int i = 0; i < kCount; ++i)
-        if (m.contains(i)) out.push_back(names_[i].empty() ? "Layer" + std::to_string(i) : names_[i]);
+        if (m.contains(i))
+            out.push_back(names_[i].empty() ? "Layer" + std::to_string(i) : names_[i]);
     return out;
 }
 

@@ -13,7 +13,7 @@
 namespace gunline {
 
 class Layers {
-public:
+  public:
     static constexpr int kCount = 32;
 
     Layers();
@@ -25,13 +25,14 @@ public:
     void setName(int layer, std::string name);
     /// A mask of the named layers; unknown names are reported in `unknown` if given.
     LayerMask mask(std::initializer_list<std::string_view> names) const;
-    LayerMask mask(const std::vector<std::string>& names, std::vector<std::string>* unknown = nullptr) const;
+    LayerMask mask(const std::vector<std::string>& names,
+                   std::vector<std::string>* unknown = nullptr) const;
     std::vector<std::string> names(LayerMask mask) const;
 
     /// The layer table of the running engine.
     static Layers& get();
 
-private:
+  private:
     std::array<std::string, kCount> names_;
 };
 

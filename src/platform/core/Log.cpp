@@ -22,10 +22,14 @@ LogState& state() {
 
 const char* levelName(LogLevel l) {
     switch (l) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -34,7 +38,8 @@ const char* levelName(LogLevel l) {
 
 std::string Log::defaultPath() {
     namespace fs = std::filesystem;
-    if (const char* s = std::getenv("XDG_STATE_HOME"); s && *s) return (fs::path(s) / "gunline" / "log.txt").string();
+    if (const char* s = std::getenv("XDG_STATE_HOME"); s && *s)
+        return (fs::path(s) / "gunline" / "log.txt").string();
     if (const char* h = std::getenv("HOME"); h && *h)
         return (fs::path(h) / ".local" / "state" / "gunline" / "log.txt").string();
     return "gunline-log.txt";
@@ -49,9 +54,15 @@ void Log::openFile(const std::string& path) {
     if (!state().file) std::cerr << "gunline: warning: cannot write the log file " << path << "\n";
 }
 
-void Log::setLevel(LogLevel level) { state().level = level; }
-LogLevel Log::level() { return state().level; }
-void Log::setConsoleLevel(LogLevel level) { state().consoleLevel = level; }
+void Log::setLevel(LogLevel level) {
+    state().level = level;
+}
+LogLevel Log::level() {
+    return state().level;
+}
+void Log::setConsoleLevel(LogLevel level) {
+    state().consoleLevel = level;
+}
 
 void Log::write(LogLevel l, std::string_view line) {
     LogState& s = state();
@@ -62,6 +73,8 @@ void Log::write(LogLevel l, std::string_view line) {
     }
 }
 
-void Log::close() { state().file.close(); }
+void Log::close() {
+    state().file.close();
+}
 
 }  // namespace gunline

@@ -11,7 +11,7 @@ namespace gunline {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
-public:
+  public:
     /// Opens the log file (creating its folder); without it, lines go to stderr only.
     static void openFile(const std::string& path);
     /// The default file: $XDG_STATE_HOME/gunline/log.txt, or ~/.local/state/gunline/log.txt.
@@ -24,15 +24,23 @@ public:
     static void close();
 
     template <class... A>
-    static void debug(const A&... a) { emit(LogLevel::Debug, a...); }
+    static void debug(const A&... a) {
+        emit(LogLevel::Debug, a...);
+    }
     template <class... A>
-    static void info(const A&... a) { emit(LogLevel::Info, a...); }
+    static void info(const A&... a) {
+        emit(LogLevel::Info, a...);
+    }
     template <class... A>
-    static void warn(const A&... a) { emit(LogLevel::Warning, a...); }
+    static void warn(const A&... a) {
+        emit(LogLevel::Warning, a...);
+    }
     template <class... A>
-    static void error(const A&... a) { emit(LogLevel::Error, a...); }
+    static void error(const A&... a) {
+        emit(LogLevel::Error, a...);
+    }
 
-private:
+  private:
     template <class... A>
     static void emit(LogLevel l, const A&... a) {
         if (l < level()) return;

@@ -8,8 +8,14 @@ std::string& root() {
 }
 }  // namespace
 
-void setAssetsRoot(std::string dir) { root() = std::move(dir); }
-const std::string& assetsRoot() { return root(); }
-std::string assetPath(const std::string& relative) { return root() + "/" + relative; }
+void setAssetsRoot(std::string dir) {
+    root() = std::move(dir);
+}
+const std::string& assetsRoot() {
+    return root();
+}
+std::string assetPath(const std::string& relative) {
+    return root() + "/" + relative;
+}
 
 }  // namespace gunline

@@ -8,7 +8,7 @@
 namespace gunline {
 
 class Random {
-public:
+  public:
     explicit Random(uint32_t seed = 1) { reseed(seed); }
     void reseed(uint32_t seed) { engine_.seed(seed); }
 
@@ -26,7 +26,7 @@ public:
     /// Uniform float in [0, 1].
     float value() { return range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

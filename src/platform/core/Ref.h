@@ -11,7 +11,7 @@ class SceneObject;
 
 /// Type-erased side of a Ref, used by field reflection to resolve references by path.
 class RefBase {
-public:
+  public:
     virtual ~RefBase() = default;
     /// Points the reference at `object` (or the component of the reference's type on it).
     /// Returns false if the object has no such component.
@@ -24,7 +24,7 @@ public:
 
 template <class T>
 class Ref final : public RefBase {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { *this = target; }
@@ -48,7 +48,7 @@ public:
     SceneObject* targetObject() const override;
     const char* typeName() const override;
 
-private:
+  private:
     std::weak_ptr<void> weak_;
     T* raw_ = nullptr;
 };

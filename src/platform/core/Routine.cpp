@@ -51,10 +51,17 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
     p.waitFrame = c ? c->frameCount() : 0;
     p.waitPass = e ? e->scheduler().passCount() : 0;
     switch (kind) {
-        case WaitKind::GameTime: p.wakeAt = (c ? c->time() : 0) + seconds; break;
-        case WaitKind::RealTime: p.wakeAt = (c ? c->realtime() : 0) + seconds; break;
-        case WaitKind::Until: p.until = std::move(until); break;
-        default: break;
+        case WaitKind::GameTime:
+            p.wakeAt = (c ? c->time() : 0) + seconds;
+            break;
+        case WaitKind::RealTime:
+            p.wakeAt = (c ? c->realtime() : 0) + seconds;
+            break;
+        case WaitKind::Until:
+            p.until = std::move(until);
+            break;
+        default:
+            break;
     }
 }
 
@@ -85,7 +92,8 @@ void RoutineScheduler::stop(uint32_t id) {
         }
 }
 
-uint32_t RoutineScheduler::invoke(Behaviour& owner, std::function<void()> fn, double delay, double repeat) {
+uint32_t RoutineScheduler::invoke(Behaviour& owner, std::function<void()> fn, double delay,
+                                  double repeat) {
     uint32_t id = nextId_++;
     invokes_.push_back({id, &owner, clock_.time() + delay, repeat, std::move(fn)});
     ++owner.routineCount_;
@@ -115,11 +123,16 @@ bool RoutineScheduler::due(const Routine::promise_type& p, Pass pass) const {
     if (p.kind == WaitKind::EndOfFrame) return pass == Pass::EndOfFrame && p.waitPass < passes_;
     if (pass != Pass::AfterUpdate || clock_.frameCount() <= p.waitFrame) return false;
     switch (p.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameTime: return clock_.time() + kTimeEpsilon >= p.wakeAt;
-        case WaitKind::RealTime: return clock_.realtime() + kTimeEpsilon >= p.wakeAt;
-        case WaitKind::Until: return !p.until || p.until();
-        case WaitKind::EndOfFrame: break;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameTime:
+            return clock_.time() + kTimeEpsilon >= p.wakeAt;
+        case WaitKind::RealTime:
+            return clock_.realtime() + kTimeEpsilon >= p.wakeAt;
+        case WaitKind::Until:
+            return !p.until || p.until();
+        case WaitKind::EndOfFrame:
+            break;
     }
     return false;
 }

@@ -27,7 +27,7 @@ class Clock;
 enum class WaitKind : uint8_t { NextFrame, GameTime, RealTime, EndOfFrame, Until };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -86,7 +86,7 @@ public:
     /// Awaiting a routine runs it as a nested sequence of the awaiting one.
     NestedAwaiter operator co_await() && { return NestedAwaiter{release()}; }
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -104,17 +104,25 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter wait(double gameSeconds) { return {WaitKind::GameTime, gameSeconds, {}}; }
-inline WaitAwaiter waitRealtime(double realSeconds) { return {WaitKind::RealTime, realSeconds, {}}; }
-inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0, {}}; }
-inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
+inline WaitAwaiter wait(double gameSeconds) {
+    return {WaitKind::GameTime, gameSeconds, {}};
+}
+inline WaitAwaiter waitRealtime(double realSeconds) {
+    return {WaitKind::RealTime, realSeconds, {}};
+}
+inline WaitAwaiter nextFrame() {
+    return {WaitKind::NextFrame, 0, {}};
+}
+inline WaitAwaiter endOfFrame() {
+    return {WaitKind::EndOfFrame, 0, {}};
+}
 inline WaitAwaiter waitUntil(std::function<bool()> condition) {
     return {WaitKind::Until, 0, std::move(condition)};
 }
 
 /// Runs every live routine and scheduled call; owned by the Engine.
 class RoutineScheduler {
-public:
+  public:
     enum class Pass { AfterUpdate, EndOfFrame };
 
     explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
@@ -134,7 +142,7 @@ public:
     /// Frees what was stopped (the engine calls it before destroyed objects go).
     void compact();
 
-private:
+  private:
     struct Entry {
         uint32_t id;
         Behaviour* owner;

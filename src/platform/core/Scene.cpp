@@ -35,7 +35,8 @@ SceneObject* Scene::find(std::string_view name, bool includeInactive) const {
     return found;
 }
 
-void Scene::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out, bool includeInactive) const {
+void Scene::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out,
+                           bool includeInactive) const {
     for (auto& r : roots_)
         r->visit([&](SceneObject& o) {
             if (!includeInactive && !o.activeInHierarchy()) return false;

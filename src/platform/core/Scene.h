@@ -14,7 +14,7 @@
 namespace gunline {
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -30,7 +30,8 @@ public:
     /// Depth-first search by name among active objects, or all objects if asked.
     SceneObject* find(std::string_view name, bool includeInactive = false) const;
     /// Objects with this tag, depth-first.
-    void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out, bool includeInactive = false) const;
+    void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out,
+                        bool includeInactive = false) const;
     /// The first active object with the tag, depth-first from the first root; null if none.
     SceneObject* findWithTag(std::string_view tag) const;
 
@@ -57,7 +58,7 @@ public:
     bool building() const { return building_; }
     void setBuilding(bool b) { building_ = b; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Transform;
     friend class Engine;

@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kPersistentScene = "DontDestroyOnLoad";
 }
 
-void SceneManager::registerScene(std::string name, int buildIndex, Builder builder, Preparer prepare) {
+void SceneManager::registerScene(std::string name, int buildIndex, Builder builder,
+                                 Preparer prepare) {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [&](const Entry& e) {
                                       return e.name == name ||

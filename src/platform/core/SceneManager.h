@@ -30,7 +30,7 @@ enum class LoadMode { Single, Additive };
 
 /// An asynchronous load: progress reaches 0.9 while activation is held and 1 when done.
 class AsyncLoad {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     /// False holds the load at 0.9 until it is set true again.
@@ -39,7 +39,7 @@ public:
     int buildIndex() const { return index_; }
     LoadMode mode() const { return mode_; }
 
-private:
+  private:
     friend class SceneManager;
     std::string name_;
     int index_ = -1;
@@ -50,7 +50,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
     /// The background steps of an asynchronous load, asked for when the load starts.
     using Preparer = std::function<std::vector<LoadStep>()>;
@@ -67,7 +67,8 @@ public:
     bool loadScene(std::string_view name, LoadMode mode = LoadMode::Single);
     bool loadScene(int buildIndex, LoadMode mode = LoadMode::Single);
     /// Starts an asynchronous load; null if no such scene is registered.
-    std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Single);
+    std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name,
+                                              LoadMode mode = LoadMode::Single);
     std::shared_ptr<AsyncLoad> loadSceneAsync(int buildIndex, LoadMode mode = LoadMode::Single);
     /// Unloads a loaded scene at the end of the frame; false if it is not loaded.
     bool unloadScene(std::string_view name);
@@ -98,7 +99,7 @@ public:
     /// Called with (scene) after each load, before its objects wake.
     std::function<void(Scene&)> onSceneBuilt;
 
-private:
+  private:
     struct Entry {
         std::string name;
         int index;

@@ -7,7 +7,8 @@
 
 namespace gunline {
 
-SceneObject::SceneObject(std::string name, Scene* scene) : name_(std::move(name)), transform_(*this), scene_(scene) {}
+SceneObject::SceneObject(std::string name, Scene* scene)
+    : name_(std::move(name)), transform_(*this), scene_(scene) {}
 
 SceneObject::~SceneObject() {
     for (auto& c : components_) c->object_ = nullptr;

@@ -25,7 +25,7 @@ enum HideFlags : uint32_t {
 };
 
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
-public:
+  public:
     SceneObject(std::string name, Scene* scene);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -133,7 +133,7 @@ public:
     /// Finishes construction: clears the flag in the subtree and, if active, wakes it.
     void finishConstruction();
 
-private:
+  private:
     friend class Transform;
     friend class Scene;
     friend class Engine;
@@ -247,6 +247,8 @@ const char* Ref<T>::typeName() const {
     }
 }
 
-inline Transform& Behaviour::transform() const { return object_->transform(); }
+inline Transform& Behaviour::transform() const {
+    return object_->transform();
+}
 
 }  // namespace gunline

@@ -147,7 +147,9 @@ void Trace::flush() {
     s.pending.clear();
 }
 
-bool Trace::enabled() { return state().enabled; }
+bool Trace::enabled() {
+    return state().enabled;
+}
 
 void Trace::writeLine(const std::string& line) {
     TraceState& s = state();
@@ -160,11 +162,21 @@ void Trace::appendQuoted(std::string& out, std::string_view str) {
     out += '"';
     for (unsigned char c : str) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];

@@ -1,7 +1,8 @@
 #pragma once
-// The --trace FILE: one JSON line per game event, {"t":2.31,"frame":139,"ev":"life_lost","lives":4}.
-// Game code writes `trace("life_lost").add("lives", n);` — when tracing is off the event is an
-// empty object whose adds return at once, so the call costs a branch.
+// The --trace FILE: one JSON line per game event,
+// {"t":2.31,"frame":139,"ev":"life_lost","lives":4}. Game code writes
+// `trace("life_lost").add("lives", n);` — when tracing is off the event is an empty object whose
+// adds return at once, so the call costs a branch.
 
 #include <cstdint>
 #include <string>
@@ -12,7 +13,7 @@
 namespace gunline {
 
 class TraceEvent {
-public:
+  public:
     TraceEvent() = default;
     explicit TraceEvent(std::string_view name);
     TraceEvent(TraceEvent&& o) noexcept : line_(std::move(o.line_)), on_(o.on_) { o.on_ = false; }
@@ -21,14 +22,22 @@ public:
     ~TraceEvent();
 
     TraceEvent& add(std::string_view key, std::string_view value);
-    TraceEvent& add(std::string_view key, const char* value) { return add(key, std::string_view(value)); }
-    TraceEvent& add(std::string_view key, const std::string& value) { return add(key, std::string_view(value)); }
+    TraceEvent& add(std::string_view key, const char* value) {
+        return add(key, std::string_view(value));
+    }
+    TraceEvent& add(std::string_view key, const std::string& value) {
+        return add(key, std::string_view(value));
+    }
     TraceEvent& add(std::string_view key, bool value);
     TraceEvent& add(std::string_view key, double value);
     template <class T>
-        requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
-    TraceEvent& add(std::string_view key, T value) { return addInt(key, static_cast<int64_t>(value)); }
-    TraceEvent& add(std::string_view key, float value) { return add(key, static_cast<double>(value)); }
+    requires std::is_integral_v<T> &&
+        (!std::is_same_v<T, bool>)TraceEvent& add(std::string_view key, T value) {
+        return addInt(key, static_cast<int64_t>(value));
+    }
+    TraceEvent& add(std::string_view key, float value) {
+        return add(key, static_cast<double>(value));
+    }
     /// A list of strings, written as a JSON array.
     TraceEvent& add(std::string_view key, const std::vector<std::string>& values);
     /// A list of numbers or of true/false, written as a JSON array.
@@ -37,7 +46,7 @@ public:
 
     explicit operator bool() const { return on_; }
 
-private:
+  private:
     TraceEvent& addInt(std::string_view key, int64_t value);
     void key(std::string_view k);
     std::string line_;
@@ -45,7 +54,7 @@ private:
 };
 
 class Trace {
-public:
+  public:
     /// Starts writing to `path` (truncating it); false if it cannot be opened.
     static bool open(const std::string& path);
     /// Flushes and closes the file.
@@ -61,6 +70,8 @@ public:
 };
 
 /// Begins a trace event; it is written when the returned object goes out of scope.
-inline TraceEvent trace(std::string_view name) { return Trace::enabled() ? TraceEvent(name) : TraceEvent(); }
+inline TraceEvent trace(std::string_view name) {
+    return Trace::enabled() ? TraceEvent(name) : TraceEvent();
+}
 
 }  // namespace gunline

@@ -7,9 +7,13 @@
 
 namespace gunline {
 
-Transform* Transform::parent() const { return owner_.parent_ ? &owner_.parent_->transform_ : nullptr; }
+Transform* Transform::parent() const {
+    return owner_.parent_ ? &owner_.parent_->transform_ : nullptr;
+}
 
-int Transform::childCount() const { return static_cast<int>(owner_.children_.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(owner_.children_.size());
+}
 
 Transform* Transform::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
@@ -68,7 +72,8 @@ void Transform::setParent(Transform* newParent, bool keepWorldPosition) {
     owner_.parent_ = np;
     if (np) {
         np->children_.push_back(self);
-        if (np->scene_ != owner_.scene_) owner_.visit([&](SceneObject& o) {
+        if (np->scene_ != owner_.scene_)
+            owner_.visit([&](SceneObject& o) {
                 o.scene_ = np->scene_;
                 return true;
             });
@@ -93,7 +98,9 @@ void Transform::markDirty() {
     for (auto& c : owner_.children_) c->transform_.markDirty();
 }
 
-uint32_t Transform::version() const { return version_; }
+uint32_t Transform::version() const {
+    return version_;
+}
 
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
@@ -112,7 +119,8 @@ void Transform::setLocalScale(Vec3 s) {
 
 const Affine2& Transform::localToWorld() const {
     if (dirty_) {
-        Affine2 local = Affine2::trs(localPosition_.xy(), localEuler_.z, {localScale_.x, localScale_.y});
+        Affine2 local =
+            Affine2::trs(localPosition_.xy(), localEuler_.z, {localScale_.x, localScale_.y});
         if (const Transform* p = parent()) {
             world_ = p->localToWorld() * local;
             worldZ_ = p->position().z + localPosition_.z;
@@ -164,7 +172,11 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
-Vec2 Transform::right() const { return localToWorld().applyVector({1, 0}).normalized(); }
-Vec2 Transform::up() const { return localToWorld().applyVector({0, 1}).normalized(); }
+Vec2 Transform::right() const {
+    return localToWorld().applyVector({1, 0}).normalized();
+}
+Vec2 Transform::up() const {
+    return localToWorld().applyVector({0, 1}).normalized();
+}
 
 }  // namespace gunline

@@ -13,7 +13,7 @@ namespace gunline {
 class SceneObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
 
     SceneObject& object() const { return owner_; }
@@ -60,7 +60,7 @@ public:
     /// drawing) skip objects that did not move.
     uint32_t version() const;
 
-private:
+  private:
     friend class SceneObject;
     void markDirty();
 

@@ -293,8 +293,8 @@ void Input::beginFrame() {
         lastAnalog_ = analog_;
     }
     const ControlSet& set = controlSet();
-    float buttons = (control(set.axisPositive) ? 1.0f : 0.0f) -
-                    (control(set.axisNegative) ? 1.0f : 0.0f);
+    float buttons =
+        (control(set.axisPositive) ? 1.0f : 0.0f) - (control(set.axisNegative) ? 1.0f : 0.0f);
     axis_ = std::clamp(analog_ + buttons, -1.0f, 1.0f);
 
     touches_.clear();

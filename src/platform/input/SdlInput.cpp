@@ -14,8 +14,8 @@ namespace gunline {
 namespace {
 
 static_assert(static_cast<int>(PadButton::A) == SDL_CONTROLLER_BUTTON_A &&
-              static_cast<int>(PadButton::Start) == SDL_CONTROLLER_BUTTON_START &&
-              static_cast<int>(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                  static_cast<int>(PadButton::Start) == SDL_CONTROLLER_BUTTON_START &&
+                  static_cast<int>(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
               "PadButton follows SDL's game controller buttons");
 
 constexpr float kStickDeadZone = 0.25f;  ///< fraction of the stick's travel ignored around centre
@@ -25,12 +25,16 @@ struct PadKey {
     const char* name;
 };
 constexpr PadKey kPadKeys[] = {
-    {SDL_CONTROLLER_BUTTON_A, "Pad A"}, {SDL_CONTROLLER_BUTTON_B, "Pad B"},
-    {SDL_CONTROLLER_BUTTON_X, "Pad X"}, {SDL_CONTROLLER_BUTTON_Y, "Pad Y"},
+    {SDL_CONTROLLER_BUTTON_A, "Pad A"},
+    {SDL_CONTROLLER_BUTTON_B, "Pad B"},
+    {SDL_CONTROLLER_BUTTON_X, "Pad X"},
+    {SDL_CONTROLLER_BUTTON_Y, "Pad Y"},
     {SDL_CONTROLLER_BUTTON_START, "Pad Start"},
     // The menus move their focus with the D-pad.
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, "Pad Up"}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Pad Down"},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Pad Left"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Pad Right"},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, "Pad Up"},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Pad Down"},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Pad Left"},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Pad Right"},
 };
 
 struct SdlInputState {
@@ -87,12 +91,14 @@ void refreshPads() {
                                 kStickDeadZone);
         if (std::fabs(x) > std::fabs(stick)) stick = x;
     }
-    for (int i = 0; i < Input::controlCount(); ++i) in.setPadControl(i, held[static_cast<size_t>(i)]);
+    for (int i = 0; i < Input::controlCount(); ++i)
+        in.setPadControl(i, held[static_cast<size_t>(i)]);
     in.setPadAxis(stick);
     // The buttons as keys, for screens that ask for a button rather than a control (the title).
     for (const PadKey& k : kPadKeys) {
         bool down = false;
-        for (auto& [id, pad] : state().pads) down = down || SDL_GameControllerGetButton(pad, k.button);
+        for (auto& [id, pad] : state().pads)
+            down = down || SDL_GameControllerGetButton(pad, k.button);
         in.setKey(k.name, down);
     }
 }

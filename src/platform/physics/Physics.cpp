@@ -27,7 +27,8 @@ std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float d
 void Physics::raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
                          std::vector<RaycastHit>& hits) {
     hits.clear();
-    if (PhysicsWorld* w = PhysicsWorld::current()) w->raycastAll(origin, direction, distance, mask, hits);
+    if (PhysicsWorld* w = PhysicsWorld::current())
+        w->raycastAll(origin, direction, distance, mask, hits);
 }
 
 Collider* Physics::overlapCircle(Vec2 centre, float radius, LayerMask mask) {

@@ -412,9 +412,11 @@ void PhysicsWorld::loadSettings(const std::string& path) {
     }
     if (doc.is_object())
         for (auto it = doc.begin(); it != doc.end(); ++it)
-            if (it.key() != "collisions" && it.key() != "gravity" && it.key() != "queriesHitTriggers")
-                Log::warn(path, ": /", it.key(),
-                          ": unknown key (expected one of: collisions, gravity, queriesHitTriggers)");
+            if (it.key() != "collisions" && it.key() != "gravity" &&
+                it.key() != "queriesHitTriggers")
+                Log::warn(
+                    path, ": /", it.key(),
+                    ": unknown key (expected one of: collisions, gravity, queriesHitTriggers)");
     // Everything is checked before anything changes, so a bad file leaves the world as it was.
     CollisionMatrix matrix;
     matrix.load(doc, path);
@@ -427,8 +429,10 @@ void PhysicsWorld::loadSettings(const std::string& path) {
     Vec2 g = gravity();
     if (auto it = doc.find("gravity"); it != doc.end()) {
         if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
-            !withinContentBound((*it)[0].get<double>()) || !withinContentBound((*it)[1].get<double>()))
-            throw std::runtime_error(path + ": /gravity: expected [x, y] in units/s², " + kBoundedNumber + " each");
+            !withinContentBound((*it)[0].get<double>()) ||
+            !withinContentBound((*it)[1].get<double>()))
+            throw std::runtime_error(path + ": /gravity: expected [x, y] in units/s², " +
+                                     kBoundedNumber + " each");
         g = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     }
     matrix_ = matrix;
@@ -772,7 +776,8 @@ void PhysicsWorld::fixedStep(float dt) {
     // of a step can be told from them.
     auto start = std::chrono::steady_clock::now();
     dispatchContacts();
-    lastContactCalls_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    lastContactCalls_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // --- contact calls

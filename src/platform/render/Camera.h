@@ -12,10 +12,10 @@ namespace gunline {
 
 class Camera : public Behaviour {
     GUNLINE_COMPONENT(Camera)
-public:
-    float orthographicSize = 5;   ///< half the view's height, world units (before zoom)
-    float zoom = 1;               ///< >1 magnifies: the view's half height is orthographicSize / zoom
-    float nearClipPlane = 0.3f;   ///< world units in front of the camera
+  public:
+    float orthographicSize = 5;  ///< half the view's height, world units (before zoom)
+    float zoom = 1;  ///< >1 magnifies: the view's half height is orthographicSize / zoom
+    float nearClipPlane = 0.3f;  ///< world units in front of the camera
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
 
     void describe(FieldVisitor& f) override;
@@ -27,7 +27,9 @@ public:
     float halfHeight() const;
     float halfWidth(int pictureWidth, int pictureHeight) const;
     /// World units per picture pixel.
-    float unitsPerPixel(int pictureHeight) const { return 2 * halfHeight() / static_cast<float>(pictureHeight); }
+    float unitsPerPixel(int pictureHeight) const {
+        return 2 * halfHeight() / static_cast<float>(pictureHeight);
+    }
     Vec2 center() const;
 
     /// Conversions for the current picture size (Screen).

@@ -15,7 +15,8 @@ void startRenderer(AppContext& app) {
 void stopRenderer(AppContext& app) {
     if (auto* r = app.engine.system<Renderer>())
         for (const std::string& s : r->pendingScreenshots())
-            Log::warn("screenshot ", s, " not taken: the run ended at frame ", app.engine.clock().frameCount());
+            Log::warn("screenshot ", s, " not taken: the run ended at frame ",
+                      app.engine.clock().frameCount());
 }
 
 }  // namespace gunline

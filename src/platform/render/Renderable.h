@@ -12,7 +12,7 @@
 namespace gunline {
 
 class Renderable : public Behaviour {
-public:
+  public:
     /// Adds this component's triangles for the current frame.
     virtual void submit(DrawList& out) = 0;
 

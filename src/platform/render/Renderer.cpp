@@ -171,7 +171,8 @@ struct Renderer::TextureCache {
     /// a texture copies it straight. A white texel under the vertex colours draws the same.
     SDL_Texture* whiteTexel() {
         if (!white) {
-            white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            white =
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
             const uint32_t px = 0xffffffffu;
             if (white) SDL_UpdateTexture(white, nullptr, &px, 4);
         }
@@ -200,7 +201,8 @@ struct Renderer::TextureCache {
             SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
             // The software renderer samples triangles at the nearest texel; its rectangle
             // copies sample the same way, so that both draw a sprite alike.
-            SDL_SetTextureScaleMode(e.texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            SDL_SetTextureScaleMode(e.texture,
+                                    software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         }
         SDL_UpdateTexture(e.texture, nullptr, data->pixels.data(), data->width * 4);
         e.version = data->version;
@@ -352,14 +354,16 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
     // dimmers stacked on the whole picture) become one, blended as the two would be.
     struct Fill {
         SDL_FRect rect;
-        float r, g, b, a;  // 0…1
+        float r, g, b, a;       // 0…1
         uint32_t position = 0;  ///< draw position of the last fill folded in
     };
     std::optional<Fill> pendingFill;
     auto drawPendingFill = [&] {
         if (!pendingFill) return;
         const Fill& f = *pendingFill;
-        auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+        auto byte = [](float v) {
+            return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+        };
         Uint8 a = byte(f.a);
         SDL_SetRenderDrawBlendMode(target, blendOf(a == 255));
         SDL_SetRenderDrawColor(target, byte(f.r), byte(f.g), byte(f.b), a);
@@ -402,9 +406,10 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
     };
     auto addFill = [&](const SDL_FRect& dst, const SDL_Color& c, bool opaque, uint32_t position) {
         float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
-        float x1 = std::min(dst.x + dst.w, std::floor(pw)), y1 = std::min(dst.y + dst.h, std::floor(ph));
+        float x1 = std::min(dst.x + dst.w, std::floor(pw)),
+              y1 = std::min(dst.y + dst.h, std::floor(ph));
         if (x1 <= x0 || y1 <= y0) return;
-        Fill f{{x0, y0, x1 - x0, y1 - y0}, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f,
+        Fill f{{x0, y0, x1 - x0, y1 - y0},   c.r / 255.0f, c.g / 255.0f, c.b / 255.0f,
                opaque ? 1.0f : c.a / 255.0f, position};
         const SDL_FRect& at = pendingFill ? pendingFill->rect : f.rect;
         if (pendingFill && at.x == f.rect.x && at.y == f.rect.y && at.w == f.rect.w &&
@@ -470,7 +475,8 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
     // The software renderer scales a copy that reaches past the picture's edge through a
     // scratch surface made for it; as triangles, it is clipped in place.
     auto clipsScaled = [&](const RectDraw& r, const TextureData* texture) {
-        return texture && cache.software && (r.src.w != static_cast<int>(r.dst.w) || r.src.h != static_cast<int>(r.dst.h)) &&
+        return texture && cache.software &&
+               (r.src.w != static_cast<int>(r.dst.w) || r.src.h != static_cast<int>(r.dst.h)) &&
                (r.dst.x < 0 || r.dst.y < 0 || r.dst.x + r.dst.w > pw || r.dst.y + r.dst.h > ph);
     };
     for (uint32_t k = 0; k < order_.size(); ++k) {
@@ -553,8 +559,8 @@ Picture Renderer::offscreenPicture() const {
     p.pixels.resize(static_cast<size_t>(p.width) * p.height);
     SDL_LockSurface(s);
     for (int y = 0; y < p.height; ++y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            y * s->pitch);
         uint32_t* out = &p.pixels[static_cast<size_t>(y) * p.width];
         // 0xAARRGGBB to the bytes R, G, B, A; the picture is opaque, whatever the blending left
         // in the alpha channel.

@@ -5,7 +5,7 @@
 namespace gunline {
 
 class Screen {
-public:
+  public:
     static constexpr int kReferenceWidth = 1280;
     static constexpr int kReferenceHeight = 720;
 
@@ -16,7 +16,7 @@ public:
     /// Picture pixels per canvas reference pixel.
     static float canvasScale() { return static_cast<float>(height()) / kReferenceHeight; }
 
-private:
+  private:
     struct Size {
         int w = kReferenceWidth, h = kReferenceHeight;
     };

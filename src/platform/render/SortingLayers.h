@@ -10,7 +10,7 @@
 namespace gunline {
 
 class SortingLayers {
-public:
+  public:
     /// The layers back to front; "Default" must be among them (it stays 0).
     static void define(std::vector<std::string> backToFront);
     /// The layer's sort value: its place in the order, counted from "Default" = 0.

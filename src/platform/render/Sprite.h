@@ -14,8 +14,8 @@ struct Sprite {
     TextureId texture = 0;
     /// Where the picture sits in its texture, 0…1 with (0, 0) at the top-left.
     Rect uv;
-    int width = 0;   ///< pixels
-    int height = 0;  ///< pixels
+    int width = 0;              ///< pixels
+    int height = 0;             ///< pixels
     float pixelsPerUnit = 100;  ///< pixels of the picture per world unit
     Vec2 pivot{0.5f, 0.5f};     ///< 0…1 of the picture, (0, 0) bottom-left
 

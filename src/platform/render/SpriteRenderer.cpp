@@ -46,16 +46,21 @@ void SpriteRenderer::clearSprite() {
     sprite_ = {};
 }
 
-Vec2 SpriteRenderer::localSize() const { return sprite_.valid() ? sprite_.size() : size; }
+Vec2 SpriteRenderer::localSize() const {
+    return sprite_.valid() ? sprite_.size() : size;
+}
 
 Rect SpriteRenderer::bounds() const {
     Vec2 sz = localSize();
     Vec2 pivot = sprite_.valid() ? sprite_.pivot : Vec2{0.5f, 0.5f};
     const Affine2& m = transform().localToWorld();
     Vec2 lo{-pivot.x * sz.x, -pivot.y * sz.y};
-    Vec2 pts[4] = {m.apply(lo), m.apply({lo.x + sz.x, lo.y}), m.apply({lo.x + sz.x, lo.y + sz.y}), m.apply({lo.x, lo.y + sz.y})};
+    Vec2 pts[4] = {m.apply(lo), m.apply({lo.x + sz.x, lo.y}), m.apply({lo.x + sz.x, lo.y + sz.y}),
+                   m.apply({lo.x, lo.y + sz.y})};
     float x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
-    for (Vec2 p : pts) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    for (Vec2 p : pts)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
+        y1 = std::max(y1, p.y);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

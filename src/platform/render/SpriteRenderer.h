@@ -13,12 +13,12 @@ namespace gunline {
 
 class SpriteRenderer : public Renderable {
     GUNLINE_COMPONENT(SpriteRenderer)
-public:
+  public:
     AssetField<AssetKind::Sprite> spriteName;  ///< empty: a plain rectangle
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
-    Vec2 size{1, 1};             ///< world units; the rectangle's size when there is no sprite
+    Vec2 size{1, 1};  ///< world units; the rectangle's size when there is no sprite
     std::string sortingLayerName = "Default";
 
     void describe(FieldVisitor& f) override;
@@ -37,7 +37,7 @@ public:
     /// Local size in units (the sprite's, or `size`).
     Vec2 localSize() const;
 
-private:
+  private:
     Sprite sprite_;
     std::string resolvedLayer_;
 };

@@ -12,7 +12,7 @@ GUNLINE_REGISTER_COMPONENT(TextMesh);
 void TextMesh::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, text);
     GUNLINE_FIELD(f, characterSize);  // world units per font pixel
-    GUNLINE_FIELD(f, fontSize);            // font pixels per line
+    GUNLINE_FIELD(f, fontSize);       // font pixels per line
     GUNLINE_FIELD(f, color);
     describeAnchor(f, "anchor", anchor);
     GUNLINE_FIELD(f, lineSpacing);

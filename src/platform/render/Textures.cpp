@@ -144,7 +144,8 @@ void Textures::registerTileset(const std::string& name, const std::string& file,
     if (tileWidth <= 0 || tileHeight <= 0)
         throw std::runtime_error(file + ": tileset \"" + name + "\" needs a positive tile size");
     if (margin < 0 || spacing < 0)
-        throw std::runtime_error(file + ": tileset \"" + name + "\" needs a margin and spacing of 0 or more");
+        throw std::runtime_error(file + ": tileset \"" + name +
+                                 "\" needs a margin and spacing of 0 or more");
     tilesets_[name] = Tileset{file, tileWidth, tileHeight, margin, spacing};
     // Cells load with the image on first use; drop any cells of an earlier registration.
     for (auto it = sprites_.lower_bound(name + "#");

@@ -8,12 +8,12 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <new>
-#include <utility>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Sprite.h"

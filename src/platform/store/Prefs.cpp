@@ -2,13 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <algorithm>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -52,7 +52,8 @@ std::map<std::string, IntRange, std::less<>>& intRanges() {
 /// A fresh name for a new store: the time and the address space's randomness suffice.
 std::string newStoreId() {
     auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    return std::to_string(now) + "-" + std::to_string(reinterpret_cast<uintptr_t>(&now) ^ uintptr_t(std::rand()));
+    return std::to_string(now) + "-" +
+           std::to_string(reinterpret_cast<uintptr_t>(&now) ^ uintptr_t(std::rand()));
 }
 
 /// The name a database file gives itself, read from a private copy of the file (and of its
@@ -65,11 +66,13 @@ std::optional<std::string> ownerOf(const fs::path& file, bool withJournal) {
     fs::path copy = tmp / "store.sqlite";
     std::optional<std::string> id;
     fs::copy_file(file, copy, ec);
-    if (!ec && withJournal) fs::copy_file(fs::path(file.string() + "-wal"), fs::path(copy.string() + "-wal"), ec);
+    if (!ec && withJournal)
+        fs::copy_file(fs::path(file.string() + "-wal"), fs::path(copy.string() + "-wal"), ec);
     sqlite3* db = nullptr;
     if (!ec && sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT id FROM store_owner LIMIT 1", -1, &s, nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(db, "SELECT id FROM store_owner LIMIT 1", -1, &s, nullptr) ==
+                SQLITE_OK &&
             sqlite3_step(s) == SQLITE_ROW && sqlite3_column_text(s, 0))
             id = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         sqlite3_finalize(s);
@@ -80,7 +83,8 @@ std::optional<std::string> ownerOf(const fs::path& file, bool withJournal) {
 }
 
 bool exactInt(double d, int& out) {
-    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) || std::floor(d) != d)
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) ||
+        std::floor(d) != d)
         return false;
     out = static_cast<int>(d);
     return true;
@@ -99,7 +103,8 @@ bool parseExactFloat(const std::string& s, float& out) {
     if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
     char* end = nullptr;
     double d = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    if (end != s.c_str() + s.size() || !std::isfinite(d) ||
+        std::fabs(d) > std::numeric_limits<float>::max())
         return false;
     out = static_cast<float>(d);
     return true;
@@ -138,8 +143,10 @@ struct Statement {
 /// The file's layout version from its meta row; 0 for a file without one (from before the
 /// versions, or new). Only reads: a file that is no database fails here, as on any first read.
 int storedSchemaVersion(sqlite3* db) {
-    Statement table(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'");
-    if (sqlite3_step(table.s) != SQLITE_ROW) throw std::runtime_error(sqliteError(db, "cannot read"));
+    Statement table(db,
+                    "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'");
+    if (sqlite3_step(table.s) != SQLITE_ROW)
+        throw std::runtime_error(sqliteError(db, "cannot read"));
     if (sqlite3_column_int(table.s, 0) == 0) return 0;
     Statement row(db, "SELECT value FROM meta WHERE key = 'schema_version'");
     int rc = sqlite3_step(row.s);
@@ -174,16 +181,23 @@ fs::path setAsideName(const fs::path& file) {
 
 const char* prefTypeName(PrefType type) {
     switch (type) {
-        case PrefType::Int: return "int";
-        case PrefType::Float: return "float";
-        case PrefType::String: return "string";
+        case PrefType::Int:
+            return "int";
+        case PrefType::Float:
+            return "float";
+        case PrefType::String:
+            return "string";
     }
     return "?";
 }
 
-Prefs::Prefs() { openMemory(); }
+Prefs::Prefs() {
+    openMemory();
+}
 
-Prefs::Prefs(std::string path) : path_(std::move(path)) { openFile(); }
+Prefs::Prefs(std::string path) : path_(std::move(path)) {
+    openFile();
+}
 
 Prefs::~Prefs() {
     if (gCurrent == this) gCurrent = nullptr;
@@ -196,9 +210,13 @@ Prefs& Prefs::current() {
     return memory;
 }
 
-void Prefs::makeCurrent() { gCurrent = this; }
+void Prefs::makeCurrent() {
+    gCurrent = this;
+}
 
-void Prefs::setIntRange(std::string key, int lo, int hi) { intRanges()[std::move(key)] = {lo, hi}; }
+void Prefs::setIntRange(std::string key, int lo, int hi) {
+    intRanges()[std::move(key)] = {lo, hi};
+}
 
 std::string Prefs::defaultPath(const std::string& saveDir) {
     fs::path dir;
@@ -227,7 +245,8 @@ void Prefs::openMemory() {
 }
 
 void Prefs::tryOpen(const std::string& file) {
-    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) throw std::runtime_error(sqliteError(db_, "cannot open"));
     sqlite3_busy_timeout(db_, 2000);
     // The version comes first, before anything writes: a newer game's file stays as it is. The
@@ -241,13 +260,16 @@ void Prefs::tryOpen(const std::string& file) {
     exec(db_, "PRAGMA synchronous=FULL");
     exec(db_, kSchema);
     if (fileSchemaVersion_ < kSchemaVersion) {
-        Statement mark(db_, "INSERT OR REPLACE INTO meta (key, value) VALUES ('schema_version', ?1)");
+        Statement mark(db_,
+                       "INSERT OR REPLACE INTO meta (key, value) VALUES ('schema_version', ?1)");
         sqlite3_bind_int(mark.s, 1, kSchemaVersion);
-        if (sqlite3_step(mark.s) != SQLITE_DONE) throw std::runtime_error(sqliteError(db_, "cannot write"));
+        if (sqlite3_step(mark.s) != SQLITE_DONE)
+            throw std::runtime_error(sqliteError(db_, "cannot write"));
     }
     {
         Statement check(db_, "PRAGMA quick_check");
-        if (sqlite3_step(check.s) != SQLITE_ROW) throw std::runtime_error(sqliteError(db_, "check"));
+        if (sqlite3_step(check.s) != SQLITE_ROW)
+            throw std::runtime_error(sqliteError(db_, "check"));
         std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0));
         if (verdict != "ok") throw std::runtime_error("damaged: " + verdict);
     }
@@ -258,7 +280,8 @@ void Prefs::tryOpen(const std::string& file) {
             Statement name(db_, "INSERT INTO store_owner (id) VALUES (?1)");
             const std::string id = newStoreId();
             sqlite3_bind_text(name.s, 1, id.data(), static_cast<int>(id.size()), SQLITE_TRANSIENT);
-            if (sqlite3_step(name.s) != SQLITE_DONE) throw std::runtime_error(sqliteError(db_, "cannot write"));
+            if (sqlite3_step(name.s) != SQLITE_DONE)
+                throw std::runtime_error(sqliteError(db_, "cannot write"));
         }
     }
     std::vector<std::pair<std::string, Value>> rows;
@@ -278,13 +301,15 @@ void Prefs::readEntries(sqlite3* db, const std::string& file, bool strict,
         }
         const unsigned char* k = sqlite3_column_text(all.s, 0);
         if (!k) continue;
-        std::string key(reinterpret_cast<const char*>(k), static_cast<size_t>(sqlite3_column_bytes(all.s, 0)));
+        std::string key(reinterpret_cast<const char*>(k),
+                        static_cast<size_t>(sqlite3_column_bytes(all.s, 0)));
         switch (sqlite3_column_type(all.s, 1)) {
             case SQLITE_INTEGER: {
                 // Stored as 64 bits; the game's ints are 32.
                 sqlite3_int64 v = sqlite3_column_int64(all.s, 1);
                 if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-                    int clamped = v < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+                    int clamped =
+                        v < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
                     Log::warn("preference store ", file, ": key \"", key, "\" holds ", v,
                               ", outside the range of an int; read as ", clamped);
                     v = clamped;
@@ -292,10 +317,13 @@ void Prefs::readEntries(sqlite3* db, const std::string& file, bool strict,
                 out.emplace_back(key, static_cast<int>(v));
                 break;
             }
-            case SQLITE_FLOAT: out.emplace_back(key, static_cast<float>(sqlite3_column_double(all.s, 1))); break;
+            case SQLITE_FLOAT:
+                out.emplace_back(key, static_cast<float>(sqlite3_column_double(all.s, 1)));
+                break;
             case SQLITE_TEXT:
-                out.emplace_back(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(all.s, 1)),
-                                                  static_cast<size_t>(sqlite3_column_bytes(all.s, 1))));
+                out.emplace_back(
+                    key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(all.s, 1)),
+                                     static_cast<size_t>(sqlite3_column_bytes(all.s, 1))));
                 break;
             default:
                 if (strict) {
@@ -318,13 +346,15 @@ void Prefs::setAsideForeignJournal() {
     fs::path aside = setAsideName(file);
     fs::rename(journal, aside.string() + "-wal", ec);
     if (ec) {
-        Log::error("the journal ", journal.string(), " was written by another database, and it cannot be moved aside (",
-                   ec.message(), ")");
+        Log::error("the journal ", journal.string(),
+                   " was written by another database, and it cannot be moved aside (", ec.message(),
+                   ")");
         return;
     }
     fs::rename(path_ + "-shm", aside.string() + "-shm", ec);
-    Log::error("the journal ", journal.string(), " was written by another database; it was kept as ",
-               aside.string(), "-wal and the store reads as it was saved");
+    Log::error("the journal ", journal.string(),
+               " was written by another database; it was kept as ", aside.string(),
+               "-wal and the store reads as it was saved");
 }
 
 size_t Prefs::salvage(const std::string& damaged) {
@@ -396,17 +426,20 @@ void Prefs::openFile() {
                     tryOpen(path_);
                     size_t saved = salvage(setAsidePath_);
                     if (saved)
-                        Log::error("the preference store ", path_, " cannot be read (", reason, "); it was kept as ",
-                                   setAsidePath_, " and ", saved, " entries still readable in it were carried over");
+                        Log::error("the preference store ", path_, " cannot be read (", reason,
+                                   "); it was kept as ", setAsidePath_, " and ", saved,
+                                   " entries still readable in it were carried over");
                     else
                         Log::error("the preference store ", path_, " cannot be read (", reason,
-                                   "); it was kept as ", setAsidePath_, " and the game starts from defaults");
+                                   "); it was kept as ", setAsidePath_,
+                                   " and the game starts from defaults");
                     return;
                 } catch (const std::exception& again) {
                     closeDb();
                     values_.clear();
-                    Log::error("the preference store ", path_, " cannot be read (", reason, "); it was kept as ",
-                               setAsidePath_, ", and a new store cannot be made (", again.what(),
+                    Log::error("the preference store ", path_, " cannot be read (", reason,
+                               "); it was kept as ", setAsidePath_,
+                               ", and a new store cannot be made (", again.what(),
                                "); playing from defaults without saving");
                 }
             }
@@ -431,8 +464,8 @@ void Prefs::markDirty(std::string_view key) {
 
 void Prefs::keepUnreadable(std::string_view key, const std::string& why) const {
     if (unreadable_.count(key)) return;
-    Log::error("preference store ", path_.empty() ? "(in memory)" : path_, ": key \"", key, "\" holds ", why,
-               "; it is left as it is in the store");
+    Log::error("preference store ", path_.empty() ? "(in memory)" : path_, ": key \"", key,
+               "\" holds ", why, "; it is left as it is in the store");
     unreadable_.emplace(std::string(key), why);
 }
 
@@ -469,16 +502,19 @@ int Prefs::getInt(std::string_view key, int fallback) const {
     if (const int* i = std::get_if<int>(&it->second)) {
         v = *i;
     } else if (const float* f = std::get_if<float>(&it->second); f && exactInt(*f, v)) {
-    } else if (const std::string* t = std::get_if<std::string>(&it->second); t && parseExactInt(*t, v)) {
+    } else if (const std::string* t = std::get_if<std::string>(&it->second);
+               t && parseExactInt(*t, v)) {
     } else {
         // Only what came from the file is kept; a value this run set is the game's own.
         if (!dirty_.count(key)) keepUnreadable(key, describe(it->second) + ", not an int");
         return fallback;
     }
-    if (auto r = intRanges().find(key); r != intRanges().end() && (v < r->second.lo || v > r->second.hi)) {
+    if (auto r = intRanges().find(key);
+        r != intRanges().end() && (v < r->second.lo || v > r->second.hi)) {
         int clamped = std::clamp(v, r->second.lo, r->second.hi);
-        Log::warn("preference store ", path_.empty() ? "(in memory)" : path_, ": key \"", key, "\" holds ", v,
-                  ", outside ", r->second.lo, "…", r->second.hi, "; read as ", clamped);
+        Log::warn("preference store ", path_.empty() ? "(in memory)" : path_, ": key \"", key,
+                  "\" holds ", v, ", outside ", r->second.lo, "…", r->second.hi, "; read as ",
+                  clamped);
         v = clamped;
     }
     return v;
@@ -492,7 +528,8 @@ float Prefs::getFloat(std::string_view key, float fallback) const {
     if (const int* i = std::get_if<int>(&it->second); i && *i >= -(1 << 24) && *i <= (1 << 24))
         return static_cast<float>(*i);
     float v = 0;
-    if (const std::string* t = std::get_if<std::string>(&it->second); t && parseExactFloat(*t, v)) return v;
+    if (const std::string* t = std::get_if<std::string>(&it->second); t && parseExactFloat(*t, v))
+        return v;
     if (!dirty_.count(key)) keepUnreadable(key, describe(it->second) + ", not a float");
     return fallback;
 }
@@ -547,16 +584,21 @@ bool Prefs::save() {
                     auto it = values_.find(key);
                     sqlite3_stmt* s = it == values_.end() ? del.s : put.s;
                     sqlite3_reset(s);
-                    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+                    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()),
+                                      SQLITE_TRANSIENT);
                     if (it != values_.end()) {
-                        if (auto* i = std::get_if<int>(&it->second)) sqlite3_bind_int64(s, 2, *i);
-                        else if (auto* f = std::get_if<float>(&it->second)) sqlite3_bind_double(s, 2, *f);
+                        if (auto* i = std::get_if<int>(&it->second))
+                            sqlite3_bind_int64(s, 2, *i);
+                        else if (auto* f = std::get_if<float>(&it->second))
+                            sqlite3_bind_double(s, 2, *f);
                         else {
                             const auto& str = std::get<std::string>(it->second);
-                            sqlite3_bind_text(s, 2, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
+                            sqlite3_bind_text(s, 2, str.data(), static_cast<int>(str.size()),
+                                              SQLITE_TRANSIENT);
                         }
                     }
-                    if (sqlite3_step(s) != SQLITE_DONE) throw std::runtime_error(sqliteError(db_, "cannot write"));
+                    if (sqlite3_step(s) != SQLITE_DONE)
+                        throw std::runtime_error(sqliteError(db_, "cannot write"));
                 }
                 exec(db_, "COMMIT");
             } catch (...) {
@@ -564,8 +606,8 @@ bool Prefs::save() {
                 throw;
             }
         } catch (const std::exception& e) {
-            Log::error("cannot save the preference store ", path_.empty() ? "(in memory)" : path_, ": ",
-                       e.what());
+            Log::error("cannot save the preference store ", path_.empty() ? "(in memory)" : path_,
+                       ": ", e.what());
             return false;
         }
     }
@@ -593,7 +635,8 @@ void Prefs::importJsonFile(const std::string& file) {
     } catch (const ContentError& e) {
         throw std::runtime_error(e.what());
     }
-    if (!doc.is_object()) throw std::runtime_error(file + ": expected a JSON object of keys and values");
+    if (!doc.is_object())
+        throw std::runtime_error(file + ": expected a JSON object of keys and values");
     // Nothing is set unless the whole file is good.
     std::vector<std::pair<std::string, Value>> staged;
     for (auto entry = doc.begin(); entry != doc.end(); ++entry) {
@@ -605,9 +648,10 @@ void Prefs::importJsonFile(const std::string& file) {
         if (value.is_boolean()) {
             staged.emplace_back(key, value.get<bool>() ? 1 : 0);
         } else if (value.is_number_integer()) {
-            if (value.is_number_unsigned() ? value.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
-                                           : (value.get<int64_t>() < std::numeric_limits<int>::min() ||
-                                              value.get<int64_t>() > std::numeric_limits<int>::max()))
+            if (value.is_number_unsigned()
+                    ? value.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                    : (value.get<int64_t>() < std::numeric_limits<int>::min() ||
+                       value.get<int64_t>() > std::numeric_limits<int>::max()))
                 throw fault("the integer " + value.dump() + " does not fit a 32-bit int");
             staged.emplace_back(key, static_cast<int>(value.get<int64_t>()));
         } else if (value.is_number_float()) {
@@ -617,7 +661,8 @@ void Prefs::importJsonFile(const std::string& file) {
         } else if (value.is_string()) {
             staged.emplace_back(key, value.get<std::string>());
         } else {
-            throw fault(std::string("expected an int, a float or a string, not ") + value.type_name());
+            throw fault(std::string("expected an int, a float or a string, not ") +
+                        value.type_name());
         }
     }
     for (auto& [key, value] : staged) {

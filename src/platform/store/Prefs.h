@@ -47,7 +47,7 @@ enum class PrefType { Int, Float, String };
 const char* prefTypeName(PrefType type);
 
 class Prefs {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     /// A store that lives only in memory (tests; the fallback when no file can be used).
@@ -118,7 +118,7 @@ public:
     /// False when no file backs the store (in-memory, or no usable file could be made).
     bool persistent() const { return db_ != nullptr && !path_.empty() && !inMemoryFallback_; }
 
-private:
+  private:
     void openFile();
     void openMemory();
     /// Opens `path_` and reads every entry; throws std::runtime_error on any failure.

@@ -13,7 +13,9 @@ PrefsSystem::PrefsSystem(Engine& engine, const std::string& path)
     prefs_->makeCurrent();
 }
 
-PrefsSystem::~PrefsSystem() { engine_.removeSystem(*this); }
+PrefsSystem::~PrefsSystem() {
+    engine_.removeSystem(*this);
+}
 
 void PrefsSystem::dumpState(nlohmann::json& doc) const {
     doc["prefs"] = prefs_->toJson();
@@ -27,7 +29,8 @@ void PrefsSystem::dumpState(nlohmann::json& doc) const {
 void openStore(AppContext& app) {
     app.claim("--save-dir");
     app.claim("--prefs");
-    auto& system = app.own(std::make_unique<PrefsSystem>(app.engine, Prefs::defaultPath(app.options.saveDir)));
+    auto& system =
+        app.own(std::make_unique<PrefsSystem>(app.engine, Prefs::defaultPath(app.options.saveDir)));
     if (system.prefs().refusedNewer()) {
         // Playing on would earn what cannot be kept; the newer game's file stays as it is.
         app.fatalError = "the preference store " + system.prefs().path() +

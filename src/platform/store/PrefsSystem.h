@@ -12,7 +12,7 @@
 namespace gunline {
 
 class PrefsSystem final : public EngineSystem {
-public:
+  public:
     /// Opens the store file at `path` and makes it current.
     PrefsSystem(Engine& engine, const std::string& path);
     ~PrefsSystem() override;
@@ -21,7 +21,7 @@ public:
     /// "prefs": every key with its type and value; "prefsStore": the file and whether it was reset.
     void dumpState(nlohmann::json& doc) const override;
 
-private:
+  private:
     Engine& engine_;
     std::unique_ptr<Prefs> prefs_;
 };

@@ -59,7 +59,8 @@ void Button::pointerUp(Vec2 p, bool inside) {
     Selectable::pointerUp(p, inside);
     release();
     // A pointer click is kept for --record; a scripted one is there already.
-    if (inside && click() && !UiSystem::inScriptedClick()) Input::get().noteClick(objectPath(object()));
+    if (inside && click() && !UiSystem::inScriptedClick())
+        Input::get().noteClick(objectPath(object()));
 }
 
 void Button::cancelPress() {

@@ -14,7 +14,7 @@ namespace gunline {
 
 class Button : public Selectable {
     GUNLINE_COMPONENT(Button)
-public:
+  public:
     std::string control;  ///< input control held while pressed (empty: none)
     AssetField<AssetKind::Sprite> pressedSprite;  ///< shown while pressed (empty: tint only)
     float pressedScale = 1;                       ///< scale while pressed (0.95: the button sinks)
@@ -41,10 +41,10 @@ public:
     void pointerUp(Vec2 p, bool inside) override;
     void cancelPress() override;
 
-protected:
+  protected:
     void applyLook() override;
 
-private:
+  private:
     static void call(std::vector<Handler>& hs);
     void release();
     std::vector<Handler> onClick_, onDown_, onUp_;

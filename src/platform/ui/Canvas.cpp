@@ -40,7 +40,9 @@ std::vector<Canvas*>& Canvas::all() {
     return v;
 }
 
-void Canvas::describe(FieldVisitor& f) { GUNLINE_FIELD(f, sortingOrder); }
+void Canvas::describe(FieldVisitor& f) {
+    GUNLINE_FIELD(f, sortingOrder);
+}
 
 void Canvas::OnEnable() {
     Renderable::OnEnable();
@@ -57,7 +59,8 @@ void Canvas::OnDisable() {
 
 std::vector<Canvas*> Canvas::frontToBack() {
     std::vector<Canvas*> v = all();
-    std::stable_sort(v.begin(), v.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    std::stable_sort(v.begin(), v.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
     return v;
 }
 
@@ -96,7 +99,8 @@ void Canvas::submit(DrawList& out) {
     walk(object(), [&](SceneObject& o, GroupState gs) {
         if (gs.alpha > 0)
             o.forEachComponent<Graphic>([&](Graphic& g) {
-                if (g.isRunning()) g.submitUi(out, {sortingOrder, order++, 0}, Color{1, 1, 1, gs.alpha});
+                if (g.isRunning())
+                    g.submitUi(out, {sortingOrder, order++, 0}, Color{1, 1, 1, gs.alpha});
             });
         if (auto* d = o.getComponent<Dropdown>(); d && d->isRunning() && d->isOpen())
             open.push_back(d);
@@ -106,7 +110,11 @@ void Canvas::submit(DrawList& out) {
         nav->drawRing(*this, out, {sortingOrder, order++, 0});
 }
 
-Vec2 Canvas::fromScreen(Vec2 p) { return p / Screen::canvasScale(); }
-Vec2 Canvas::toScreen(Vec2 p) { return p * Screen::canvasScale(); }
+Vec2 Canvas::fromScreen(Vec2 p) {
+    return p / Screen::canvasScale();
+}
+Vec2 Canvas::toScreen(Vec2 p) {
+    return p * Screen::canvasScale();
+}
 
 }  // namespace gunline

@@ -15,7 +15,7 @@ class Dropdown;
 
 class Canvas : public Renderable {
     GUNLINE_COMPONENT(Canvas)
-public:
+  public:
     int sortingOrder = 0;
 
     void describe(FieldVisitor& f) override;
@@ -38,7 +38,7 @@ public:
     static Vec2 fromScreen(Vec2 picturePoint);
     static Vec2 toScreen(Vec2 canvasPoint);
 
-private:
+  private:
     static std::vector<Canvas*>& all();
 
     std::vector<Dropdown*> openDropdowns_;  ///< of the frame being drawn

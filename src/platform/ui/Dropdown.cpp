@@ -26,7 +26,8 @@ void Dropdown::describe(FieldVisitor& f) {
 
 void Dropdown::refreshCaption() {
     if (Text* t = captionText.get())
-        t->text = value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_] : std::string();
+        t->text = value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_]
+                                                                           : std::string();
 }
 
 void Dropdown::setValueWithoutNotify(int v) {

@@ -17,7 +17,7 @@ class Text;
 
 class Dropdown : public Selectable {
     GUNLINE_COMPONENT(Dropdown)
-public:
+  public:
     std::vector<std::string> options;
     Ref<Text> captionText;
     Color listColor{0.96f, 0.96f, 0.96f, 1};
@@ -54,7 +54,7 @@ public:
     void pointerUp(Vec2 p, bool inside) override;
     void OnDisable() override;
 
-private:
+  private:
     Rect rowRect(int i) const;
     void refreshCaption();
     int value_ = 0;

@@ -4,6 +4,8 @@
 
 namespace gunline {
 
-RectTransform* Graphic::rectTransform() const { return object().getComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return object().getComponent<RectTransform>();
+}
 
 }  // namespace gunline

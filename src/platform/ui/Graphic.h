@@ -10,7 +10,7 @@
 namespace gunline {
 
 class Graphic : public Behaviour {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;  ///< catches touches
 
@@ -22,6 +22,8 @@ public:
     Color tint = Color::white();
 };
 
-inline Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+inline Color operator*(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace gunline

@@ -59,7 +59,8 @@ void Image::setNativeSize() {
     rt->setSizeDelta({static_cast<float>(sprite_.width), static_cast<float>(sprite_.height)});
     rt->setAnchoredPosition(ap);
     // The rectangle takes the new size at once, not at the next layout.
-    if (auto* parent = object().parent() ? object().parent()->getComponent<RectTransform>() : nullptr)
+    if (auto* parent =
+            object().parent() ? object().parent()->getComponent<RectTransform>() : nullptr)
         rt->layout(parent->rect());
 }
 
@@ -115,10 +116,12 @@ void Image::submitUi(DrawList& out, const SortKey& key, Color t) {
     if (f <= 0) return;
     switch (fillMethod) {
         case FillMethod::Horizontal:
-            quad(fillOrigin == Right ? Rect{r.xMax() - r.w * f, r.y, r.w * f, r.h} : Rect{r.x, r.y, r.w * f, r.h});
+            quad(fillOrigin == Right ? Rect{r.xMax() - r.w * f, r.y, r.w * f, r.h}
+                                     : Rect{r.x, r.y, r.w * f, r.h});
             return;
         case FillMethod::Vertical:
-            quad(fillOrigin == Top ? Rect{r.x, r.yMax() - r.h * f, r.w, r.h * f} : Rect{r.x, r.y, r.w, r.h * f});
+            quad(fillOrigin == Top ? Rect{r.x, r.yMax() - r.h * f, r.w, r.h * f}
+                                   : Rect{r.x, r.y, r.w, r.h * f});
             return;
         case FillMethod::Radial360: {
             // A fan from the centre; between the sweep's ends and the corners it passes, the
@@ -129,7 +132,8 @@ void Image::submitUi(DrawList& out, const SortKey& key, Color t) {
             float sweep = f * 2 * kPi;
             std::vector<float> steps{0, sweep};
             Vec2 ctr{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-            for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.xMax(), r.y}, Vec2{r.xMax(), r.yMax()}, Vec2{r.x, r.yMax()}}) {
+            for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.xMax(), r.y}, Vec2{r.xMax(), r.yMax()},
+                                Vec2{r.x, r.yMax()}}) {
                 float a = std::atan2(corner.y - ctr.y, corner.x - ctr.x);
                 float rel = std::fmod((a - start) * dir + 4 * kPi, 2 * kPi);
                 if (rel > 0 && rel < sweep) steps.push_back(rel);
@@ -142,8 +146,8 @@ void Image::submitUi(DrawList& out, const SortKey& key, Color t) {
             }
             std::vector<uint32_t> idx;
             for (uint32_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0u, i, i + 1});
-            out.add(key, sprite_.texture, verts.data(), static_cast<uint32_t>(verts.size()), idx.data(),
-                    static_cast<uint32_t>(idx.size()), true);
+            out.add(key, sprite_.texture, verts.data(), static_cast<uint32_t>(verts.size()),
+                    idx.data(), static_cast<uint32_t>(idx.size()), true);
             return;
         }
     }

@@ -10,7 +10,7 @@ namespace gunline {
 
 class Image : public Graphic {
     GUNLINE_COMPONENT(Image)
-public:
+  public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right,
@@ -37,7 +37,7 @@ public:
     void setNativeSize();
     void setFillAmount(float v) { fillAmount = clamp01(v); }
 
-private:
+  private:
     Sprite sprite_;
     std::string loaded_;
 };

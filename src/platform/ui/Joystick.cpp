@@ -48,7 +48,8 @@ void Joystick::placeHandle() {
     RectTransform* h = handle.get();
     if (!rt || !h) return;
     Rect r = rt->rect();
-    h->setAnchoredPosition({input_.x * r.w * 0.5f * handleRange, input_.y * r.h * 0.5f * handleRange});
+    h->setAnchoredPosition(
+        {input_.x * r.w * 0.5f * handleRange, input_.y * r.h * 0.5f * handleRange});
 }
 
 void Joystick::pointerDown(Vec2 p) {

@@ -12,7 +12,7 @@ namespace gunline {
 
 class Joystick : public Selectable {
     GUNLINE_COMPONENT(Joystick)
-public:
+  public:
     Ref<RectTransform> handle;
     float handleRange = 1;  ///< of the base's radius
     float deadZone = 0;     ///< inputs shorter than this read as 0
@@ -34,7 +34,7 @@ public:
     void pointerUp(Vec2 p, bool inside) override;
     void cancelPress() override;
 
-private:
+  private:
     void moveTo(Vec2 p);
     void placeHandle();
     Vec2 input_{};

@@ -56,7 +56,9 @@ void RectTransform::layout(const Rect& p) {
             if (auto* rt = child->getComponent<RectTransform>()) rt->layout(rect_);
 }
 
-Vec2 RectTransform::toLocal(Vec2 p) const { return transform().inverseTransformPoint(p); }
+Vec2 RectTransform::toLocal(Vec2 p) const {
+    return transform().inverseTransformPoint(p);
+}
 
 bool RectTransform::contains(Vec2 p) const {
     // An element scaled to nothing (a hidden popup) covers no point; its matrix has no inverse.

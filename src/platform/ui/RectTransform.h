@@ -14,7 +14,7 @@ namespace gunline {
 
 class RectTransform : public Behaviour {
     GUNLINE_COMPONENT(RectTransform)
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 offsetMin{-50, -50};  ///< canvas pixels from the lower-left anchor
@@ -39,10 +39,11 @@ public:
     bool contains(Vec2 canvasPoint) const;
     /// Canvas-space point into the element's own space.
     Vec2 toLocal(Vec2 canvasPoint) const;
-    /// The element's four corners in canvas space (lower-left, lower-right, upper-right, upper-left).
+    /// The element's four corners in canvas space (lower-left, lower-right, upper-right,
+    /// upper-left).
     void worldCorners(Vec2 (&out)[4]) const;
 
-private:
+  private:
     Rect rect_{-50, -50, 100, 100};
     Vec2 written_{};
     bool hasWritten_ = false;

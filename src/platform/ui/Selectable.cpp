@@ -26,8 +26,12 @@ void Selectable::setInteractable(bool on) {
     applyLook();
 }
 
-RectTransform* Selectable::rectTransform() const { return object().getComponent<RectTransform>(); }
-Graphic* Selectable::targetGraphic() const { return object().getComponent<Graphic>(); }
+RectTransform* Selectable::rectTransform() const {
+    return object().getComponent<RectTransform>();
+}
+Graphic* Selectable::targetGraphic() const {
+    return object().getComponent<Graphic>();
+}
 
 void Selectable::pointerDown(Vec2) {
     pressed_ = true;
@@ -45,7 +49,8 @@ void Selectable::cancelPress() {
 }
 
 void Selectable::applyLook() {
-    if (Graphic* g = targetGraphic()) g->tint = !interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
+    if (Graphic* g = targetGraphic())
+        g->tint = !interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
 }
 
 void Selectable::fire(std::vector<UiEvent>& events) {

@@ -34,7 +34,7 @@ struct UiEvent : Record {
 void fireUiEvents(SceneObject& self, const std::vector<UiEvent>& events);
 
 class Selectable : public Behaviour {
-public:
+  public:
     bool interactable = true;
     Color normalColor = Color::white();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -57,7 +57,7 @@ public:
     /// Ends a press without a click (the control went away or was switched off).
     virtual void cancelPress();
 
-protected:
+  protected:
     virtual void applyLook();
     /// Sends each event's message (argument parsed) and returns.
     void fire(std::vector<UiEvent>& events);

@@ -70,6 +70,8 @@ void Slider::pointerDown(Vec2 p) {
     dragTo(p);
 }
 
-void Slider::pointerDrag(Vec2 p) { dragTo(p); }
+void Slider::pointerDrag(Vec2 p) {
+    dragTo(p);
+}
 
 }  // namespace gunline

@@ -11,12 +11,12 @@ namespace gunline {
 
 class Slider : public Selectable {
     GUNLINE_COMPONENT(Slider)
-public:
+  public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
-    Ref<RectTransform> fillRect;    ///< anchored 0…value across the slider
-    Ref<RectTransform> handleRect;  ///< anchored at the value
+    Ref<RectTransform> fillRect;                ///< anchored 0…value across the slider
+    Ref<RectTransform> handleRect;              ///< anchored at the value
     std::vector<UiEvent> onValueChangedEvents;  ///< the value goes as the message's argument
 
     void describe(FieldVisitor& f) override;
@@ -32,7 +32,7 @@ public:
     void pointerDown(Vec2 p) override;
     void pointerDrag(Vec2 p) override;
 
-private:
+  private:
     float clampValue(float v) const;
     void apply();
     void dragTo(Vec2 p);

@@ -17,8 +17,8 @@ SceneObject& canvas(Scene& scene, const std::string& name, int sortingOrder) {
     return o;
 }
 
-SceneObject& element(SceneObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin,
-                     Vec2 offsetMax, Vec2 pivot) {
+SceneObject& element(SceneObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
+                     Vec2 offsetMin, Vec2 offsetMax, Vec2 pivot) {
     SceneObject& o = parent.addChild(name);
     auto& rt = o.addComponent<RectTransform>();
     rt.anchorMin = anchorMin;
@@ -29,7 +29,8 @@ SceneObject& element(SceneObject& parent, const std::string& name, Vec2 anchorMi
     return o;
 }
 
-SceneObject& fixed(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+SceneObject& fixed(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                   Vec2 size) {
     Vec2 lo = position - size * 0.5f;
     return element(parent, name, anchor, anchor, lo, lo + size);
 }

@@ -20,7 +20,8 @@ SceneObject& canvas(Scene& scene, const std::string& name = "Canvas", int sortin
 SceneObject& element(SceneObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
                      Vec2 offsetMin = {}, Vec2 offsetMax = {}, Vec2 pivot = {0.5f, 0.5f});
 /// A child element of a fixed size whose pivot sits `position` from anchor point `anchor`.
-SceneObject& fixed(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
+SceneObject& fixed(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                   Vec2 size);
 
 }  // namespace ui
 

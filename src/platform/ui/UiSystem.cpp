@@ -172,13 +172,16 @@ bool UiSystem::clickPath(std::string_view path) {
         return d->value() == option;
     }
     Selectable* wanted = nullptr;
-    for (SceneObject* up = o; up && !wanted; up = up->parent()) wanted = up->getComponent<Selectable>();
+    for (SceneObject* up = o; up && !wanted; up = up->parent())
+        wanted = up->getComponent<Selectable>();
     Graphic* top = targetAt(centre);
     Selectable* hit = top ? ownerControl(*top) : nullptr;
-    if (!wanted) Log::warn("click: \"", path, "\" is not a button");
+    if (!wanted)
+        Log::warn("click: \"", path, "\" is not a button");
     else if (hit != wanted)
         Log::warn("click: \"", path, "\" is covered at (", centre.x, ", ", centre.y, ") by \"",
-                  top ? objectPath(top->object()) : std::string("nothing that takes touches"), "\"");
+                  top ? objectPath(top->object()) : std::string("nothing that takes touches"),
+                  "\"");
     tapScripted(centre);
     return wanted && hit == wanted;
 }
@@ -194,7 +197,8 @@ void UiSystem::beginFrame() {
         }
     }
     Input& input = Input::get();
-    for (const Touch& t : input.touches()) pointer(t.fingerId, Canvas::fromScreen(t.position), static_cast<int>(t.phase));
+    for (const Touch& t : input.touches())
+        pointer(t.fingerId, Canvas::fromScreen(t.position), static_cast<int>(t.phase));
     for (const std::string& path : input.takeClicks()) clickPath(path);
 }
 

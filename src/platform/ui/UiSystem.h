@@ -20,7 +20,7 @@ class Selectable;
 struct Touch;
 
 class UiSystem final : public EngineSystem {
-public:
+  public:
     UiSystem() = default;
     ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
@@ -40,7 +40,7 @@ public:
     /// The topmost touch target at a canvas point, or null.
     Graphic* targetAt(Vec2 canvasPoint) const;
 
-private:
+  private:
     struct Press {
         std::weak_ptr<Behaviour> keep;
         Selectable* control = nullptr;

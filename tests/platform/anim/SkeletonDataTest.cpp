@@ -45,9 +45,12 @@ TEST(SkeletonFile, DamagedFileIsOneErrorNamingFileAndPlace) {
         std::string expected;
     } rows[] = {
         {"{\"bones\": [", "bad.json: line 1, column 12: at /bones/0: not valid JSON"},
-        {"{\n\"bones\": [{\"name\": \"root\"},\n]}", "bad.json: line 3, column 2: at /bones/1: not valid JSON"},
-        {"{\"bones\": [{\"name\": \"root\", \"x\": 1e400}]}", "bad.json: line 1, column 39: at /bones/0/x: number overflow"},
-        {R"({"bones": [{"name": "root", "x": 1e39}]})", "bad.json: /bones/0/x: expected a finite number within"},
+        {"{\n\"bones\": [{\"name\": \"root\"},\n]}",
+         "bad.json: line 3, column 2: at /bones/1: not valid JSON"},
+        {"{\"bones\": [{\"name\": \"root\", \"x\": 1e400}]}",
+         "bad.json: line 1, column 39: at /bones/0/x: number overflow"},
+        {R"({"bones": [{"name": "root", "x": 1e39}]})",
+         "bad.json: /bones/0/x: expected a finite number within"},
         {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": "o"}],
              "skins": {"default": {"s": {"o": {"type": "ellipse", "segments": 2000000000}}}}})",
          "bad.json: /skins/default/s/o/segments: expected a finite number within"},
@@ -127,11 +130,13 @@ TEST(SkeletonFile, AnUnknownKeyIsAWarningNotASilentDefault) {
     std::string log = ::testing::TempDir() + "skeleton_typo.log";
     std::remove(log.c_str());
     Log::openFile(log);
-    SkeletonData::parse(R"({"bones": [{"name": "root", "scalex": 2}], "defaultmix": 0.3})", "typo.json");
+    SkeletonData::parse(R"({"bones": [{"name": "root", "scalex": 2}], "defaultmix": 0.3})",
+                        "typo.json");
     Log::close();
     std::ifstream in(log);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("warning: typo.json: /bones/0/scalex: unknown key (expected one of: name, parent, x, y, "
+    EXPECT_NE(text.find("warning: typo.json: /bones/0/scalex: unknown key (expected one of: name, "
+                        "parent, x, y, "
                         "rotation, scaleX, scaleY)"),
               std::string::npos)
         << text;

@@ -346,7 +346,9 @@ class Timeline : public Behaviour {
     Routine afterTween() {
         co_await wait(0.75);
         waitDone = gameClock().time();
-        tween::localMoveX(transform(), 0, 0.25f).onComplete([this] { secondTweenDone = gameClock().time(); });
+        tween::localMoveX(transform(), 0, 0.25f).onComplete([this] {
+            secondTweenDone = gameClock().time();
+        });
     }
 };
 

@@ -24,7 +24,8 @@ TEST(Options, NumbersOutsideTheirRangeAreRefusedWithTheRange) {
         std::vector<std::string> args;
         const char* expected;  ///< in the error; empty: accepted
     } cases[] = {
-        {{"--level", "4294967298"}, "bad value for --level: \"4294967298\" (expected a level number from 1 to 45)"},
+        {{"--level", "4294967298"},
+         "bad value for --level: \"4294967298\" (expected a level number from 1 to 45)"},
         {{"--level", "0"}, "a level number from 1 to 45"},
         {{"--level", "45"}, ""},
         {{"--level=46"}, "a level number from 1 to 45"},

@@ -56,9 +56,11 @@ TEST(ImageData, MissingAndDamagedFilesAreNamed) {
     EXPECT_EQ(errorOf(text).rfind(text + ": not a readable image", 0), 0u) << errorOf(text);
 
     // A header that asks for 100000 × 100000 pixels is refused before anything is decoded.
-    std::string huge = bytes.substr(0, 16) + std::string("\x00\x01\x86\xa0\x00\x01\x86\xa0", 8) + bytes.substr(24);
+    std::string huge =
+        bytes.substr(0, 16) + std::string("\x00\x01\x86\xa0\x00\x01\x86\xa0", 8) + bytes.substr(24);
     std::string bomb = testing::TempDir() + "/bomb.png";
     std::ofstream(bomb, std::ios::binary) << huge;
-    EXPECT_EQ(errorOf(bomb), bomb + ": 100000 × 100000 pixels, more than the 16384 a side may have");
+    EXPECT_EQ(errorOf(bomb),
+              bomb + ": 100000 × 100000 pixels, more than the 16384 a side may have");
     EXPECT_EQ(errorOf("/dev/zero"), "/dev/zero: no such image file");
 }

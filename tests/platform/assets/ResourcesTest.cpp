@@ -15,14 +15,15 @@ namespace fs = std::filesystem;
 namespace {
 
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = assetsRoot();
         root_ = fs::temp_directory_path() / ("gunline-resources-" + std::to_string(::getpid()));
         fs::remove_all(root_);
-        for (const char* f : {"templates/Silver.json", "Silver.png", "Maps/Zone1/Levels/level1/platform.png",
-                              "RateGame/Languages/values-pt/strings.xml", "Maps/Zone1/Levels/level1/Copper.json",
-                              "templates/Copper.json", "templates/notes.txt"})
+        for (const char* f :
+             {"templates/Silver.json", "Silver.png", "Maps/Zone1/Levels/level1/platform.png",
+              "RateGame/Languages/values-pt/strings.xml", "Maps/Zone1/Levels/level1/Copper.json",
+              "templates/Copper.json", "templates/notes.txt"})
             write(f, std::string("content of ") + f);
         setAssetsRoot(root_.string());
     }
@@ -48,7 +49,9 @@ TEST_F(ResourcesTest, FindsWhatTheGameAsksForAndAnswersNoneForTheRest) {
     };
     const Case cases[] = {
         {"Maps/Zone1/Levels/level1/platform", {".png"}, "Maps/Zone1/Levels/level1/platform.png"},
-        {"RateGame/Languages/values-pt/strings", {".json", ".xml"}, "RateGame/Languages/values-pt/strings.xml"},
+        {"RateGame/Languages/values-pt/strings",
+         {".json", ".xml"},
+         "RateGame/Languages/values-pt/strings.xml"},
         {"Silver", {".json", ".png"}, "templates/Silver.json"},
         {"Silver", {".png"}, "Silver.png"},
         {"Maps/Zone1/Levels/level1/Copper", {".json"}, "Maps/Zone1/Levels/level1/Copper.json"},
@@ -68,7 +71,8 @@ TEST_F(ResourcesTest, ReadsTextAndListsAFolder) {
     EXPECT_EQ(Resources::readText("RateGame/Languages/values-pt/strings", {".xml"}),
               "content of RateGame/Languages/values-pt/strings.xml");
     EXPECT_EQ(Resources::readText("RateGame/Languages/values-de/strings", {".xml"}), std::nullopt);
-    EXPECT_EQ(Resources::list("templates", ".json"), (std::vector<std::string>{"Copper", "Silver"}));
+    EXPECT_EQ(Resources::list("templates", ".json"),
+              (std::vector<std::string>{"Copper", "Silver"}));
     EXPECT_TRUE(Resources::list("no-such-folder", ".json").empty());
 }
 

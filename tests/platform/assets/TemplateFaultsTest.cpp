@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class TemplateFaults : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = assetsRoot();
         fs::create_directories(dir_ / "templates");
@@ -62,20 +62,24 @@ TEST_F(TemplateFaults, EveryDamageIsOneProblemWithTheFileAndThePlace) {
     } cases[] = {
         {"Overflow", "{\"components\": [\n  {\"type\": \"Box\", \"HealthBox\": 1e400}]}",
          "templates/Overflow.json: line 2, column 37: at /components/0/HealthBox: number overflow"},
-        {"Past Float", R"({"position": [1e39, 0]})", "templates/Past Float.json: /position: expected [x, y] or [x, y, z] of finite"},
+        {"Past Float", R"({"position": [1e39, 0]})",
+         "templates/Past Float.json: /position: expected [x, y] or [x, y, z] of finite"},
         {"Far", R"({"components": [{"type": "BoxCollider", "size": [1, 2e6]}]})",
          "templates/Far.json: /components/0/size: expected [x, y] of finite numbers within"},
         {"Deep Json", nested(20000), "templates/Deep Json.json: at /children/0/children/0/"},
         {"Deep Objects", nested(100), "nested deeper than 64 levels"},
-        {"Crowd", crowd(20001), "templates/Crowd.json: /: holds 20002 objects, more than the 20000 one entry may have"},
+        {"Crowd", crowd(20001),
+         "templates/Crowd.json: /: holds 20002 objects, more than the 20000 one entry may have"},
     };
     for (const Case& c : cases) write(c.name, c.text);
     for (const Case& c : cases) {
         const Template* t = Templates::read(c.name);
         ASSERT_NE(t, nullptr) << c.name;
         ASSERT_FALSE(t->problems().empty()) << c.name;
-        EXPECT_NE(t->problems().front().find(c.expected), std::string::npos) << t->problems().front();
-        EXPECT_EQ(Templates::get(c.name), nullptr) << c.name << ": the game gets no template it cannot build";
+        EXPECT_NE(t->problems().front().find(c.expected), std::string::npos)
+            << t->problems().front();
+        EXPECT_EQ(Templates::get(c.name), nullptr)
+            << c.name << ": the game gets no template it cannot build";
     }
 }
 
@@ -83,12 +87,15 @@ TEST_F(TemplateFaults, AProblemIsReachedThroughTheTemplatesAFieldNames) {
     write("Bad Effect", R"({"components": [{"type": "Box", "HealthBox": "lots"}]})");
     write("Crate", R"({"components": [{"type": "Box", "effectBox": "Bad Effect"}]})");
     write("Plain", R"({"components": [{"type": "Box"}]})");
-    ASSERT_NE(Templates::get("Crate"), nullptr) << "naming a broken template is no problem of the crate's own";
+    ASSERT_NE(Templates::get("Crate"), nullptr)
+        << "naming a broken template is no problem of the crate's own";
     EXPECT_TRUE(Templates::problemsReachable({"Plain"}).empty());
     auto problems = Templates::problemsReachable({"Plain", "Crate"});
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].rfind("templates/Bad Effect.json: /components/0/HealthBox: ", 0), 0u) << problems[0];
-    EXPECT_FALSE(Templates::exists("../templates/Crate")) << "names stay inside the templates folder";
+    EXPECT_EQ(problems[0].rfind("templates/Bad Effect.json: /components/0/HealthBox: ", 0), 0u)
+        << problems[0];
+    EXPECT_FALSE(Templates::exists("../templates/Crate"))
+        << "names stay inside the templates folder";
 }
 
 // A gunman's coin drop is damaged: the level is refused at its start, with the template's own
@@ -98,12 +105,14 @@ TEST(TemplateFaultsRun, ALevelUsingABrokenTemplateDoesNotStart) {
     fs::copy(GUNLINE_SOURCE_ASSETS, assets, fs::copy_options::recursive);
     std::ofstream(assets / "templates" / "Coin 1.json", std::ios::trunc)
         << R"({"name": "Coin 1", "components": [{"type": "Coin", "value": 1e400}]})";
-    auto run = scenario::runGame({"--assets", assets.string(), "--level", "1", "--difficulty", "0", "--bot",
-                                  "--frames", "3000"});
+    auto run = scenario::runGame({"--assets", assets.string(), "--level", "1", "--difficulty", "0",
+                                  "--bot", "--frames", "3000"});
     EXPECT_EQ(run.exitCode, 1) << run.stderrText;
-    EXPECT_NE(run.stderrText.find("the level cannot start, a template it uses cannot be built: templates/Coin 1.json: "
-                                  "line 1, column"),
-              std::string::npos)
+    EXPECT_NE(
+        run.stderrText.find(
+            "the level cannot start, a template it uses cannot be built: templates/Coin 1.json: "
+            "line 1, column"),
+        std::string::npos)
         << run.stderrText;
     EXPECT_FALSE(run.has("control_given"));
     fs::remove_all(assets.parent_path());

@@ -13,11 +13,11 @@
 #include "platform/assets/Template.h"
 #include "platform/assets/Templates.h"
 #include "platform/core/Component.h"
-#include "platform/core/Tags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Tags.h"
 
 using namespace gunline;
 using nlohmann::json;
@@ -42,7 +42,7 @@ enum class Mode { Idle, Run, Jump };
 
 class KindsProbe : public Behaviour {
     GUNLINE_COMPONENT(KindsProbe)
-public:
+  public:
     bool flag = false;
     int count = 1;
     float speed = 2.5f;
@@ -93,7 +93,7 @@ GUNLINE_REGISTER_COMPONENT(KindsProbe);
 
 /// Runs the assets folder of the test fixtures for the test's length.
 class FixtureAssets : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = assetsRoot();
         setAssetsRoot(GUNLINE_TEST_FIXTURES);
@@ -105,9 +105,11 @@ protected:
     std::string saved_;
 };
 
-bool hasProblem(const std::vector<std::string>& problems, const std::string& where, const std::string& what) {
+bool hasProblem(const std::vector<std::string>& problems, const std::string& where,
+                const std::string& what) {
     return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
-        return p.find(": " + where + ": ") != std::string::npos && p.find(what) != std::string::npos;
+        return p.find(": " + where + ": ") != std::string::npos &&
+               p.find(what) != std::string::npos;
     });
 }
 
@@ -136,8 +138,9 @@ struct ProbeTree {
         AssetProblems problems("probe.json");
         FieldJsonReader::Options options;
         options.checkAssetNames = checkNames;
-        FieldJsonReader::read(*probe, fields, "/c", problems,
-                              [this](std::string_view p) { return findInsideTree(*root, p); }, options);
+        FieldJsonReader::read(
+            *probe, fields, "/c", problems,
+            [this](std::string_view p) { return findInsideTree(*root, p); }, options);
         return problems.messages;
     }
 };
@@ -153,39 +156,75 @@ TEST(FieldJsonReaderTest, ReadsEveryFieldKind) {
         {R"({"count": 3.0})", [](const ProbeTree& t) { return t.probe->count == 3; }},
         {R"({"speed": 7})", [](const ProbeTree& t) { return t.probe->speed == 7.0f; }},
         {R"({"label": "Boss"})", [](const ProbeTree& t) { return t.probe->label == "Boss"; }},
-        {R"({"offset": [1.5, -2]})", [](const ProbeTree& t) { return t.probe->offset == Vec2{1.5f, -2}; }},
-        {R"({"point": [1, 2]})", [](const ProbeTree& t) { return t.probe->point == Vec3{1, 2, 0}; }},
-        {R"({"point": [1, 2, 3]})", [](const ProbeTree& t) { return t.probe->point == Vec3{1, 2, 3}; }},
-        {R"({"tint": [1, 0, 0]})", [](const ProbeTree& t) { return t.probe->tint == Color{1, 0, 0, 1}; }},
-        {R"({"tint": [0, 0, 1, 0.5]})", [](const ProbeTree& t) { return t.probe->tint == Color{0, 0, 1, 0.5f}; }},
-        {R"({"tint": "#ff0000"})", [](const ProbeTree& t) { return t.probe->tint == Color{1, 0, 0, 1}; }},
+        {R"({"offset": [1.5, -2]})",
+         [](const ProbeTree& t) {
+             return t.probe->offset == Vec2{1.5f, -2};
+         }},
+        {R"({"point": [1, 2]})",
+         [](const ProbeTree& t) {
+             return t.probe->point == Vec3{1, 2, 0};
+         }},
+        {R"({"point": [1, 2, 3]})",
+         [](const ProbeTree& t) {
+             return t.probe->point == Vec3{1, 2, 3};
+         }},
+        {R"({"tint": [1, 0, 0]})",
+         [](const ProbeTree& t) {
+             return t.probe->tint == Color{1, 0, 0, 1};
+         }},
+        {R"({"tint": [0, 0, 1, 0.5]})",
+         [](const ProbeTree& t) {
+             return t.probe->tint == Color{0, 0, 1, 0.5f};
+         }},
+        {R"({"tint": "#ff0000"})",
+         [](const ProbeTree& t) {
+             return t.probe->tint == Color{1, 0, 0, 1};
+         }},
         {R"({"tint": "#00FF0080"})",
-         [](const ProbeTree& t) { return t.probe->tint.g == 1 && std::abs(t.probe->tint.a - 128 / 255.0f) < 1e-6f; }},
+         [](const ProbeTree& t) {
+             return t.probe->tint.g == 1 && std::abs(t.probe->tint.a - 128 / 255.0f) < 1e-6f;
+         }},
         {R"({"mask": ["Ground", "Box"]})",
-         [](const ProbeTree& t) { return t.probe->mask == Layers::get().mask({"Ground", "Box"}); }},
+         [](const ProbeTree& t) {
+             return t.probe->mask == Layers::get().mask({"Ground", "Box"});
+         }},
         {R"({"mask": []})", [](const ProbeTree& t) { return t.probe->mask.bits == 0; }},
         {R"({"drop": "Coin 1"})",
-         [](const ProbeTree& t) { return t.probe->drop.name == "Coin 1" && t.probe->drop.kind == AssetKind::Template; }},
+         [](const ProbeTree& t) {
+             return t.probe->drop.name == "Coin 1" && t.probe->drop.kind == AssetKind::Template;
+         }},
         {R"({"mode": "Jump"})", [](const ProbeTree& t) { return t.probe->mode == Mode::Jump; }},
-        {R"({"steps": [3, 1, 2]})", [](const ProbeTree& t) { return t.probe->steps == std::vector<int>{3, 1, 2}; }},
+        {R"({"steps": [3, 1, 2]})",
+         [](const ProbeTree& t) {
+             return t.probe->steps == std::vector<int>{3, 1, 2};
+         }},
         {R"({"switches": [true, false]})",
-         [](const ProbeTree& t) { return t.probe->switches == std::vector<bool>{true, false}; }},
+         [](const ProbeTree& t) {
+             return t.probe->switches == std::vector<bool>{true, false};
+         }},
         {R"({"slots": [{"id": "a", "count": 2}, {"id": "b"}]})",
          [](const ProbeTree& t) {
-             return t.probe->slots.size() == 2 && t.probe->slots[0].count == 2 && t.probe->slots[1].id == "b";
+             return t.probe->slots.size() == 2 && t.probe->slots[0].count == 2 &&
+                    t.probe->slots[1].id == "b";
          }},
-        {R"({"main": {"id": "m", "count": 4}})", [](const ProbeTree& t) { return t.probe->main.count == 4; }},
-        {R"({"target": "Gun/Muzzle"})", [](const ProbeTree& t) { return t.probe->target.get() == t.muzzle; }},
+        {R"({"main": {"id": "m", "count": 4}})",
+         [](const ProbeTree& t) { return t.probe->main.count == 4; }},
+        {R"({"target": "Gun/Muzzle"})",
+         [](const ProbeTree& t) { return t.probe->target.get() == t.muzzle; }},
         {R"({"target": "."})", [](const ProbeTree& t) { return t.probe->target.get() == t.root; }},
         {R"({"target": null})", [](const ProbeTree& t) { return !t.probe->target; }},
         {R"({"marker": "Gun/Muzzle"})",
-         [](const ProbeTree& t) { return t.probe->marker.get() == t.muzzle->getComponent<ProbeMarker>(); }},
+         [](const ProbeTree& t) {
+             return t.probe->marker.get() == t.muzzle->getComponent<ProbeMarker>();
+         }},
         {R"({"points": [".", "Gun/Muzzle"]})",
          [](const ProbeTree& t) {
-             return t.probe->points.size() == 2 && t.probe->points[0].get() == &t.root->transform() &&
+             return t.probe->points.size() == 2 &&
+                    t.probe->points[0].get() == &t.root->transform() &&
                     t.probe->points[1].get() == &t.muzzle->transform();
          }},
-        {R"({"enabled": false, "type": "KindsProbe"})", [](const ProbeTree& t) { return t.probe->count == 1; }},
+        {R"({"enabled": false, "type": "KindsProbe"})",
+         [](const ProbeTree& t) { return t.probe->count == 1; }},
     };
     for (const Case& c : cases) {
         ProbeTree tree;
@@ -223,14 +262,18 @@ TEST(FieldJsonReaderTest, NamesEveryProblemWithItsPathAndWhatWasExpected) {
         {R"({"mask": "Ground"})", "/c/mask", "expected a list of layer names"},
         {R"({"mask": ["Ground", "Lava"]})", "/c/mask/1", "unknown layer \"Lava\""},
         {R"({"drop": 4})", "/c/drop", "expected an asset name"},
-        {R"({"mode": "Fly"})", "/c/mode", "unknown value \"Fly\" (expected one of: \"Idle\", \"Run\", \"Jump\")"},
+        {R"({"mode": "Fly"})", "/c/mode",
+         "unknown value \"Fly\" (expected one of: \"Idle\", \"Run\", \"Jump\")"},
         {R"({"mode": 1})", "/c/mode", "expected one of \"Idle\""},
         {R"({"steps": 3})", "/c/steps", "expected a list"},
         {R"({"steps": [1, "x"]})", "/c/steps/1", "expected an integer"},
-        {R"({"slots": [{"id": "a"}, {"cont": 2}]})", "/c/slots/1/cont", "unknown field \"cont\" of the record"},
+        {R"({"slots": [{"id": "a"}, {"cont": 2}]})", "/c/slots/1/cont",
+         "unknown field \"cont\" of the record"},
         {R"({"main": [1]})", "/c/main", "expected an object"},
-        {R"({"sped": 3})", "/c/sped", "unknown field \"sped\" of KindsProbe (expected one of: flag, count"},
-        {R"({"target": "Gun/Nothing"})", "/c/target", "no object at \"Gun/Nothing\" inside the template"},
+        {R"({"sped": 3})", "/c/sped",
+         "unknown field \"sped\" of KindsProbe (expected one of: flag, count"},
+        {R"({"target": "Gun/Nothing"})", "/c/target",
+         "no object at \"Gun/Nothing\" inside the template"},
         {R"({"target": 5})", "/c/target", "a path inside the template or null"},
         {R"({"marker": "Gun"})", "/c/marker", "\"Gun\" has no ProbeMarker component"},
         {R"({"points": ["Gun", "Gone"]})", "/c/points/1", "no object at \"Gone\""},
@@ -239,14 +282,16 @@ TEST(FieldJsonReaderTest, NamesEveryProblemWithItsPathAndWhatWasExpected) {
         ProbeTree tree;
         std::vector<std::string> problems = tree.read(json::parse(c.fields));
         ASSERT_EQ(problems.size(), 1u) << c.fields << "\n" << joined(problems);
-        EXPECT_EQ(problems[0].rfind(std::string("probe.json: ") + c.where + ": ", 0), 0u) << problems[0];
+        EXPECT_EQ(problems[0].rfind(std::string("probe.json: ") + c.where + ": ", 0), 0u)
+            << problems[0];
         EXPECT_NE(problems[0].find(c.what), std::string::npos) << problems[0];
     }
 }
 
 TEST(FieldJsonReaderTest, ReportsEveryProblemOfAComponentAndReadsTheRest) {
     ProbeTree tree;
-    auto problems = tree.read(json::parse(R"({"speed": "x", "count": 4, "mode": "Fly", "label": "ok"})"));
+    auto problems =
+        tree.read(json::parse(R"({"speed": "x", "count": 4, "mode": "Fly", "label": "ok"})"));
     EXPECT_EQ(problems.size(), 2u) << joined(problems);
     EXPECT_EQ(tree.probe->count, 4);
     EXPECT_EQ(tree.probe->label, "ok");
@@ -288,7 +333,8 @@ TEST_F(FixtureAssets, InstantiatesTheTreeWithFieldsAndReferencesSetBeforeAwake) 
         auto* probe = o->getComponent<KindsProbe>();
         ASSERT_NE(probe, nullptr);
         EXPECT_EQ(probe->countAtAwake, 7);
-        EXPECT_EQ(probe->targetAtAwake, o->findChild("Gun/Muzzle")) << "each instance points into itself";
+        EXPECT_EQ(probe->targetAtAwake, o->findChild("Gun/Muzzle"))
+            << "each instance points into itself";
         EXPECT_EQ(probe->mode, Mode::Run);
         EXPECT_EQ(probe->mask, Layers::get().mask({"Ground", "Box"}));
         ASSERT_EQ(probe->points.size(), 2u);
@@ -318,8 +364,10 @@ TEST_F(FixtureAssets, TemplateInstancesTakeOverridesAndResolveTheirOwnReferences
     std::vector<KindsProbe*> probes = boss->getComponents<KindsProbe>();
     ASSERT_EQ(probes.size(), 2u);
     EXPECT_EQ(probes[0]->countAtAwake, 9) << "override on the instance";
-    EXPECT_EQ(probes[0]->target.get(), boss->findChild("Gun/Muzzle")) << "the inner template's own reference";
-    EXPECT_EQ(probes[1]->target.get(), boss->findChild("Gun")) << "the holder's reference, from the holder's root";
+    EXPECT_EQ(probes[0]->target.get(), boss->findChild("Gun/Muzzle"))
+        << "the inner template's own reference";
+    EXPECT_EQ(probes[1]->target.get(), boss->findChild("Gun"))
+        << "the holder's reference, from the holder's root";
     EXPECT_EQ(boss->findChild("Sleeper")->getComponent<KindsProbe>()->label, "woken");
 }
 
@@ -339,19 +387,22 @@ TEST_F(FixtureAssets, CollectsEveryProblemOfAFileAndRefusesToInstantiateIt) {
     const auto& p = t->problems();
     EXPECT_EQ(p.size(), 6u) << joined(p);
     EXPECT_TRUE(hasProblem(p, "/layr", "unknown key \"layr\"")) << joined(p);
-    EXPECT_TRUE(hasProblem(p, "/components/0/type", "unknown component type \"NoSuchComponent\"")) << joined(p);
+    EXPECT_TRUE(hasProblem(p, "/components/0/type", "unknown component type \"NoSuchComponent\""))
+        << joined(p);
     EXPECT_TRUE(hasProblem(p, "/children/0/layer", "unknown layer \"Lava\"")) << joined(p);
     EXPECT_TRUE(hasProblem(p, "/components/1/speed", "expected a number")) << joined(p);
     EXPECT_TRUE(hasProblem(p, "/components/1/target", "no object at \"Gun/Nothing\"")) << joined(p);
     EXPECT_TRUE(hasProblem(p, "/components/1/mode", "unknown value \"Fly\"")) << joined(p);
-    for (const std::string& line : p) EXPECT_EQ(line.rfind("templates/Probe Broken.json: ", 0), 0u) << line;
+    for (const std::string& line : p)
+        EXPECT_EQ(line.rfind("templates/Probe Broken.json: ", 0), 0u) << line;
 
     Engine engine;
     try {
         t->instantiate(engine);
         FAIL() << "a template with problems must not instantiate";
     } catch (const AssetError& e) {
-        EXPECT_NE(std::string(e.what()).find("templates/Probe Broken.json: /components/1/speed"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("templates/Probe Broken.json: /components/1/speed"),
+                  std::string::npos);
     }
     EXPECT_EQ(engine.scenes().activeScene(), nullptr) << "nothing half-built is left behind";
 }
@@ -404,15 +455,19 @@ TEST_F(FixtureAssets, SceneFilesRegisterByNameAndIndexAndBuildTheirObjects) {
     EXPECT_EQ(probe->countAtAwake, 11) << "the scene's override, before Awake";
     EXPECT_EQ(probe->target.get(), enemy->findChild("Gun/Muzzle"));
     auto* watcher = engine.find("Watcher")->getComponent<KindsProbe>();
-    EXPECT_EQ(watcher->targetAtAwake, engine.find("Enemy A/Gun")) << "scene references are scene paths";
+    EXPECT_EQ(watcher->targetAtAwake, engine.find("Enemy A/Gun"))
+        << "scene references are scene paths";
 }
 
 TEST_F(FixtureAssets, SceneFileProblemsAreListedAndTheirLoadFails) {
     Engine engine;
     std::vector<std::string> problems = SceneFile::registerAll(engine.scenes());
-    EXPECT_TRUE(hasProblem(problems, "/objects/0/components/0/count", "expected an integer")) << joined(problems);
-    EXPECT_TRUE(hasProblem(problems, "/objects/1/template", "no template named \"Gone\"")) << joined(problems);
-    EXPECT_TRUE(hasProblem(problems, "/objects/2/components/0/target", "inside the scene")) << joined(problems);
+    EXPECT_TRUE(hasProblem(problems, "/objects/0/components/0/count", "expected an integer"))
+        << joined(problems);
+    EXPECT_TRUE(hasProblem(problems, "/objects/1/template", "no template named \"Gone\""))
+        << joined(problems);
+    EXPECT_TRUE(hasProblem(problems, "/objects/2/components/0/target", "inside the scene"))
+        << joined(problems);
     EXPECT_TRUE(hasProblem(problems, "/index", "build index 7 is taken by scenes/Probe Arena.json"))
         << joined(problems);
     for (const std::string& line : problems)
@@ -420,7 +475,8 @@ TEST_F(FixtureAssets, SceneFileProblemsAreListedAndTheirLoadFails) {
                     line.rfind("scenes/Probe Twin.json: ", 0) == 0)
             << line;
     EXPECT_THROW(engine.scenes().loadNow("Probe Broken Scene"), AssetError);
-    EXPECT_FALSE(engine.scenes().hasScene("Probe Twin")) << "a second scene on a taken index is not registered";
+    EXPECT_FALSE(engine.scenes().hasScene("Probe Twin"))
+        << "a second scene on a taken index is not registered";
 }
 
 }  // namespace

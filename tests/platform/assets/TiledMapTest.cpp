@@ -225,10 +225,12 @@ TEST(TiledMapRead, ProblemsNameTheFileTheLineAndTheElement) {
         {"object gid", mapWith(R"(<objectgroup><object id="1" gid="9"/></objectgroup>)"),
          "tile 9 is in no tileset"},
         {"ground tag",
-         mapWith(R"(<layer id="1" name="Ledge" width="1" height="1"><properties><property name="tag" value="Groudn"/></properties><data encoding="csv">0</data></layer>)"),
+         mapWith(
+             R"(<layer id="1" name="Ledge" width="1" height="1"><properties><property name="tag" value="Groudn"/></properties><data encoding="csv">0</data></layer>)"),
          "layer \"Ledge\": unknown tag \"Groudn\""},
         {"ground layer",
-         mapWith(R"(<layer id="1" name="Ledge" width="1" height="1"><properties><property name="layer" value="NoCollision"/></properties><data encoding="csv">0</data></layer>)"),
+         mapWith(
+             R"(<layer id="1" name="Ledge" width="1" height="1"><properties><property name="layer" value="NoCollision"/></properties><data encoding="csv">0</data></layer>)"),
          "layer \"Ledge\": unknown layer \"NoCollision\""},
     };
     for (const BadMap& c : cases) {
@@ -249,6 +251,7 @@ TEST(TiledMapRead, AMissingFileIsNamed) {
         TmxReader::readFile(kDir + "/absent.tmx");
         FAIL() << "no error";
     } catch (const TmxError& e) {
-        EXPECT_EQ(std::string(e.what()), kDir + "/absent.tmx: cannot open the map file (no such file)");
+        EXPECT_EQ(std::string(e.what()),
+                  kDir + "/absent.tmx: cannot open the map file (no such file)");
     }
 }

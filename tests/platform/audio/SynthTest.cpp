@@ -151,13 +151,15 @@ TEST(Synth, ShippedSoundsLoad) {
 
 TEST(Synth, WorkFarPastAnyRealSoundIsRefused) {
     std::string notes;
-    for (int i = 0; i < 200; ++i) notes += std::string(i ? "," : "") + R"({"at": 0, "duration": 600})";
+    for (int i = 0; i < 200; ++i)
+        notes += std::string(i ? "," : "") + R"({"at": 0, "duration": 600})";
     struct Case {
         std::string json;
         const char* expected;
     } cases[] = {
         {R"({"wave": "sine", "notes": [)" + notes + "]}", "lasts 600"},
-        {R"({"wave": "sine", "length": 100, "notes": [)" + notes + "]}", "its notes sound for 20000 s in all"},
+        {R"({"wave": "sine", "length": 100, "notes": [)" + notes + "]}",
+         "its notes sound for 20000 s in all"},
         {R"({"wave": "sine", "length": 200})", "length: lasts 200"},
     };
     for (const Case& c : cases) {

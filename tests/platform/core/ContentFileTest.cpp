@@ -24,7 +24,8 @@ TEST(ContentFile, OnlyBoundedRegularFilesAreRead) {
         {"/dev/zero", "zero: not a regular file"},
         {dir.string(), "not a regular file"},
         {(dir / "absent.json").string(), "absent.json: no such file"},
-        {(dir / "big.json").string(), "big.json: is 2000 bytes, more than the 1000 a content file may have"},
+        {(dir / "big.json").string(),
+         "big.json: is 2000 bytes, more than the 1000 a content file may have"},
     };
     for (const Case& c : cases) {
         try {
@@ -45,10 +46,10 @@ TEST(ContentFile, Utf8IsCheckedWhole) {
         {"plain", std::string::npos},
         {"Zw\xc3\xb6lf \xe2\x82\xac \xf0\x9f\x99\x82", std::string::npos},
         {"ab\xff", 2},
-        {"\xc0\xaf", 0},              // an overlong '/'
-        {"x\xed\xa0\x80", 1},         // a surrogate
-        {"\xf4\x90\x80\x80", 0},      // past U+10FFFF
-        {"ok\xe2\x82", 2},            // cut short
+        {"\xc0\xaf", 0},          // an overlong '/'
+        {"x\xed\xa0\x80", 1},     // a surrogate
+        {"\xf4\x90\x80\x80", 0},  // past U+10FFFF
+        {"ok\xe2\x82", 2},        // cut short
     };
     for (const Case& c : cases) EXPECT_EQ(firstInvalidUtf8(c.text), c.firstBad) << c.text;
 }
@@ -58,9 +59,12 @@ TEST(ContentFile, EveryJsonFailureNamesTheFileTheLineAndThePath) {
         std::string text;
         const char* expected;
     } cases[] = {
-        {"{\"a\": {\"b\": [1,\n 1e400]}}", "f.json: line 2, column 7: at /a/b/1: number overflow parsing '1e400'"},
+        {"{\"a\": {\"b\": [1,\n 1e400]}}",
+         "f.json: line 2, column 7: at /a/b/1: number overflow parsing '1e400'"},
         {"{\"a\": [1, }", "f.json: line 1, column 12: at /a/1: not valid JSON (syntax error"},
-        {"{\"name\": \"\xff\"}", "f.json: line 1, column 12: at /name: not valid JSON (syntax error while parsing value - invalid string: "
+        {"{\"name\": \"\xff\"}",
+         "f.json: line 1, column 12: at /name: not valid JSON (syntax error while parsing value - "
+         "invalid string: "
          "ill-formed UTF-8 byte; last read: '\"?')"},
         {std::string(20000, '[') + std::string(20000, ']'), "f.json: at /0/0/0/"},
     };

@@ -8,8 +8,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Layers.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Tags.h"
 
 using namespace gunline;
@@ -20,7 +20,7 @@ std::vector<std::string> gCalls;
 
 class Recorder : public Behaviour {
     GUNLINE_COMPONENT(Recorder)
-public:
+  public:
     explicit Recorder(std::string i) : id(std::move(i)) {}
     std::string id;
     void Awake() override { gCalls.push_back(id + ".Awake"); }
@@ -31,14 +31,18 @@ public:
     void LateUpdate() override { gCalls.push_back(id + ".LateUpdate"); }
     void OnDisable() override { gCalls.push_back(id + ".OnDisable"); }
     void OnDestroy() override { gCalls.push_back(id + ".OnDestroy"); }
-    void OnMessage(const Message& m) override { gCalls.push_back(id + ".msg:" + std::string(m.name)); }
+    void OnMessage(const Message& m) override {
+        gCalls.push_back(id + ".msg:" + std::string(m.name));
+    }
 };
 
-Recorder& addRecorder(SceneObject& o, std::string id) { return o.addComponent<Recorder>(std::move(id)); }
+Recorder& addRecorder(SceneObject& o, std::string id) {
+    return o.addComponent<Recorder>(std::move(id));
+}
 
 class Reader : public Behaviour {
     GUNLINE_COMPONENT(Reader)
-public:
+  public:
     int speed = 0;
     int* seen = nullptr;
     void Awake() override { *seen = speed; }
@@ -46,7 +50,7 @@ public:
 
 class Spawner : public Behaviour {
     GUNLINE_COMPONENT(Spawner)
-public:
+  public:
     bool done = false;
     void Update() override {
         if (done) return;
@@ -56,7 +60,7 @@ public:
 };
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gCalls.clear(); }
     Engine engine;
     void frame() { engine.frame(1.0 / 60.0); }
@@ -109,7 +113,8 @@ TEST_F(Lifecycle, BuiltObjectsWakeOnlyWhenComplete) {
 TEST_F(Lifecycle, ObjectsCreatedOrActivatedDuringAFrameStartNextFrameOnce) {
     engine.createObject("Spawner").addComponent<Spawner>();
     frame();
-    EXPECT_EQ(take(), (std::vector<std::string>{"s.Awake", "s.OnEnable"})) << "no Update before Start";
+    EXPECT_EQ(take(), (std::vector<std::string>{"s.Awake", "s.OnEnable"}))
+        << "no Update before Start";
     frame();
     frame();
     auto calls = take();
@@ -121,7 +126,8 @@ TEST_F(Lifecycle, ObjectsCreatedOrActivatedDuringAFrameStartNextFrameOnce) {
     addRecorder(late, "l");
     frame();
     calls = take();
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](auto& c) { return c.rfind("l.", 0) == 0; }), 0)
+    EXPECT_EQ(
+        std::count_if(calls.begin(), calls.end(), [](auto& c) { return c.rfind("l.", 0) == 0; }), 0)
         << "an inactive object gets no calls, not even Awake";
     late.setActive(true);
     EXPECT_EQ(take(), (std::vector<std::string>{"l.Awake", "l.OnEnable"}));
@@ -151,7 +157,8 @@ TEST_F(Lifecycle, ParentActivationReachesChildrenAndDisabledBehavioursSkipUpdate
     frame();
     EXPECT_TRUE(take().empty());
     child.sendMessage("ping");
-    EXPECT_EQ(take(), (std::vector<std::string>{"c.msg:ping"})) << "disabled behaviours still get messages";
+    EXPECT_EQ(take(), (std::vector<std::string>{"c.msg:ping"}))
+        << "disabled behaviours still get messages";
 }
 
 TEST_F(Lifecycle, MessagesToInactiveObjectsAreIgnored) {

@@ -12,7 +12,7 @@ namespace {
 
 class Sequencer : public Behaviour {
     GUNLINE_COMPONENT(Sequencer)
-public:
+  public:
     std::vector<std::pair<std::string, double>> log;  // step, game time
 
     Routine Timeline() {
@@ -44,12 +44,13 @@ public:
     }
     void mark(std::string what) { log.emplace_back(std::move(what), gameClock().time()); }
     int count(const std::string& what) const {
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](auto& e) { return e.first == what; }));
+        return static_cast<int>(
+            std::count_if(log.begin(), log.end(), [&](auto& e) { return e.first == what; }));
     }
 };
 
 class Routines : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     Sequencer& seq = engine.createObject("S").addComponent<Sequencer>();
     void frames(int n) {

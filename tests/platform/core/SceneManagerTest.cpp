@@ -76,7 +76,8 @@ struct PreparedScene {
     std::mutex m;
 };
 
-void registerPrepared(Engine& engine, const std::string& name, int index, int steps, PreparedScene& probe) {
+void registerPrepared(Engine& engine, const std::string& name, int index, int steps,
+                      PreparedScene& probe) {
     engine.scenes().registerScene(
         name, index, [name](Scene& s) { s.createObject(name + "Root").addComponent<SceneProbe>(); },
         [steps, &probe] {
@@ -115,7 +116,8 @@ TEST_F(Scenes, AHeldAsyncLoadStopsAtNinetyPercentUntilAllowed) {
     for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
     EXPECT_EQ(probe.worked, 6);
     EXPECT_EQ(probe.finished, 6);
-    EXPECT_NE(probe.workThread, std::this_thread::get_id()) << "the work runs on the loader's thread";
+    EXPECT_NE(probe.workThread, std::this_thread::get_id())
+        << "the work runs on the loader's thread";
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(loadedNames(), std::vector<std::string>{"Title"});
     EXPECT_EQ(engine.find("LevelRoot"), nullptr);

@@ -221,6 +221,7 @@ TEST(InputScriptParse, ADeviceNamedAsTheScriptIsRefusedAtOnce) {
         InputScript::load("/dev/zero");
         ADD_FAILURE() << "read /dev/zero";
     } catch (const InputScriptError& e) {
-        EXPECT_NE(std::string(e.what()).find("/dev/zero: not a regular file"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("/dev/zero: not a regular file"), std::string::npos)
+            << e.what();
     }
 }

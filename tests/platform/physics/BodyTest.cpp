@@ -262,8 +262,10 @@ TEST_F(Bodies, BadMatrixDataNamesTheFileAndPlace) {
         {R"({"collisions": {"Player": "Ground"}})", "/collisions/Player: expected a list"},
         {R"({"collisions": {}, "gravity": [0]})", "/gravity: expected [x, y]"},
         {R"({"collisions": )", "not valid JSON"},
-        {R"({"collisions": {}, "gravity": [0, -1e308]})", "/gravity: expected [x, y] in units/s², a finite number within"},
-        {R"({"collisions": {}, "gravity": [0, 1e400]})", "line 1, column 40: at /gravity/1: number overflow"},
+        {R"({"collisions": {}, "gravity": [0, -1e308]})",
+         "/gravity: expected [x, y] in units/s², a finite number within"},
+        {R"({"collisions": {}, "gravity": [0, 1e400]})",
+         "line 1, column 40: at /gravity/1: number overflow"},
     };
     std::string path = ::testing::TempDir() + "physics_bad.json";
     for (const Case& c : cases) {
@@ -292,7 +294,8 @@ TEST_F(Bodies, AnUnknownSettingIsAWarningNotASilentDefault) {
     Log::close();
     std::ifstream in(log);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("warning: " + path + ": /gravty: unknown key (expected one of: collisions, gravity, "
+    EXPECT_NE(text.find("warning: " + path +
+                        ": /gravty: unknown key (expected one of: collisions, gravity, "
                         "queriesHitTriggers)"),
               std::string::npos)
         << text;

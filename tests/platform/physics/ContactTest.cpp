@@ -228,7 +228,6 @@ TEST_F(Contacts, BodyTypeChangesTakeEffect) {
     (void)g;
 }
 
-
 // Box2D updates a contact only while one of its bodies is awake: a trigger made, switched on
 // or moved on a body that has gone to sleep still meets the resting bodies it overlaps.
 class SleepingContacts : public PhysicsTest {
@@ -314,9 +313,11 @@ TEST_F(Contacts, ManyTriggersComingAndGoingEachGetOneEnterAndOneExit) {
     for (int round = 1; round <= 5; ++round) {
         // A different half each round, so that contacts end while others go on.
         for (size_t i = 0; i < visitors.size(); ++i)
-            if ((i + round) % 2 == 0) visitors[i]->transform().setPosition({-19.5f + 0.26f * i, 0, 0});
+            if ((i + round) % 2 == 0)
+                visitors[i]->transform().setPosition({-19.5f + 0.26f * i, 0, 0});
         step(2);
-        for (size_t i = 0; i < visitors.size(); ++i) visitors[i]->transform().setPosition({-19.5f + 0.26f * i, 100, 0});
+        for (size_t i = 0; i < visitors.size(); ++i)
+            visitors[i]->transform().setPosition({-19.5f + 0.26f * i, 100, 0});
         step(2);
     }
     EXPECT_EQ(log(zone).triggerEnter, 375);

@@ -19,9 +19,10 @@ TEST(DemoScreenshot, HeadlessRunWritesTheRequestedFramesAndTheCamera) {
     fs::path dir = fs::temp_directory_path() / ("gunline_demo_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     fs::path png = dir / "demo.png", early = dir / "first.png", state = dir / "state.json";
-    std::string cmd = std::string(GUNLINE_BINARY) + " --headless --scene Demo --frames 12 --screenshot " + png.string() +
-                      "@10 --screenshot " + early.string() + "@1 --state " + state.string() + " 2>" +
-                      (dir / "err.txt").string();
+    std::string cmd = std::string(GUNLINE_BINARY) +
+                      " --headless --scene Demo --frames 12 --screenshot " + png.string() +
+                      "@10 --screenshot " + early.string() + "@1 --state " + state.string() +
+                      " 2>" + (dir / "err.txt").string();
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     ASSERT_TRUE(fs::exists(early));
 
@@ -36,9 +37,9 @@ TEST(DemoScreenshot, HeadlessRunWritesTheRequestedFramesAndTheCamera) {
         return std::array<int, 3>{p[0], p[1], p[2]};
     };
     auto sky = px(640, 300), ground = px(1000, 700), button = px(520, 660);
-    EXPECT_GT(sky[2], 200);                      // the camera's blue sky
-    EXPECT_GT(ground[1], ground[0] + 50);        // the green ground strip
-    EXPECT_GT(button[0], 200);                   // the orange button
+    EXPECT_GT(sky[2], 200);                // the camera's blue sky
+    EXPECT_GT(ground[1], ground[0] + 50);  // the green ground strip
+    EXPECT_GT(button[0], 200);             // the orange button
     EXPECT_LT(button[2], 100);
     SDL_FreeSurface(s);
 
@@ -53,7 +54,8 @@ TEST(DemoScreenshot, AFrameTheRunNeverReachesIsReported) {
     fs::path dir = fs::temp_directory_path() / ("gunline_demo_late_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     fs::path err = dir / "err.txt";
-    std::string cmd = std::string(GUNLINE_BINARY) + " --headless --scene Demo --frames 3 --screenshot " +
+    std::string cmd = std::string(GUNLINE_BINARY) +
+                      " --headless --scene Demo --frames 3 --screenshot " +
                       (dir / "late.png").string() + "@500 2>" + err.string();
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_FALSE(fs::exists(dir / "late.png"));

@@ -236,7 +236,8 @@ TEST_F(Render, AtlasPagesGrowWithWhatTheyHoldAndTheirSpritesDrawTrue) {
     // last, and every sprite still samples its own pixels.
     std::vector<const Sprite*> sprites;
     for (int i = 0; i < 12; ++i) {
-        uint32_t rgba = 0xff000000u | static_cast<uint32_t>(20 * i) | (static_cast<uint32_t>(255 - 20 * i) << 8);
+        uint32_t rgba = 0xff000000u | static_cast<uint32_t>(20 * i) |
+                        (static_cast<uint32_t>(255 - 20 * i) << 8);
         std::vector<uint32_t> px(100 * 100, rgba);
         std::string name = "page sprite ";
         name += std::to_string(i);
@@ -254,7 +255,9 @@ TEST_F(Render, AtlasPagesGrowWithWhatTheyHoldAndTheirSpritesDrawTrue) {
         SpriteRenderer& r = rect({0, 0, 0}, {1, 1}, Color::white(), 100 + i);
         r.setSprite(*sprites[static_cast<size_t>(i)]);
         Picture pic = renderer.renderOffscreen();
-        EXPECT_EQ(at(pic, {0.2f, 0.3f}), (Rgba{static_cast<uint8_t>(20 * i), static_cast<uint8_t>(255 - 20 * i), 0, 255})) << i;
+        EXPECT_EQ(at(pic, {0.2f, 0.3f}),
+                  (Rgba{static_cast<uint8_t>(20 * i), static_cast<uint8_t>(255 - 20 * i), 0, 255}))
+            << i;
     }
 }
 

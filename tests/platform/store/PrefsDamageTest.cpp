@@ -24,7 +24,8 @@ void sql(const std::string& file, const std::string& statements) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    EXPECT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(db);
 }
@@ -35,8 +36,10 @@ std::string stored(const std::string& file, const std::string& key) {
     sqlite3_open(file.c_str(), &db);
     sqlite3_stmt* s = nullptr;
     std::string out = "absent";
-    sqlite3_prepare_v2(db, ("SELECT typeof(value), CAST(value AS TEXT) FROM prefs WHERE key = '" + key + "'").c_str(), -1,
-                       &s, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        ("SELECT typeof(value), CAST(value AS TEXT) FROM prefs WHERE key = '" + key + "'").c_str(),
+        -1, &s, nullptr);
     if (sqlite3_step(s) == SQLITE_ROW)
         out = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) + ":" +
               reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
@@ -46,7 +49,7 @@ std::string stored(const std::string& file, const std::string& key) {
 }
 
 class PrefsDamage : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::setConsoleLevel(static_cast<LogLevel>(static_cast<int>(LogLevel::Error) + 1));
     }
@@ -70,10 +73,17 @@ TEST_F(PrefsDamage, ValuesOfAnotherTypeConvertWhenExactAndAreOtherwiseLeftAlone)
     struct Case {
         const char* key;
         int expected;
-    } ints[] = {{"text", 150}, {"real", 150}, {"words", -1}, {"fraction", -1}, {"blob", -1},
-                {"big", INT_MAX}, {"small", INT_MIN},
+    } ints[] = {{"text", 150},
+                {"real", 150},
+                {"words", -1},
+                {"fraction", -1},
+                {"blob", -1},
+                {"big", INT_MAX},
+                {"small", INT_MIN},
                 // The game's own ranges: coins are never negative, progress is 0 to 45.
-                {"DataCoin", 0}, {"1", 45}, {"2", 0}};
+                {"DataCoin", 0},
+                {"1", 45},
+                {"2", 0}};
     for (const Case& c : ints) EXPECT_EQ(p.getInt(c.key, -1), c.expected) << c.key;
     EXPECT_EQ(p.getFloat("floatText"), 0.25f);
     EXPECT_TRUE(p.hasKey("blob")) << "a key the game cannot read still counts as there";
@@ -85,7 +95,8 @@ TEST_F(PrefsDamage, ValuesOfAnotherTypeConvertWhenExactAndAreOtherwiseLeftAlone)
     EXPECT_EQ(stored(path, "words"), "text:abc");
     EXPECT_EQ(stored(path, "fraction"), "real:1.5");
     EXPECT_EQ(stored(path, "blob").rfind("blob:", 0), 0u);
-    EXPECT_EQ(stored(path, "text"), "integer:500") << "a value that converted is the game's to write";
+    EXPECT_EQ(stored(path, "text"), "integer:500")
+        << "a value that converted is the game's to write";
     EXPECT_EQ(stored(path, "big"), "integer:99999999999") << "reading clamps, it does not write";
 }
 
@@ -131,14 +142,17 @@ TEST_F(PrefsDamage, ADamagedStoreIsSetAsideAndWhatStillReadsIsCarriedOver) {
     }
     // A table of its own whose pages are then damaged: the store's check fails, its entries
     // still read.
-    sql(path, "PRAGMA journal_mode=DELETE; CREATE TABLE filler (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-              "FROM n WHERE i < 2000) INSERT INTO filler SELECT randomblob(200) FROM n;");
+    sql(path,
+        "PRAGMA journal_mode=DELETE; CREATE TABLE filler (x); WITH RECURSIVE n(i) AS (SELECT 1 "
+        "UNION ALL SELECT i + 1 "
+        "FROM n WHERE i < 2000) INSERT INTO filler SELECT randomblob(200) FROM n;");
     int root = 0;
     {
         sqlite3* db = nullptr;
         sqlite3_open(path.c_str(), &db);
         sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'filler'", -1, &s, nullptr);
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'filler'", -1, &s,
+                           nullptr);
         if (sqlite3_step(s) == SQLITE_ROW) root = sqlite3_column_int(s, 0);
         sqlite3_finalize(s);
         sqlite3_close(db);

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 TEST(PrefsRun, PrefsFileKeysReachTheStoreAndTheStateDump) {
     std::string dir = tempDir("prefs-run");
     std::ofstream(dir + "/keys.json") << R"({"DataCoin": 5000, "Ratio": 0.5, "Name": "Ann"})";
-    GameRun run = runGame({"--save-dir", dir + "/save", "--prefs", dir + "/keys.json", "--frames", "2"}, true);
+    GameRun run = runGame(
+        {"--save-dir", dir + "/save", "--prefs", dir + "/keys.json", "--frames", "2"}, true);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_TRUE(fs::exists(dir + "/save/prefs.sqlite"));
     const auto& prefs = run.state["prefs"];
@@ -36,7 +37,8 @@ TEST(PrefsRun, PrefsFileKeysReachTheStoreAndTheStateDump) {
 TEST(PrefsRun, ABadPrefsFileStopsTheStartNamingFileAndKey) {
     std::string dir = tempDir("prefs-bad");
     std::ofstream(dir + "/keys.json") << R"({"DataCoin": [1]})";
-    GameRun run = runGame({"--save-dir", dir + "/save", "--prefs", dir + "/keys.json", "--frames", "1"});
+    GameRun run =
+        runGame({"--save-dir", dir + "/save", "--prefs", dir + "/keys.json", "--frames", "1"});
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.stderrText.find("keys.json"), std::string::npos) << run.stderrText;
     EXPECT_NE(run.stderrText.find("\"DataCoin\""), std::string::npos) << run.stderrText;
@@ -46,7 +48,8 @@ TEST(PrefsRun, ABadPrefsFileStopsTheStartNamingFileAndKey) {
 TEST(PrefsRun, TheGameStartsOnADamagedStoreAndKeepsTheOldFile) {
     std::string dir = tempDir("prefs-damaged");
     fs::create_directories(dir + "/save");
-    std::ofstream(dir + "/save/prefs.sqlite") << "not a database at all, just some words and more words";
+    std::ofstream(dir + "/save/prefs.sqlite")
+        << "not a database at all, just some words and more words";
     GameRun run = runGame({"--save-dir", dir + "/save", "--frames", "2"}, true);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto& store = run.state["prefsStore"];

@@ -12,8 +12,8 @@
 #include <map>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
@@ -40,13 +40,14 @@ void writeFile(const fs::path& p, const std::string& text) {
 std::vector<fs::path> setAsideFiles(const fs::path& dir) {
     std::vector<fs::path> out;
     for (auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().starts_with("prefs.corrupt-") && e.path().extension() == ".sqlite")
+        if (e.path().filename().string().starts_with("prefs.corrupt-") &&
+            e.path().extension() == ".sqlite")
             out.push_back(e.path());
     return out;
 }
 
 class PrefsFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Log::setConsoleLevel(LogLevel::Error); }
     void TearDown() override {
         Log::setConsoleLevel(LogLevel::Info);
@@ -198,7 +199,8 @@ void runSql(const std::string& file, const std::string& sql) {
 /// Every file of the folder with its bytes.
 std::map<std::string, std::string> folderContents(const fs::path& dir) {
     std::map<std::string, std::string> out;
-    for (auto& e : fs::directory_iterator(dir)) out[e.path().filename().string()] = readFile(e.path());
+    for (auto& e : fs::directory_iterator(dir))
+        out[e.path().filename().string()] = readFile(e.path());
     return out;
 }
 
@@ -210,8 +212,9 @@ TEST_F(PrefsFile, TheFileCarriesItsLayoutVersionAndAFileFromBeforeTheVersionsGet
     EXPECT_EQ(Prefs(path).fileSchemaVersion(), Prefs::kSchemaVersion);
 
     fs::remove(path);
-    runSql(path, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                 "INSERT INTO prefs VALUES ('DataCoin', 1234)");
+    runSql(path,
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+           "INSERT INTO prefs VALUES ('DataCoin', 1234)");
     {
         Prefs p(path);
         EXPECT_FALSE(p.wasReset());
@@ -247,7 +250,8 @@ TEST_F(PrefsFile, AFileOfANewerLayoutIsRefusedAndLeftUntouched) {
     scenario::GameRun run =
         scenario::runGame({"--headless", "--save-dir", dir.string(), "--frames", "5"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.stderrText.find("newer version of the game"), std::string::npos) << run.stderrText;
+    EXPECT_NE(run.stderrText.find("newer version of the game"), std::string::npos)
+        << run.stderrText;
     EXPECT_EQ(folderContents(dir), before);
 }
 
@@ -285,7 +289,8 @@ TEST_F(PrefsFile, EachSaveTracesTheKeysItWrote) {
 }
 
 TEST_F(PrefsFile, ImportTakesTypesFromJsonAndRefusesOtherValuesByKey) {
-    writeFile(dir / "ok.json", R"({"DataCoin": 5000, "unlock": 2.0, "name": "x", "KeyMusic": true})");
+    writeFile(dir / "ok.json",
+              R"({"DataCoin": 5000, "unlock": 2.0, "name": "x", "KeyMusic": true})");
     Prefs p;
     p.importJsonFile((dir / "ok.json").string());
     EXPECT_EQ(p.typeOf("DataCoin"), PrefType::Int);
@@ -299,11 +304,12 @@ TEST_F(PrefsFile, ImportTakesTypesFromJsonAndRefusesOtherValuesByKey) {
     struct Case {
         std::string text, says;
     };
-    for (const Case& c : std::vector<Case>{{R"({"good": 1, "bad": [1, 2]})", "key \"bad\": expected an int"},
-                                          {R"({"bad": null})", "key \"bad\""},
-                                          {R"({"big": 4294967296})", "key \"big\""},
-                                          {R"([1, 2])", "expected a JSON object"},
-                                          {R"({"a": )", "not valid JSON"}}) {
+    for (const Case& c :
+         std::vector<Case>{{R"({"good": 1, "bad": [1, 2]})", "key \"bad\": expected an int"},
+                           {R"({"bad": null})", "key \"bad\""},
+                           {R"({"big": 4294967296})", "key \"big\""},
+                           {R"([1, 2])", "expected a JSON object"},
+                           {R"({"a": )", "not valid JSON"}}) {
         writeFile(dir / "bad.json", c.text);
         Prefs q;
         try {

@@ -26,12 +26,13 @@ namespace {
 enum { Began = 0, Moved = 1, Ended = 3, Canceled = 4 };
 
 class Ui : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::setConsoleLevel(LogLevel::Error);
         engine.addSystem(ui);
         engine.addSystem(renderer);
-        engine.scenes().registerScene("UiFixture", -1, [this](Scene& s) { canvas = &ui::canvas(s); });
+        engine.scenes().registerScene("UiFixture", -1,
+                                      [this](Scene& s) { canvas = &ui::canvas(s); });
         engine.scenes().loadNow("UiFixture");
     }
     /// A button of 200×100 centred at canvas point `at`, counting its clicks.
@@ -258,11 +259,14 @@ TEST_F(Ui, FilledImagesShowTheirPart) {
     SceneObject& cam = engine.createObject("Cam");
     cam.setTag("MainCamera");
     cam.addComponent<Camera>().backgroundColor = Color::black();
-    SceneObject& o = ui::fixed(*canvas, "Gauge", {0, 0}, {640, 360}, {400, 400});  // 440…840, 160…560
+    SceneObject& o =
+        ui::fixed(*canvas, "Gauge", {0, 0}, {640, 360}, {400, 400});  // 440…840, 160…560
     auto& img = o.addComponent<Image>();
     img.color = Color::red();
     img.type = Image::Type::Filled;
-    auto lit = [&](const Picture& p, float x, float y) { return p.rgba(int(x), 719 - int(y))[0] > 128; };
+    auto lit = [&](const Picture& p, float x, float y) {
+        return p.rgba(int(x), 719 - int(y))[0] > 128;
+    };
     struct Case {
         Image::FillMethod method;
         int origin;
@@ -273,9 +277,17 @@ TEST_F(Ui, FilledImagesShowTheirPart) {
         {Image::FillMethod::Horizontal, Image::Left, 0.5f, true, {500, 360}, {780, 360}},
         {Image::FillMethod::Horizontal, Image::Right, 0.25f, true, {820, 360}, {700, 360}},
         {Image::FillMethod::Vertical, Image::Bottom, 0.3f, true, {640, 200}, {640, 300}},
-        {Image::FillMethod::Radial360, 2, 0.25f, true, {740, 460}, {540, 460}},   // top, clockwise: upper right
-        {Image::FillMethod::Radial360, 2, 0.25f, false, {540, 460}, {740, 460}},  // counter-clockwise: upper left
-        {Image::FillMethod::Radial360, 0, 0.75f, true, {540, 460}, {740, 260}},   // from the bottom, 3/4 turn
+        {Image::FillMethod::Radial360, 2, 0.25f, true, {740, 460}, {540, 460}},  // top, clockwise:
+                                                                                 // upper right
+        {Image::FillMethod::Radial360,
+         2,
+         0.25f,
+         false,
+         {540, 460},
+         {740, 460}},  // counter-clockwise:
+                       // upper left
+        {Image::FillMethod::Radial360, 0, 0.75f, true, {540, 460}, {740, 260}},  // from the bottom,
+                                                                                 // 3/4 turn
     };
     for (const Case& c : cases) {
         img.fillMethod = c.method;
@@ -283,8 +295,10 @@ TEST_F(Ui, FilledImagesShowTheirPart) {
         img.fillAmount = c.amount;
         img.fillClockwise = c.clockwise;
         Picture p = renderer.renderOffscreen();
-        EXPECT_TRUE(lit(p, c.on.x, c.on.y)) << static_cast<int>(c.method) << " " << c.origin << " " << c.amount;
-        EXPECT_FALSE(lit(p, c.off.x, c.off.y)) << static_cast<int>(c.method) << " " << c.origin << " " << c.amount;
+        EXPECT_TRUE(lit(p, c.on.x, c.on.y))
+            << static_cast<int>(c.method) << " " << c.origin << " " << c.amount;
+        EXPECT_FALSE(lit(p, c.off.x, c.off.y))
+            << static_cast<int>(c.method) << " " << c.origin << " " << c.amount;
     }
 }
 

@@ -27,7 +27,8 @@ void openWindow(AppContext& app) {
     app.claim("--windowed");
     auto* window = dynamic_cast<SdlBackend*>(&app.backend);
     Renderer* renderer = app.engine.system<Renderer>();
-    if (window && renderer) renderer->attachWindow(window->renderer(), [window] { return window->drawThisFrame(); });
+    if (window && renderer)
+        renderer->attachWindow(window->renderer(), [window] { return window->drawThisFrame(); });
 }
 
 void closeWindow(AppContext& app) {
@@ -43,14 +44,15 @@ std::unique_ptr<Backend> SdlBackend::create(const Options& options, std::string&
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen && !options.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    b->window_ = SDL_CreateWindow("Gunline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kReferenceWidth,
-                                  Screen::kReferenceHeight, flags);
+    b->window_ = SDL_CreateWindow("Gunline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  Screen::kReferenceWidth, Screen::kReferenceHeight, flags);
     if (!b->window_) {
         error = SDL_GetError();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(b->window_, 320, 180);
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    b->renderer_ =
+        SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // No accelerated driver (a bare X server, a remote session): draw in software.
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!b->renderer_) {
@@ -68,7 +70,9 @@ SdlBackend::~SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool SdlBackend::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool SdlBackend::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
 void SdlBackend::setFullscreen(bool on) {
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -82,7 +86,8 @@ void SdlBackend::updateMapping() {
     if (ow <= 0 || oh <= 0 || ww <= 0 || wh <= 0) return;
     // The same letterbox the renderer draws: the largest 16:9 picture that fits, centred.
     float s = std::min(ow / float(Screen::kReferenceWidth), oh / float(Screen::kReferenceHeight));
-    float pw = std::floor(Screen::kReferenceWidth * s), ph = std::floor(Screen::kReferenceHeight * s);
+    float pw = std::floor(Screen::kReferenceWidth * s),
+          ph = std::floor(Screen::kReferenceHeight * s);
     float left = std::floor((ow - pw) / 2), top = std::floor((oh - ph) / 2);
     float bottom = oh - top - ph;
     Screen::setSize(static_cast<int>(pw), static_cast<int>(ph));
@@ -112,8 +117,9 @@ void SdlBackend::handle(const void* raw, bool& quit) {
             quit = true;
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
-                                  (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+            if (!e.key.repeat &&
+                (e.key.keysym.sym == SDLK_F11 ||
+                 (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
                 setFullscreen(!fullscreen());
             break;
         case SDL_WINDOWEVENT:

@@ -19,7 +19,7 @@ struct SDL_Renderer;
 namespace gunline {
 
 class SdlBackend final : public Backend {
-public:
+  public:
     static constexpr double kFrame = 1.0 / 60.0;  ///< seconds of one game frame
     static constexpr double kMaxBacklog = 0.25;   ///< seconds of late frames kept after a stall
 
@@ -37,7 +37,7 @@ public:
     bool fullscreen() const;
     void setFullscreen(bool on);
 
-private:
+  private:
     SdlBackend() = default;
     void handle(const void* sdlEvent, bool& quit);
     void updateMapping();
