@@ -161,8 +161,12 @@ def popup(name, w, h, title, close_events, children, x=640, y=350, title_color=G
                 label("Title", title, 0, h / 2 - 42, w - 160, 56, 38, title_color)]
                + ([close_button("Close", w / 2 - 40, h / 2 - 40, close_events)] if close_events else [])
                + list(children))
+    # The keys and the pad work the open popup only; its back key does what its close button does.
+    scope = {"type": "FocusScope"}
+    if close_events:
+        scope["onBack"] = close_events
     return {"name": name, "scale": [0, 0, 1],
-            "components": [rt(x - 640, y - 360, 1280, 720)],
+            "components": [rt(x - 640, y - 360, 1280, 720), scope],
             "children": [el("Cover", 0, 0, 1600, 1000, [shape("#05080ccc", radius=0)]), panel]}
 
 

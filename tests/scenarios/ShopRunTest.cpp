@@ -166,3 +166,20 @@ TEST(ShopRun, AStoreWithAShortWeaponRecordOpensTheShopAndKeepsTheStoredLevels) {
 }
 
 }  // namespace
+
+TEST(ShopRun, KeysWorkTheOpenShopPopupNotTheScreenUnderIt) {
+    std::string input = click(0.5, "MenuBar/ShopBtn") + key(1.5, "Right", true) +
+                        key(1.55, "Right", false) + key(1.8, "Return", true) +
+                        key(1.85, "Return", false);
+    GameRun run = runGame(
+        {"--scene", "MainScene", "--input", writeFile("keys.jsonl", input), "--seconds", "3"},
+        true);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::vector<std::string> clicked;
+    for (const json& c : run.events("ui_click")) clicked.push_back(c["path"]);
+    ASSERT_EQ(clicked.size(), 2u);
+    EXPECT_EQ(clicked[1].rfind("MenuShop/ShopPopup/", 0), 0u)
+        << "Return pressed " << clicked[1] << " under the shop";
+    for (const json& p : run.events("popup_shown"))
+        EXPECT_NE(p["name"], "CheckpointPopup") << "the level select behind the shop took the keys";
+}
