@@ -5,6 +5,7 @@
     UI/ButtonIdle           the on-screen controls' panel, at rest
     UI/ButtonLit            the same panel while its control is held or switched on
     FX/CoinFlash            the ring of light around the hero when it picks up a coin
+    FX/WeakPlatform         the crumbling ledge: a cracked stone slab on two wooden beams
 
     python3 tools/make_ui_sprites.py [--out assets/sprites]
 
@@ -251,6 +252,37 @@ def coin_flash():
     return c
 
 
+def weak_platform():
+    """240 × 40 (2.4 × 0.4 units, the ledge's collider): a cracked stone slab over wooden beams.
+    Drawn light, so that the fade of the ledge reads; its own colours, not tinted."""
+    c = Canvas(240, 40)
+    stone = (0.66, 0.62, 0.56)
+    edge = shade(stone, 0.3)
+    c.fill(in_round_rect(0.5, 0.5, 239, 39, 7), lambda u, v: (edge, 1.0))
+    # The slab: a gradient from a lit top to a shaded underside.
+    c.fill(in_round_rect(3, 3, 234, 34, 5),
+           lambda u, v: (mix(shade(stone, 1.3), shade(stone, 0.78), (v - 3) / 34), 1.0))
+    # A grassy lip along the top edge.
+    c.fill(in_round_rect(3, 3, 234, 7, 3), lambda u, v: (mix((0.55, 0.8, 0.3), (0.33, 0.58, 0.2), (v - 3) / 7), 1.0))
+    # Block seams and the cracks that tell the ledge will give way.
+    for x in (60, 120, 180):
+        c.fill(lambda u, v, x=x: abs(u - x) < 1.2 and 10 <= v <= 36, lambda u, v: (shade(stone, 0.45), 1.0))
+    cracks = [[(30, 11), (36, 20), (33, 27), (40, 36)], [(96, 11), (90, 22), (97, 30)],
+              [(148, 14), (156, 22), (151, 36)], [(206, 11), (212, 19), (207, 28), (214, 34)]]
+    for crack in cracks:
+        for (x0, y0), (x1, y1) in zip(crack, crack[1:]):
+            def on(u, v, x0=x0, y0=y0, x1=x1, y1=y1):
+                dx, dy = x1 - x0, y1 - y0
+                t = max(0.0, min(1.0, ((u - x0) * dx + (v - y0) * dy) / (dx * dx + dy * dy)))
+                return math.hypot(u - x0 - t * dx, v - y0 - t * dy) < 1.1
+            c.fill(on, lambda u, v: (shade(stone, 0.35), 1.0), (min(x0, x1) - 2, min(y0, y1) - 2, max(x0, x1) + 2, max(y0, y1) + 2))
+    # A few pebbles of texture.
+    for x, y in ((16, 24), (74, 16), (110, 28), (134, 18), (170, 29), (226, 22)):
+        c.fill(in_circle(x, y, 1.6), lambda u, v: (shade(stone, 0.62), 1.0))
+        c.fill(in_circle(x - 0.6, y - 0.6, 0.7), lambda u, v: (shade(stone, 1.35), 0.8))
+    return c
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "assets", "sprites"))
@@ -263,6 +295,7 @@ def main():
     pictures["UI/ButtonIdle"] = panel(False)
     pictures["UI/ButtonLit"] = panel(True)
     pictures["FX/CoinFlash"] = coin_flash()
+    pictures["FX/WeakPlatform"] = weak_platform()
     for name, canvas in pictures.items():
         path = os.path.join(out, name + ".png")
         os.makedirs(os.path.dirname(path), exist_ok=True)
