@@ -12,6 +12,7 @@
 #include "data/TextManager.h"
 #include "menus/DemoBullet.h"
 #include "menus/ShopManager.h"
+#include "offers/RateManager.h"
 #include "offers/XMLRate.h"
 #include "platform/anim/Ease.h"
 #include "platform/anim/Tweens.h"
@@ -909,14 +910,15 @@ void MainController::OnClickBackBtn() {
 // -------------------------------------------------------------------------------------------
 
 void MainController::OnRateButton() {
-    // The desktop build has no store page to open; the answer is kept as a rating.
     RatingRecord::StoreRate();
+    RateManager::Instance()->OpenUrl();
 }
 
 void MainController::ShowRateGame() {}
 
 void MainController::OnRateMeButton() {
     RatingRecord::StoreRate();
+    RateManager::Instance()->OpenUrl();
 }
 
 void MainController::OnDislikeButton() {

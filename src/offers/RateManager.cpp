@@ -1,6 +1,7 @@
 #include "offers/RateManager.h"
 
 #include "data/DataGameGlobal.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 
 namespace gunline {

@@ -5,6 +5,7 @@
 #include "data/DataGameGlobal.h"
 #include "offers/AdmobVideo.h"
 #include "offers/AdsManager.h"
+#include "offers/RateManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -98,6 +99,23 @@ TEST_F(CoinOffer, OneCountdownPerRunOfTheApp) {
     seconds(4);
     EXPECT_EQ(label->text, "04:55") << "one chain ticks";
     EXPECT_EQ(engine.findObjectOfType<AdmobVideo>(true), AdmobVideo::Instance);
+}
+
+}  // namespace
+
+namespace {
+
+class RateManagerTest : public gunline::testing::PlayFixture {};
+
+TEST_F(RateManagerTest, OneObjectAcrossVisitsAndNoSocialServiceOnTheDesktop) {
+    RateManager* first = RateManager::Instance();
+    ASSERT_NE(first, nullptr);
+    engine.createObject("RateManager again").addComponent<RateManager>();
+    frames(2);
+    EXPECT_EQ(RateManager::Instance(), first);
+    DataGameGlobal::IsUseServices = true;
+    first->SignInService();
+    EXPECT_FALSE(DataGameGlobal::IsUseServices) << "not signed in";
 }
 
 }  // namespace
