@@ -12,6 +12,8 @@
 #include "data/TextManager.h"
 #include "menus/DemoBullet.h"
 #include "menus/ShopManager.h"
+#include "offers/RateManager.h"
+#include "offers/XMLRate.h"
 #include "platform/anim/Ease.h"
 #include "platform/anim/Tweens.h"
 #include "platform/assets/Template.h"
@@ -202,6 +204,8 @@ void MainController::Start() {
     // The first-start set-up runs once per store, guarded by its own marker, and never
     // replaces records an earlier run stored; then the saved values are loaded back.
     FirstStartSetup::PrepareRecords();
+    // The rating prompts' texts, in the system language.
+    XMLRate::ChooseForSystemLanguage();
     ApplyMusic(DataGameGlobal::IsMusicOn);
 
     nameSkin.clear();
@@ -906,14 +910,15 @@ void MainController::OnClickBackBtn() {
 // -------------------------------------------------------------------------------------------
 
 void MainController::OnRateButton() {
-    // The desktop build has no store page to open; the answer is kept as a rating.
     RatingRecord::StoreRate();
+    RateManager::Instance()->OpenUrl();
 }
 
 void MainController::ShowRateGame() {}
 
 void MainController::OnRateMeButton() {
     RatingRecord::StoreRate();
+    RateManager::Instance()->OpenUrl();
 }
 
 void MainController::OnDislikeButton() {

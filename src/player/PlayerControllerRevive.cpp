@@ -6,10 +6,11 @@
 #include <utility>
 
 #include "data/DataGameGlobal.h"
-#include "data/RateTexts.h"
 #include "data/RatingRecord.h"
 #include "menus/MissionManager.h"
 #include "objects/CoinPickup.h"
+#include "offers/RateGamePopup.h"
+#include "offers/XMLRate.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Engine.h"
@@ -353,16 +354,13 @@ void PlayerController::CheckStatusRate() {
 }
 
 void PlayerController::ShowRateGame() {
-    // The English texts until the language texts are chosen; the rate button shows the title.
-    auto set = [](Text* t, std::string_view s) {
-        if (t) t->text = std::string(s);
-    };
-    set(rateMessageTxt.get(), RateTexts::English[RateTexts::Message]);
-    set(rateTitleTxt.get(), RateTexts::English[RateTexts::Title]);
-    set(rateDislikeTxt.get(), RateTexts::English[RateTexts::Dislike]);
-    set(rateNoThanksTxt.get(), RateTexts::English[RateTexts::NoThanks]);
-    set(rateFiveStarTxt.get(), RateTexts::English[RateTexts::Title]);
-    showPopup(ratePopup.get(), true);
+    const XMLRate& texts = XMLRate::Current();
+    RateGamePopup popup{rateMessageTxt.get(), rateTitleTxt.get(), rateDislikeTxt.get(),
+                        rateNoThanksTxt.get(), rateFiveStarTxt.get()};
+    popup.SetUp(texts.Values);
+    if (!ratePopup) return;
+    ratePopup->setActive(true);
+    trace("popup_shown").add("name", ratePopup->name()).add("language", texts.language);
 }
 
 void PlayerController::OnRateMeButton() {
