@@ -9,8 +9,9 @@ UnlockHero.json (the shop's bursts). Run from the repository root:
 """
 
 import colorsys
-import json
 import os
+
+from json_layout import dumps
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "skeletons")
 LINE = 0.05  # outline width, units, the same across a character
@@ -377,19 +378,6 @@ def burst(name, anim, duration, colour):
                 "ring": {"scale": keys("t", (0, 0.1, 0.1), (duration, 1.6, 1.6), curve="OutQuad")},
             }, "slots": {s: {"color": [{"time": 0, "color": "#ffffff"}, {"time": duration * 0.5, "color": "#ffffff"},
                                         {"time": duration, "color": "#ffffff00"}]} for s in ("rays", "ring", "core")}}}}
-
-
-def dumps(value, indent=0, width=110):
-    """JSON with each value on one line where it fits in `width`, nested otherwise."""
-    flat = json.dumps(value)
-    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(value, dict):
-        items = ["%s%s: %s" % (pad, json.dumps(k), dumps(v, indent + 2, width)) for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dumps(v, indent + 2, width) for v in value]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
 
 
 def write(name, doc):

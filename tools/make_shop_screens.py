@@ -10,8 +10,9 @@ Canvas pixels of the 1280x720 reference, y up. Run from the repository root:
     python3 tools/make_shop_screens.py
 """
 
-import json
 import os
+
+from json_layout import dumps
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "templates")
 HEROES = 6
@@ -498,19 +499,6 @@ def small_templates():
     burst = skeleton("UnlockBurst", 0, 0, "UnlockHero", 90, anim="unlock")
     burst["components"][1]["loop"] = False
     return {"DebugLevelBtn": level_btn, "DemoPellet": pellet, "DemoFragment": fragment, "UnlockBurst": burst}
-
-
-def dumps(value, indent=0, width=110):
-    """JSON with each value on one line where it fits in `width`, nested otherwise."""
-    flat = json.dumps(value)
-    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(value, dict):
-        items = ["%s%s: %s" % (pad, json.dumps(k), dumps(v, indent + 2, width)) for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dumps(v, indent + 2, width) for v in value]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
 
 
 def write(name, doc):

@@ -1,7 +1,6 @@
 #include "menus/LoadLevel.h"
 
-#include "platform/anim/Ease.h"
-#include "platform/anim/Tweens.h"
+#include "menus/LoadingDoors.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -36,19 +35,7 @@ void LoadLevel::Start() {
 }
 
 void LoadLevel::OpenDoors() {
-    if (!DoorRight || !DoorLeft) return;
-    Ref<Transform> ball = Ball;
-    tween::localMoveX(*DoorRight, -kDoorTravel, kDoorTime)
-        .setRelative()
-        .setEase(Ease::OutExpo)
-        .onComplete([ball] {
-            if (ball)
-                tween::localRotate(*ball, {0, 0, 360}, kSpinTime)
-                    .setRelative()
-                    .setEase(Ease::OutExpo)
-                    .setLoops(-1, LoopType::Yoyo);
-        });
-    tween::localMoveX(*DoorLeft, kDoorTravel, kDoorTime).setRelative().setEase(Ease::OutExpo);
+    if (DoorRight && DoorLeft) LoadingDoors::Open(*DoorRight, *DoorLeft, Ball);
 }
 
 Routine LoadLevel::LoadAsync() {
@@ -78,10 +65,7 @@ Routine LoadLevel::LoadAsync() {
 
 Routine LoadLevel::OnDoor(float waitTime) {
     co_await wait(waitTime);
-    if (DoorRight)
-        tween::localMoveX(*DoorRight, kDoorTravel, kDoorTime).setRelative().setEase(Ease::OutExpo);
-    if (DoorLeft)
-        tween::localMoveX(*DoorLeft, -kDoorTravel, kDoorTime).setRelative().setEase(Ease::OutExpo);
+    LoadingDoors::Close(DoorRight.get(), DoorLeft.get());
     if (Text* t = loadingText.get()) t->text = "LOADING DONE";
 }
 

@@ -24,9 +24,6 @@ class Transform;
 class LoadLevel : public Behaviour {
     GUNLINE_COMPONENT(LoadLevel)
   public:
-    static constexpr float kDoorTravel = 8.9f;     ///< units each door slides
-    static constexpr float kDoorTime = 1;          ///< s
-    static constexpr float kSpinTime = 0.8f;       ///< s per half turn of the emblem
     static constexpr float kDoneProgress = 0.96f;  ///< a load this far closes the doors
 
     float waitOnLoadEnd = 0.5f;  ///< s between the end of the load and the doors

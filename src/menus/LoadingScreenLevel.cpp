@@ -2,8 +2,7 @@
 
 #include "data/DataGameGlobal.h"
 #include "menus/HomeController.h"
-#include "platform/anim/Ease.h"
-#include "platform/anim/Tweens.h"
+#include "menus/LoadingDoors.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -35,21 +34,7 @@ void LoadingScreenLevel::Start() {
         SwitchScene();
         return;
     }
-    Ref<Transform> ball = Ball;
-    tween::localMoveX(*DoorRight, -kDoorTravel, kDoorTime)
-        .setRelative()
-        .setEase(Ease::OutExpo)
-        .onComplete([ball] {
-            if (ball)
-                tween::localRotate(*ball, {0, 0, 360}, kSpinTime)
-                    .setRelative()
-                    .setEase(Ease::OutExpo)
-                    .setLoops(-1, LoopType::Yoyo);
-        });
-    tween::localMoveX(*DoorLeft, kDoorTravel, kDoorTime)
-        .setRelative()
-        .setEase(Ease::OutExpo)
-        .onComplete([this] { startRoutine(ChangeScene(0)); });
+    LoadingDoors::Open(*DoorRight, *DoorLeft, Ball, [this] { startRoutine(ChangeScene(0)); });
 }
 
 Routine LoadingScreenLevel::ChangeScene(float waitTime) {
@@ -95,10 +80,7 @@ Routine LoadingScreenLevel::LeaveWhenMenuIsIn() {
 
 Routine LoadingScreenLevel::OnDoor(float waitTime) {
     co_await wait(waitTime);
-    if (DoorRight)
-        tween::localMoveX(*DoorRight, kDoorTravel, kDoorTime).setRelative().setEase(Ease::OutExpo);
-    if (DoorLeft)
-        tween::localMoveX(*DoorLeft, -kDoorTravel, kDoorTime).setRelative().setEase(Ease::OutExpo);
+    LoadingDoors::Close(DoorRight.get(), DoorLeft.get());
     if (Text* t = loadingText.get()) t->text = "LOADING DONE";
 }
 

@@ -29,10 +29,6 @@ class Transform;
 class LoadingScreenLevel : public Behaviour {
     GUNLINE_COMPONENT(LoadingScreenLevel)
   public:
-    static constexpr float kDoorTravel = 8.9f;  ///< units each door slides
-    static constexpr float kDoorTime = 1;       ///< s
-    static constexpr float kSpinTime = 0.8f;    ///< s per half turn of the emblem
-
     static constexpr int kMenuScene = 1;
     static constexpr int kGamePlayScene = 2;
     static constexpr int kCutScene = 4;
