@@ -141,6 +141,7 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
                                           {backOffRange, fightHeight}, 0, enemyMask()) != nullptr;
     v.autoFireOn = readBool(hero, "isAutoFire", false);
     v.weaponInHand = DataGameGlobal::IDBullet;
+    v.facingAhead = (hero.transform().localScale().x < 0) == (direction_ < 0);
     return v;
 }
 
@@ -163,6 +164,7 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         backOffUntil_ = now + backOffTime;
     const bool backingOff = now < backOffUntil_ && !v.gapBehind;
     d.axis = backingOff ? -ahead : fight && !leap ? 0.0f : ahead;
+    faceTheFight(v, ahead, d);
     // Coming down at the near edge of a gap: stop in the air, land, and jump it properly.
     if (!v.grounded && v.falling && !v.groundUnderFront && v.groundUnderBack) d.axis = 0;
 
@@ -202,6 +204,10 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         lastShootTap_ = now;
     }
     return d;
+}
+
+void AutoPlayer::faceTheFight(const View& v, float ahead, Decision& d) {
+    if (d.axis == 0 && !v.facingAhead && v.grounded) d.axis = ahead;
 }
 
 void AutoPlayer::apply(const Decision& d, const Decision& previous) {

@@ -57,6 +57,7 @@ class AutoPlayer final : public EngineSystem {
         bool enemyTooClose = false;     ///< an enemy within backOffRange
         bool autoFireOn = false;        ///< the auto-fire button is lit
         int weaponInHand = 0;           ///< the weapon number the hero holds (its skin shows it)
+        bool facingAhead = true;        ///< the hero faces the way the bot runs
     };
 
     /// What the bot does this frame.
@@ -89,6 +90,9 @@ class AutoPlayer final : public EngineSystem {
     LayerMask solidMask() const;
     LayerMask enemyMask() const;
     LayerMask obstacleMask() const;
+    /// A hero left facing backwards (a back-off cut short by a gap behind it) cannot shoot what
+    /// it stands to fight: one frame of running ahead turns it round.
+    static void faceTheFight(const View& v, float ahead, Decision& d);
 
     int direction_ = 1;
     Decision last_;
