@@ -137,11 +137,16 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
                                         {fireRange, fightHeight}, 0, obstacleMask()) != nullptr;
     v.enemyClose = Physics::overlapBox({front + dir * fightRange * 0.5f, probeY},
                                        {fightRange, fightHeight}, 0, enemyMask()) != nullptr;
+    v.enemyOverGap = Physics::overlapBox({front + dir * landingWatch * 0.5f, probeY},
+                                         {landingWatch, fightHeight}, 0, enemyMask()) != nullptr;
     v.enemyTooClose = Physics::overlapBox({front + dir * backOffRange * 0.5f, probeY},
                                           {backOffRange, fightHeight}, 0, enemyMask()) != nullptr;
     v.autoFireOn = readBool(hero, "isAutoFire", false);
     v.weaponInHand = DataGameGlobal::IDBullet;
     v.facingAhead = (hero.transform().localScale().x < 0) == (direction_ < 0);
+    v.shotIncoming = Physics::overlapBox({front + dir * dodgeRange * 0.5f, feet + box.h * 0.5f},
+                                         {dodgeRange, box.h * 0.8f}, 0,
+                                         LayerMask::of({layer::BulletEnemy})) != nullptr;
     return v;
 }
 
@@ -156,9 +161,9 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
     // Moving on, or standing to fight what is close: a troop that comes too near is backed
     // away from for a moment (facing away, so shots pause), one that will not die is leapt.
     const float ahead = static_cast<float>(direction_);
-    bool fight = v.enemyClose && v.grounded;
+    bool fight = (v.enemyClose && v.grounded) || holdAtGap(v);
     if (fight && fightSince_ < 0) fightSince_ = now;
-    if (!v.enemyClose) fightSince_ = -1;
+    if (!v.enemyClose && !holdAtGap(v)) fightSince_ = -1;
     const bool leap = fight && now - fightSince_ > maxFightTime;
     if (v.enemyTooClose && v.grounded && !v.gapBehind && !leap && now - backOffUntil_ > backOffRest)
         backOffUntil_ = now + backOffTime;
@@ -177,7 +182,8 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
 
     // Jump is an edge: hold it briefly, then let go before the next one.
     const bool wantJump =
-        v.grounded && d.axis == ahead && (v.gapAhead || v.wallAhead || stuck || leap);
+        (v.grounded && d.axis == ahead && (v.gapAhead || v.wallAhead || stuck || leap)) ||
+        (dodge(v) && !v.gapBehind);
     if (last_.jump && now - jumpPressedAt_ < jumpHold) {
         d.jump = true;
     } else if (wantJump && !last_.jump) {

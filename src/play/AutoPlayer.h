@@ -40,6 +40,8 @@ class AutoPlayer final : public EngineSystem {
     float shootTap = 0.15f;      ///< s between taps of the fire button while auto-fire is dark
     int weapon = 7;              ///< weapon number chosen with its number key (0: keep any)
     float weaponRetry = 1;       ///< s between presses of the weapon's number key
+    float dodgeRange = 3;        ///< units ahead of the front within which an enemy shot is jumped
+    float landingWatch = 18;     ///< units ahead watched for enemies before a gap is jumped
 
     /// What the bot sees this frame.
     struct View {
@@ -58,6 +60,8 @@ class AutoPlayer final : public EngineSystem {
         bool autoFireOn = false;        ///< the auto-fire button is lit
         int weaponInHand = 0;           ///< the weapon number the hero holds (its skin shows it)
         bool facingAhead = true;        ///< the hero faces the way the bot runs
+        bool shotIncoming = false;      ///< an enemy shot just ahead at the height of the body
+        bool enemyOverGap = false;      ///< an enemy within landingWatch ahead
     };
 
     /// What the bot does this frame.
@@ -93,6 +97,11 @@ class AutoPlayer final : public EngineSystem {
     /// A hero left facing backwards (a back-off cut short by a gap behind it) cannot shoot what
     /// it stands to fight: one frame of running ahead turns it round.
     static void faceTheFight(const View& v, float ahead, Decision& d);
+    /// At the edge of a gap with an enemy coming on the far side, the bot waits for it there
+    /// rather than landing beside it.
+    static bool holdAtGap(const View& v) { return v.gapAhead && v.grounded && v.enemyOverGap; }
+    /// An enemy shot about to reach the body is jumped, standing or running.
+    static bool dodge(const View& v) { return v.shotIncoming && v.grounded; }
 
     int direction_ = 1;
     Decision last_;

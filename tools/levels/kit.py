@@ -243,8 +243,8 @@ def troops(lv, xs, kinds):
 
 # --- the course builder ------------------------------------------------------------------------
 
-LANDING = 7       # columns after a gap or a step kept clear of troops
-TROOP_SPACING = 7  # columns between troops of a skirmish: the hero meets them one at a time
+LANDING = 10      # columns after a gap or a step kept clear of troops
+TROOP_SPACING = 9 # columns between troops of a skirmish: the hero meets them one at a time
 CHECKPOINT_EVERY = 45  # columns at most between two revive points
 
 
