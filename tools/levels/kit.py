@@ -244,7 +244,7 @@ def troops(lv, xs, kinds):
 # --- the course builder ------------------------------------------------------------------------
 
 LANDING = 10      # columns after a gap or a step kept clear of troops
-TROOP_SPACING = 9 # columns between troops of a skirmish: the hero meets them one at a time
+TROOP_SPACING = 8 # columns between troops of a skirmish: the hero meets them one at a time
 CHECKPOINT_EVERY = 45  # columns at most between two revive points
 
 
@@ -309,7 +309,7 @@ class Course:
         lv = self.lv
         lv.gap(self.x, w)
         if reward:
-            for i, h in enumerate((3, 4.2, 3)):
+            for i, h in enumerate((3, 3.8, 3)):
                 lv.obj("Items", "Coin", self.x - 0.5 + i * (w + 1) / 2 + 0.5, BASE + h, 1, 1, "CoinManager")
         else:
             lv.coins(self.x, 3, 2, max(1, w - 1))

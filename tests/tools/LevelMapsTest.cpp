@@ -1,6 +1,7 @@
-// Zone 1's levels as the level tool writes them: they load, carry what the level build needs,
-// and can be played through (ground under every actor, jumpable gaps and steps, what each
-// level's missions ask for).
+// The levels the level tool writes (all but the boss arenas): they load, carry what the level
+// build needs, and can be played through (ground under every actor, jumpable gaps and steps,
+// every coin in reach, what each level's own missions ask for: kills, a combo stretch, a way
+// through without a weapon pickup when only one weapon may be used).
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "menus/MissionManager.h"
 #include "platform/assets/ImageData.h"
 #include "platform/assets/LevelBuilder.h"
 #include "platform/assets/TileGround.h"
@@ -35,16 +37,58 @@ const std::string kAssets = GUNLINE_SOURCE_ASSETS;
 
 struct LevelCase {
     int number;
-    int minEnemies;  ///< what the level's missions need, and a rising count level to level
-    int comboRun;    ///< enemies that must stand in one unbroken stretch (0: no such mission)
+    int minEnemies;  ///< a floor that rises through the game, above what the missions need
 };
 
+// Every level but the boss arenas (5, 10, ... 45), which their own tool makes.
 const LevelCase kLevels[] = {
-    {1, 10, 0},
-    {2, 16, 0},
-    {3, 20, 10},
-    {4, 24, 0},
+    {1, 10},  {2, 16},  {3, 20},  {4, 24},  {6, 25},  {7, 15},  {8, 22},  {9, 25},  {11, 18},
+    {12, 22}, {13, 30}, {14, 25}, {16, 15}, {17, 28}, {18, 24}, {19, 24}, {21, 28}, {22, 26},
+    {23, 28}, {24, 26}, {26, 26}, {27, 26}, {28, 30}, {29, 30}, {31, 24}, {32, 30}, {33, 28},
+    {34, 30}, {36, 26}, {37, 26}, {38, 30}, {39, 34}, {41, 26}, {42, 30}, {43, 30}, {44, 34},
 };
+
+int zoneOf(int level) {
+    return (level - 1) / 15 + 1;
+}
+
+/// What the level's three missions ask of its map.
+struct MissionNeeds {
+    int kills = 0;           ///< enemies to kill
+    int combo = 0;           ///< enemies in one unbroken stretch
+    bool oneWeapon = false;  ///< cleared with one weapon: no pickup forced on the hero's way
+};
+
+MissionNeeds needsOf(int level) {
+    MissionNeeds needs;
+    for (int id : *MissionManager::MissionsOfLevel(level)) switch (id) {
+            case 3:
+                needs.kills = std::max(needs.kills, 10);
+                break;
+            case 4:
+                needs.kills = std::max(needs.kills, 20);
+                break;
+            case 5:
+            case 11:
+            case 20:
+                needs.combo = std::max(needs.combo, 10);
+                break;
+            case 19:
+                needs.combo = std::max(needs.combo, 15);
+                break;
+            case 10:
+            case 12:
+            case 14:
+            case 16:
+            case 17:
+            case 18:
+                needs.oneWeapon = true;
+                break;
+            default:
+                break;
+        }
+    return needs;
+}
 
 std::string levelPath(int n) {
     char name[32];
@@ -59,10 +103,10 @@ std::vector<const SceneObject*> childrenNamed(const SceneObject& group, const st
     return out;
 }
 
-class ZoneOneLevel : public ::testing::TestWithParam<LevelCase> {
+class LevelMap : public ::testing::TestWithParam<LevelCase> {
   protected:
-    ZoneOneLevel() { engine.addSystem(world); }
-    ~ZoneOneLevel() override { engine.removeSystem(world); }
+    LevelMap() { engine.addSystem(world); }
+    ~LevelMap() override { engine.removeSystem(world); }
 
     SceneObject& load() {
         SceneObject& root = LevelBuilder::loadFile(levelPath(GetParam().number));
@@ -86,7 +130,7 @@ Vec2 at(const SceneObject* o) {
 
 }  // namespace
 
-TEST_P(ZoneOneLevel, HasTheGroupsAndAnchorsTheLevelBuildNeeds) {
+TEST_P(LevelMap, HasTheGroupsAndAnchorsTheLevelBuildNeeds) {
     SceneObject& root = load();
     ASSERT_GE(root.children().size(), 3u);
     EXPECT_EQ(root.children()[0]->name(), "Enemies");
@@ -118,7 +162,7 @@ TEST_P(ZoneOneLevel, HasTheGroupsAndAnchorsTheLevelBuildNeeds) {
         }
 }
 
-TEST_P(ZoneOneLevel, CheckpointsStartTheLevelAndFollowItAndTheDeathLineLiesBelow) {
+TEST_P(LevelMap, CheckpointsStartTheLevelAndFollowItAndTheDeathLineLiesBelow) {
     SceneObject& root = load();
     SceneObject& markers = *root.children()[2];
     std::vector<float> xs;
@@ -132,14 +176,17 @@ TEST_P(ZoneOneLevel, CheckpointsStartTheLevelAndFollowItAndTheDeathLineLiesBelow
     EXPECT_EQ(death->getComponent<TiledObject>()->type, "DeathLine");
 }
 
-TEST_P(ZoneOneLevel, EnemiesOfTheKnownKindsStandOnGroundInReachOfTheHero) {
+TEST_P(LevelMap, EnemiesOfTheKnownKindsStandOnGroundInReachOfTheHero) {
     SceneObject& root = load();
     const SceneObject& enemies = *root.children()[0];
     // Names the level build has a template row for (troops and the four marksmen).
     const std::vector<std::string> kinds = {
         "Ground01", "Ground02", "Ground03", "Ground04", "Ground05", "Ground06", "Ground07",
         "Ground08", "Ground09", "Ground10", "Sniper",   "Sniper01", "Sniper03", "Sniper04"};
-    ASSERT_GE(static_cast<int>(enemies.children().size()), GetParam().minEnemies);
+    const int count = static_cast<int>(enemies.children().size());
+    EXPECT_GE(count, GetParam().minEnemies);
+    // Kill missions leave a few to spare for the ones a player misses.
+    EXPECT_GE(count, needsOf(GetParam().number).kills + 3);
     for (auto& e : enemies.children()) {
         EXPECT_NE(std::find(kinds.begin(), kinds.end(), e->name()), kinds.end()) << e->name();
         RaycastHit hit = groundUnder(at(e.get()).x, at(e.get()).y);
@@ -150,7 +197,7 @@ TEST_P(ZoneOneLevel, EnemiesOfTheKnownKindsStandOnGroundInReachOfTheHero) {
     }
 }
 
-TEST_P(ZoneOneLevel, ItemsAndCoinsAreThereAndReachable) {
+TEST_P(LevelMap, ItemsAndCoinsAreThereAndReachable) {
     SceneObject& root = load();
     const SceneObject& items = *root.children()[1];
     EXPECT_FALSE(childrenNamed(items, "Box").empty());
@@ -158,11 +205,19 @@ TEST_P(ZoneOneLevel, ItemsAndCoinsAreThereAndReachable) {
     EXPECT_FALSE(childrenNamed(items, "Weak").empty());
     std::vector<const SceneObject*> guns = childrenNamed(items, "Gun");
     ASSERT_FALSE(guns.empty());
+    const bool oneWeapon = needsOf(GetParam().number).oneWeapon;
     for (const SceneObject* g : guns) {
         const TiledObject* t = g->getComponent<TiledObject>();
         EXPECT_EQ(t->type, "SelectGun");
         EXPECT_GE(t->intProperty("IDGun"), 1);
         EXPECT_LE(t->intProperty("IDGun"), 7);
+        // A level cleared with one weapon keeps its pickups off the ground the hero runs on
+        // (on a catwalk, to take or leave).
+        if (oneWeapon) {
+            RaycastHit below = groundUnder(at(g).x, at(g).y + 0.5f);
+            ASSERT_TRUE(below) << "pickup at x " << at(g).x;
+            EXPECT_GT(below.point.y, 5.5f) << "pickup at x " << at(g).x << " lies on the way";
+        }
     }
     std::vector<const SceneObject*> coins = childrenNamed(items, "Coin");
     ASSERT_GE(coins.size(), 5u);
@@ -177,7 +232,7 @@ TEST_P(ZoneOneLevel, ItemsAndCoinsAreThereAndReachable) {
     }
 }
 
-TEST_P(ZoneOneLevel, GapsAndStepsAreJumpable) {
+TEST_P(LevelMap, GapsAndStepsAreJumpable) {
     SceneObject& root = load();
     const TileGround* ground = root.findChild("Ground")->getComponent<TileGround>();
     const TileGround* steel = root.findChild("Steel")->getComponent<TileGround>();
@@ -207,7 +262,7 @@ TEST_P(ZoneOneLevel, GapsAndStepsAreJumpable) {
     EXPECT_GE(gaps, 3);
 }
 
-TEST_P(ZoneOneLevel, ComboMissionsHaveEnoughEnemiesInOneStretch) {
+TEST_P(LevelMap, ComboMissionsHaveEnoughEnemiesInOneStretch) {
     SceneObject& root = load();
     std::vector<float> xs;
     for (auto& e : root.children()[0]->children()) xs.push_back(at(e.get()).x);
@@ -222,43 +277,79 @@ TEST_P(ZoneOneLevel, ComboMissionsHaveEnoughEnemiesInOneStretch) {
         run = joined ? run + 1 : 1;
         best = std::max(best, run);
     }
-    // Every level sends its troops in groups; level 3 holds one long enough for its combo.
-    EXPECT_GE(best, std::max(GetParam().comboRun, 2));
+    // Every level sends its troops in groups; a combo mission's level holds one long enough.
+    EXPECT_GE(best, std::max(needsOf(GetParam().number).combo, 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ZoneOneLevel, ::testing::ValuesIn(kLevels), [](const auto& info) {
+TEST_P(LevelMap, IsDrawnWithItsZonesTileset) {
+    SceneObject& root = load();
+    const TileGround* ground = root.findChild("Ground")->getComponent<TileGround>();
+    ASSERT_TRUE(ground && ground->tilesets && !ground->tilesets->empty());
+    const std::string zone = "zone" + std::to_string(zoneOf(GetParam().number));
+    for (const TiledTileset& set : *ground->tilesets)
+        EXPECT_NE(set.image.find("tiles/" + zone + ".png"), std::string::npos) << set.image;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelMap, ::testing::ValuesIn(kLevels), [](const auto& info) {
     return "Level" + std::to_string(info.param.number);
 });
 
-TEST(ZoneOneLevels, GetLongerAndFullerLevelByLevel) {
+// Harder through the game: zone 1 starts short and light and gets longer and fuller level by
+// level, and each zone's levels are on the whole longer and fuller than the zone's before.
+TEST(Levels, GetLongerAndFullerThroughTheGame) {
     Engine engine;
-    size_t lastEnemies = 0;
-    float lastWidth = 0;
-    for (const LevelCase& c : kLevels) {
-        SceneObject& root = LevelBuilder::loadFile(levelPath(c.number));
-        size_t enemies = root.children()[0]->children().size();
-        float width = root.findChild("Markers/Lock (1)")->transform().position().x;
-        EXPECT_GT(enemies, lastEnemies) << "level " << c.number;
-        EXPECT_GT(width, lastWidth) << "level " << c.number;
-        lastEnemies = enemies;
-        lastWidth = width;
+    struct Size {
+        size_t enemies;
+        float width;
+    };
+    auto sizeOf = [](int n) {
+        SceneObject& root = LevelBuilder::loadFile(levelPath(n));
+        return Size{root.children()[0]->children().size(),
+                    root.findChild("Markers/Lock (1)")->transform().position().x};
+    };
+    Size last{0, 0};
+    for (int n : {1, 2, 3, 4}) {
+        Size s = sizeOf(n);
+        EXPECT_GT(s.enemies, last.enemies) << "level " << n;
+        EXPECT_GT(s.width, last.width) << "level " << n;
+        last = s;
+    }
+    double lastEnemies = 0, lastWidth = 0;
+    for (int zone : {1, 2, 3}) {
+        double enemies = 0, width = 0;
+        int levels = 0;
+        for (const LevelCase& c : kLevels)
+            if (zoneOf(c.number) == zone) {
+                Size s = sizeOf(c.number);
+                enemies += static_cast<double>(s.enemies);
+                width += s.width;
+                ++levels;
+            }
+        ASSERT_GT(levels, 0);
+        EXPECT_GT(enemies / levels, lastEnemies) << "zone " << zone;
+        EXPECT_GT(width / levels, lastWidth) << "zone " << zone;
+        lastEnemies = enemies / levels;
+        lastWidth = width / levels;
     }
 }
 
-TEST(ZoneOneTileset, ImageMatchesItsTilesetAndHasNoEmptyCell) {
-    ImageData image = ImageData::load(kAssets + "/tiles/zone1.png");
-    EXPECT_EQ(image.width(), 256);
-    EXPECT_EQ(image.height(), 64);
-    std::ifstream tsx(kAssets + "/tiles/zone1.tsx");
-    std::string text((std::istreambuf_iterator<char>(tsx)), {});
-    EXPECT_NE(text.find(R"(<image source="zone1.png" width="256" height="64"/>)"),
-              std::string::npos);
-    EXPECT_NE(text.find(R"(tilecount="16" columns="8")"), std::string::npos);
+TEST(ZoneTilesets, EachImageMatchesItsTileset) {
+    for (const std::string zone : {"zone1", "zone2", "zone3"}) {
+        ImageData image = ImageData::load(kAssets + "/tiles/" + zone + ".png");
+        EXPECT_EQ(image.width(), 256) << zone;
+        EXPECT_EQ(image.height(), 64) << zone;
+        std::ifstream tsx(kAssets + "/tiles/" + zone + ".tsx");
+        std::string text((std::istreambuf_iterator<char>(tsx)), {});
+        EXPECT_NE(text.find("<image source=\"" + zone + R"(.png" width="256" height="64"/>)"),
+                  std::string::npos)
+            << zone;
+        EXPECT_NE(text.find(R"(tilecount="16" columns="8")"), std::string::npos) << zone;
+    }
 }
 
 // The committed maps and tileset are what the tools make: an edit to a tool that was not run
 // again (or a hand edit the tool would undo) shows here.
-TEST(ZoneOneTools, CommittedFilesAreWhatTheToolsWrite) {
+TEST(LevelTools, CommittedFilesAreWhatTheToolsWrite) {
     if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
     const fs::path out =
         fs::temp_directory_path() / ("gunline_tools_" + std::to_string(::getpid()));
@@ -273,11 +364,14 @@ TEST(ZoneOneTools, CommittedFilesAreWhatTheToolsWrite) {
         std::ifstream f(p, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(f)), {});
     };
-    for (const char* f : {"zone1.png", "zone1.tsx"})
-        EXPECT_EQ(read(out / f), read(fs::path(kAssets) / "tiles" / f)) << f;
-    for (const LevelCase& c : kLevels) {
-        fs::path made = out / fs::path(levelPath(c.number)).filename();
-        EXPECT_EQ(read(made), read(levelPath(c.number))) << made.filename();
+    int levels = 0;
+    for (const auto& made : fs::directory_iterator(out)) {
+        const std::string name = made.path().filename().string();
+        const fs::path committed =
+            fs::path(kAssets) / (name.rfind("level", 0) == 0 ? "levels" : "tiles") / name;
+        EXPECT_EQ(read(made.path()), read(committed)) << name;
+        levels += name.rfind("level", 0) == 0;
     }
+    EXPECT_EQ(levels, static_cast<int>(std::size(kLevels)));
     fs::remove_all(out);
 }
