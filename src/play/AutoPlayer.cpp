@@ -199,17 +199,18 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         lastWeaponPress_ = now;
     }
 
-    // Auto-fire: press its button once when it is dark and there is something to shoot.
-    if (v.targetAhead && !v.autoFireOn && !last_.autoFire && now - lastFirePress_ >= fireRetry) {
-        d.autoFire = true;
-        lastFirePress_ = now;
-    }
-    // Until the button lights, each tap of fire is one shot; the tap is one frame long.
-    if (v.targetAhead && !v.autoFireOn && !last_.shoot && now - lastShootTap_ >= shootTap) {
-        d.shoot = true;
-        lastShootTap_ = now;
-    }
+    aim(v, d);
     return d;
+}
+
+void AutoPlayer::aim(const View& v, Decision& d) const {
+    // Auto-fire shoots wherever the hero faces, also while it backs away; holding the fire
+    // control while a target is in front spends each shot on it.
+    if (v.autoFireOn) {
+        d.autoFire = !last_.autoFire;  // one press puts it out
+        return;
+    }
+    d.shoot = v.targetAhead && v.facingAhead && d.axis != -static_cast<float>(direction_);
 }
 
 void AutoPlayer::faceTheFight(const View& v, float ahead, Decision& d) {

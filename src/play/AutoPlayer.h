@@ -30,14 +30,12 @@ class AutoPlayer final : public EngineSystem {
     float fightRange = 13;       ///< units: an enemy this close is fought standing
     float fightHeight = 4;       ///< units above the feet the enemy probes reach
     float maxFightTime = 5;      ///< s standing to fight before leaping on regardless
-    float backOffRange = 2.5f;   ///< units: an enemy this close is backed away from
+    float backOffRange = 3.5f;   ///< units: an enemy this close is backed away from
     float backOffTime = 0.6f;    ///< s of running back
-    float backOffRest = 1.2f;    ///< s after backing off before the next back-off
+    float backOffRest = 0.8f;    ///< s after backing off before the next back-off
     float stuckTime = 0.7f;      ///< s without forward progress before jumping anyway
     float stuckDistance = 0.3f;  ///< units of progress that count as moving
     float jumpHold = 0.15f;      ///< s the jump control stays held
-    float fireRetry = 0.5f;      ///< s between presses of the auto-fire button
-    float shootTap = 0.15f;      ///< s between taps of the fire button while auto-fire is dark
     int weapon = 7;              ///< weapon number chosen with its number key (0: keep any)
     float weaponRetry = 1;       ///< s between presses of the weapon's number key
     float dodgeRange = 3;        ///< units ahead of the front within which an enemy shot is jumped
@@ -97,6 +95,8 @@ class AutoPlayer final : public EngineSystem {
     /// A hero left facing backwards (a back-off cut short by a gap behind it) cannot shoot what
     /// it stands to fight: one frame of running ahead turns it round.
     static void faceTheFight(const View& v, float ahead, Decision& d);
+    /// Holds the fire control while something to shoot is in front of the hero.
+    void aim(const View& v, Decision& d) const;
     /// At the edge of a gap with an enemy coming on the far side, the bot waits for it there
     /// rather than landing beside it.
     static bool holdAtGap(const View& v) { return v.gapAhead && v.grounded && v.enemyOverGap; }
@@ -107,8 +107,6 @@ class AutoPlayer final : public EngineSystem {
     Decision last_;
     double jumpPressedAt_ = -1;
     bool jumpReleased_ = true;
-    double lastFirePress_ = -1e9;
-    double lastShootTap_ = -1e9;
     double lastWeaponPress_ = -1e9;
     double progressAt_ = 0;
     float progressX_ = 0;

@@ -246,6 +246,9 @@ def troops(lv, xs, kinds):
 LANDING = 10      # columns after a gap or a step kept clear of troops
 TROOP_SPACING = 8 # columns between troops of a skirmish: the hero meets them one at a time
 CHECKPOINT_EVERY = 45  # columns at most between two revive points
+# Kinds that take long to fell or strike from afar: each gets room of its own in a skirmish.
+TOUGH = {"Ground04", "Ground05", "Ground06", "Ground07", "Ground08", "Ground10"}
+TOUGH_ROOM = 4         # extra columns before and after a tough troop
 
 
 class Course:
@@ -288,10 +291,13 @@ class Course:
     def skirmish(self, count, kinds=None, spacing=TROOP_SPACING):
         """Troops one after another on open ground."""
         self.keep_checkpoints_close()
+        self.x += 3
         for i in range(count):
             kind = kinds[i % len(kinds)] if kinds else self.next_kind()
-            self.lv.enemy(kind, self.x + 3 + i * spacing)
-        self.x += 3 + count * spacing
+            room = TOUGH_ROOM if kind in TOUGH else 0
+            self.x += room
+            self.lv.enemy(kind, self.x)
+            self.x += spacing + room
 
     def yard(self, count, kinds, spacing=3):
         """The combo stretch: a long flat yard where troops come close behind one another, so a

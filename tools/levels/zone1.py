@@ -296,7 +296,7 @@ def level11():
     """Quick and clean: a level to clear without a scratch inside two minutes. Troops come in
     pairs, marksmen shoot from the open ground."""
     c = Course(11, ZONE1, ("Ground02", "Ground04", "Ground01", "Ground05"))
-    c.play("r10 T2 G3 T2 S:Sniper T2 H1 C8:1 G3! T2 W3 R T2 P:Sniper04 T2 G3 T2 B T2 H2 S:Sniper01 "
+    c.play("r10 T2:Ground02 G3 T2 S:Sniper T2 H1 C8:1 G3! T2 W3 R T2 P:Sniper04 T2 G3 T2 B T2 H2 S:Sniper01 "
            "T2 G2! r8")
     return c.finish()
 
@@ -323,7 +323,7 @@ def level14():
     """The zone's last march, with the rifle alone for whoever takes that mission: every troop
     kind seen so far, heavies with room to shoot them, marksmen of every kind."""
     c = Course(14, ZONE1, ("Ground04", "Ground06", "Ground09", "Ground10", "Ground03"))
-    c.play("r10 T2 G3 T2 H1 P:Sniper T2 C8:5 G3! T2 T1:Ground07 H2 P:Sniper01 T2 W3 G4! "
+    c.play("r10 T2:Ground01 G3 T2 H1 P:Sniper T2 C8:5 G3! T2 T1:Ground07 H2 P:Sniper01 T2 W3 G4! "
            "T1:Ground08 r6 T2 P:Sniper03 T2 B G3! T2 P:Sniper04 T2 C10 G4! T2 T1:Ground07 R T2 "
            "r10")
     return c.finish()
