@@ -272,9 +272,11 @@ def sand_top(cell):
 def snow_top(cell):
     """Snow over frozen stone: a bright cap that hangs in drips over the edge."""
     dirt(cell, 8)
-    for x in range(0, TILE, 8):  # the stone's bricks
-        cell.rect(x, 8, 1, TILE - 8, cell.p.DIRT_DARK)
-    cell.rect(0, 20, TILE, 1, cell.p.DIRT_DARK)
+    for course, y in enumerate((8, 20)):  # the wall's stones, each course offset by half a stone
+        cell.rect(0, y + 11, TILE, 1, cell.p.DIRT_DARK)
+        for x in range(course * 8, TILE, 16):
+            cell.rect(x, y, 1, 11, cell.p.DIRT_DARK)
+        cell.rect(0, y, TILE, 1, cell.p.DIRT_LIGHT)
     cell.rect(0, 0, TILE, 9, cell.p.GRASS)
     cell.rect(0, 0, TILE, 3, cell.p.GRASS_LIGHT)
     for x in range(TILE):
