@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "menus/MissionManager.h"
 #include "platform/assets/ImageData.h"
@@ -344,6 +345,29 @@ TEST(ZoneTilesets, EachImageMatchesItsTileset) {
                   std::string::npos)
             << zone;
         EXPECT_NE(text.find(R"(tilecount="16" columns="8")"), std::string::npos) << zone;
+    }
+}
+
+// Backgrounds go one per five levels: the three of each zone draw its own three layers, far to
+// near, each a picture that is there.
+TEST(ZoneBackgrounds, EachZonesTemplatesDrawItsThreeLayers) {
+    for (int k = 1; k <= 9; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/templates/BGStage%02d.json", k);
+        std::ifstream file(kAssets + name);
+        ASSERT_TRUE(file) << name;
+        nlohmann::json bg = nlohmann::json::parse(file);
+        const std::string zone = "Zone" + std::to_string((k - 1) / 3 + 1);
+        std::vector<std::string> layers;
+        for (const auto& layer : bg["children"]) {
+            const auto& sprite = layer["children"][0]["components"][0];
+            EXPECT_EQ(sprite["type"], "SpriteRenderer") << name;
+            const std::string picture = sprite["sprite"];
+            EXPECT_EQ(picture, "BG/" + zone + layer["name"].get<std::string>()) << name;
+            EXPECT_TRUE(fs::exists(kAssets + "/sprites/" + picture + ".png")) << picture;
+            layers.push_back(layer["name"]);
+        }
+        EXPECT_EQ(layers, (std::vector<std::string>{"Far", "Mid", "Near"})) << name;
     }
 }
 

@@ -11,7 +11,7 @@ def level16():
     """Against the clock, with the shotgun alone for its mission: short, open, coins over every
     pit."""
     c = Course(16, ZONE2, ("Ground02", "Ground09", "Ground04"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3! T2 H1 P:Sniper01 T2 C8 G3! B R T2 W3 T2 G4! "
+    c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper01 T2 C8 G3! B R T2 W3 T2 G4! "
            "S:Sniper03 T2 C8:4 T2 G3! T2 r8")
     return c.finish()
 
@@ -20,7 +20,7 @@ def level17():
     """A shotgun at the gate of the yard (its ten-kill combo); all the enemies, in three
     minutes."""
     c = Course(17, ZONE2, ("Ground05", "Ground02", "Ground04", "Ground09"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper03 T2 C8 G3! T2 g4 "
+    c.play("r12 T1:Ground01 B T2:Ground09 W3 G3! T1:Ground02 T2 H1 P:Sniper03 T2 C8 G3! T2 g4 "
            "Y12:Ground01,Ground01,Ground02 H2 P:Sniper04 T2 W3 G4 T1:Ground07 r6 T2 B P:Sniper01 "
            "T2 G3! T2 R T2 T2 r10")
     return c.finish()
@@ -29,40 +29,40 @@ def level17():
 def level18():
     """A yard of sixteen for the fifteen-kill combo, and a quick finish."""
     c = Course(18, ZONE2, ("Ground09", "Ground02", "Ground04"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3! T2 H1 P:Sniper01 g7 Y16:Ground01,Ground01,Ground02 R "
-           "B G3! T2 W3 P:Sniper04 T2 G4! T2 T2 r8")
+    c.play("r16 T3:Ground01 H1 T1:Ground02 G2! T2 C8 P:Sniper01 g7 "
+           "Y16:Ground01,Ground01,Ground02 R B G3! T2 W3 P:Sniper04 T2 G4! T2 T2 r8")
     return c.finish()
 
 
 def level19():
     """Ruins to clear without a scratch: every enemy, every coin, full health."""
     c = Course(19, ZONE2, ("Ground06", "Ground02", "Ground10", "Ground04", "Ground09"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3! T2 H1 P:Sniper T2 C8 G4! T2 W3 T2 g5 T1:Ground08 r6 "
-           "H2 P:Sniper03 T2 G3! T2 C10 T2 P:Sniper04 T2 B G4! T2 R T2 T2 r10")
+    c.play("r12 T2:Ground02 R T1:Ground01 G3 T2 W3 H1 P:Sniper T2 C8 G4! T2 W3 T2 g5 T1:Ground08 "
+           "r6 H2 P:Sniper03 T2 G3! T2 C10 T2 P:Sniper04 T2 B G4! T2 R T2 T2 r10")
     return c.finish()
 
 
 def level21():
     """Coins everywhere, every enemy to clear, health to keep: the zone's long middle march."""
     c = Course(21, ZONE2, ("Ground04", "Ground05", "Ground09", "Ground10", "Ground02"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3! T2 H1 P:Sniper01 T2 C8 G4! T2 W3 T2 g3 T1:Ground07 "
-           "H2 P:Sniper03 T2 R G3! T3 C10 T2 W4 P:Sniper04 T2 G4! T1:Ground08 r6 T2 B P:Sniper "
-           "T2 G3! T2 T2 r10")
+    c.play("r12 T1:Ground01 B T2:Ground09 W3 G3! T1:Ground02 T2 H1 P:Sniper01 T2 C8 G4! T2 W3 T2 "
+           "g3 T1:Ground07 H2 P:Sniper03 T2 R G3! T3 C10 T2 W4 P:Sniper04 T2 G4! T1:Ground08 r6 "
+           "T2 B P:Sniper T2 G3! T2 T2 r10")
     return c.finish()
 
 
 def level22():
     """The laser alone for its mission; every enemy to clear in three minutes."""
     c = Course(22, ZONE2, ("Ground06", "Ground09", "Ground03", "Ground10"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper04 T2 C8:6 G4! T2 W3 T2 T1:Ground07 H2 "
-           "R P:Sniper01 T2 G3! T3 C8 T2 P:Sniper03 T2 G4! T2 T1:Ground08 r6 B T2 T2 r10")
+    c.play("r16 T3:Ground01 H1 T1:Ground02 G2! T2 C8 P:Sniper04 T2 C8:6 G4! T2 W3 T2 T1:Ground07 "
+           "H2 R P:Sniper01 T2 G3! T3 C8 T2 P:Sniper03 T2 G4! T2 T1:Ground08 r6 B T2 T2 r10")
     return c.finish()
 
 
 def level23():
     """The shotgun alone, and a yard of light troops for a ten-kill combo with it."""
     c = Course(23, ZONE2, ("Ground02", "Ground05", "Ground09", "Ground04"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3! T2 H1 P:Sniper T2 C8:4 G3 T2 "
+    c.play("r12 T2:Ground02 R T1:Ground01 G3 T2 W3 H1 P:Sniper T2 C8:4 G3 T2 "
            "Y12:Ground01,Ground01,Ground02 H2 P:Sniper03 R T2 W3 G4! T2 T1:Ground07 r6 "
            "P:Sniper04 T2 B T2 G3! T2 T2 r10")
     return c.finish()
@@ -79,16 +79,16 @@ def level24():
 def level26():
     """Full health and every enemy in three minutes: heavies in the narrows between pits."""
     c = Course(26, ZONE2, ("Ground10", "Ground04", "Ground06", "Ground09", "Ground05"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper03 T2 C8 G4! T2 g5 T1:Ground08 r6 W3 H2 "
-           "P:Sniper04 T3 G4 T2 C10 T1:Ground07 T2 P:Sniper01 T2 G3! T2 B T2 R T2 T2 r10")
+    c.play("r16 T3:Ground01 H1 T1:Ground02 G2! T2 C8 P:Sniper03 T2 C8 G4! T2 g5 T1:Ground08 r6 "
+           "W3 H2 P:Sniper04 T3 G4 T2 C10 T1:Ground07 T2 P:Sniper01 T2 G3! T2 B T2 R T2 T2 r10")
     return c.finish()
 
 
 def level27():
     """The flame thrower alone again, with every coin to find and every enemy to burn."""
     c = Course(27, ZONE2, ("Ground02", "Ground05", "Ground09", "Ground06", "Ground03"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3! T2 H1 P:Sniper T2 C8:2 G4! T2 W3 T2 T1:Ground07 H2 "
-           "P:Sniper04 R T3 G3! T2 C10 T2 W4 P:Sniper03 T2 G4! T2 T1:Ground08 r6 B T2 T2 r10")
+    c.play("r12 T2:Ground02 R T1:Ground01 G3 T2 W3 H1 P:Sniper T2 C8:2 G4! T2 W3 T2 T1:Ground07 "
+           "H2 P:Sniper04 R T3 G3! T2 C10 T2 W4 P:Sniper03 T2 G4! T2 T1:Ground08 r6 B T2 T2 r10")
     return c.finish()
 
 
@@ -105,9 +105,9 @@ def level28():
 def level29():
     """Full health, every enemy, three minutes: the last march of the desert."""
     c = Course(29, ZONE2, ("Ground04", "Ground06", "Ground10", "Ground09", "Ground05", "Ground03"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper03 T2 C8 G4! T3 g5 T1:Ground08 r6 W3 H2 "
-           "P:Sniper04 R T3 G4 T2 C10 T1:Ground07 T2 P:Sniper01 T3 G3! T2 B T2 P:Sniper T2 G4! "
-           "T2 T2 r10")
+    c.play("r12 T1:Ground01 B T2:Ground09 W3 G3! T1:Ground02 T2 H1 P:Sniper03 T2 C8 G4! T3 g5 "
+           "T1:Ground08 r6 W3 H2 P:Sniper04 R T3 G4 T2 C10 T1:Ground07 T2 P:Sniper01 T3 G3! T2 B "
+           "T2 P:Sniper T2 G4! T2 T2 r10")
     return c.finish()
 
 

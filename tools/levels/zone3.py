@@ -11,15 +11,15 @@ from .kit import ZONE3, Course
 def level31():
     """The flame thrower alone, every enemy, three minutes: the fortress's outer wall."""
     c = Course(31, ZONE3, ("Ground05", "Ground06", "Ground09", "Ground10"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper04 T2 C8:2 G4! T3 W3 T1:Ground07 H2 R "
-           "P:Sniper01 T3 G4 T2 C10 T1:Ground08 r6 P:Sniper03 T2 G3! T3 B T2 T3 r10")
+    c.play("r12 T2:Ground02 R T1:Ground01 G3 T2 W3 H1 P:Sniper04 T2 C8:2 G4! T3 W3 T1:Ground07 "
+           "H2 R P:Sniper01 T3 G4 T2 C10 T1:Ground08 r6 P:Sniper03 T2 G3! T3 B T2 T3 r10")
     return c.finish()
 
 
 def level32():
     """A yard in the snow for the ten-kill combo; every enemy and every coin."""
     c = Course(32, ZONE3, ("Ground04", "Ground06", "Ground09", "Ground05"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3! T2 H1 P:Sniper03 T2 C8 G4! T2 g7 "
+    c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper03 T2 C8 G4! T2 g7 "
            "Y12:Ground01,Ground01,Ground02 H2 P:Sniper04 B T3 W3 G4! T2 T1:Ground07 r6 C10 T2 "
            "P:Sniper01 T2 G3! T2 R T2 T3 r10")
     return c.finish()
@@ -28,16 +28,16 @@ def level32():
 def level33():
     """Full health, every enemy, three minutes: heavies behind the gaps."""
     c = Course(33, ZONE3, ("Ground06", "Ground10", "Ground04", "Ground09", "Ground05"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper01 T2 C8 G4! T3 g5 T1:Ground08 r6 W3 H2 "
-           "R P:Sniper04 T3 G4 T2 C10 T1:Ground07 T2 P:Sniper03 T3 G3! T2 B T2 P:Sniper T2 T3 "
-           "r10")
+    c.play("r12 T1:Ground01 B T2:Ground09 W3 G3! T1:Ground02 T2 H1 P:Sniper01 T2 C8 G4! T3 g5 "
+           "T1:Ground08 r6 W3 H2 R P:Sniper04 T3 G4 T2 C10 T1:Ground07 T2 P:Sniper03 T3 G3! T2 B "
+           "T2 P:Sniper T2 T3 r10")
     return c.finish()
 
 
 def level34():
     """The shotgun alone, and a yard for its ten-kill combo."""
     c = Course(34, ZONE3, ("Ground05", "Ground02", "Ground09", "Ground04", "Ground10"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper03 T2 C8:4 G4! T2 "
+    c.play("r16 T3:Ground01 H1 T1:Ground02 G2! T2 C8 P:Sniper03 T2 C8:4 G4! T2 "
            "Y12:Ground01,Ground01,Ground02 H2 P:Sniper04 T3 R W3 G4 T2 T1:Ground07 r6 C10 T2 "
            "P:Sniper01 T3 G3! T2 B T2 T3 r10")
     return c.finish()
@@ -55,15 +55,16 @@ def level36():
 def level37():
     """The flame thrower alone, with every coin and every enemy: the frozen stores."""
     c = Course(37, ZONE3, ("Ground02", "Ground05", "Ground06", "Ground09", "Ground03"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3! T2 H1 P:Sniper03 T2 C8:2 G4! T3 W3 T2 T1:Ground07 H2 "
-           "P:Sniper04 R T3 G3! T2 C10 T2 W4 P:Sniper01 T2 G4! T2 T1:Ground08 r6 B T2 T3 r10")
+    c.play("r12 T1:Ground01 B T2:Ground09 W3 G3! T1:Ground02 T2 H1 P:Sniper03 T2 C8:2 G4! T3 W3 "
+           "T2 T1:Ground07 H2 P:Sniper04 R T3 G3! T2 C10 T2 W4 P:Sniper01 T2 G4! T2 T1:Ground08 "
+           "r6 B T2 T3 r10")
     return c.finish()
 
 
 def level38():
     """The sonic rifle alone, and a yard for the ten-kill combo: the barracks."""
     c = Course(38, ZONE3, ("Ground04", "Ground06", "Ground09", "Ground10"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper01 T2 C8:3 G4! T2 "
+    c.play("r16 T3:Ground01 H1 T1:Ground02 G2! T2 C8 P:Sniper01 T2 C8:3 G4! T2 "
            "Y12:Ground01,Ground01,Ground02 H2 P:Sniper03 T3 B W3 G4 T2 T1:Ground07 r6 C10 T2 "
            "P:Sniper04 T3 G3! T2 R T2 T3 r10")
     return c.finish()
@@ -72,24 +73,25 @@ def level38():
 def level39():
     """The longest march: four minutes, every coin, every enemy along the ramparts."""
     c = Course(39, ZONE3, ("Ground10", "Ground06", "Ground04", "Ground09", "Ground05", "Ground03"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3! T2 H1 P:Sniper04 T2 C8 G4! T3 W3 g5 T1:Ground08 r6 "
-           "H2 P:Sniper01 T3 G4! R T2 C10 T1:Ground07 T2 P:Sniper03 T3 G3! T2 W4 T2 P:Sniper T3 "
-           "G4! T2 C8 T2 B T2 T3 r10")
+    c.play("r12 T2:Ground02 R T1:Ground01 G3 T2 W3 H1 P:Sniper04 T2 C8 G4! T3 W3 g5 T1:Ground08 "
+           "r6 H2 P:Sniper01 T3 G4! R T2 C10 T1:Ground07 T2 P:Sniper03 T3 G3! T2 W4 T2 P:Sniper "
+           "T3 G4! T2 C8 T2 B T2 T3 r10")
     return c.finish()
 
 
 def level41():
     """The laser alone, every coin and every enemy: the ice halls."""
     c = Course(41, ZONE3, ("Ground06", "Ground10", "Ground09", "Ground04", "Ground05"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3! T2 H1 P:Sniper03 T2 C8:6 G4! T3 W3 T1:Ground07 H2 "
-           "P:Sniper04 R T3 G4! T2 C10 T1:Ground08 r6 P:Sniper01 T3 G3! T2 W4 T2 B T2 T3 r10")
+    c.play("r12 T1:Ground01 B T2:Ground09 W3 G3! T1:Ground02 T2 H1 P:Sniper03 T2 C8:6 G4! T3 W3 "
+           "T1:Ground07 H2 P:Sniper04 R T3 G4! T2 C10 T1:Ground08 r6 P:Sniper01 T3 G3! T2 W4 T2 "
+           "B T2 T3 r10")
     return c.finish()
 
 
 def level42():
     """The rifle alone again, every enemy, three minutes: the inner wall."""
     c = Course(42, ZONE3, ("Ground10", "Ground06", "Ground04", "Ground09", "Ground05", "Ground03"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper04 T2 C8:5 G4! T3 W3 T1:Ground07 H2 "
+    c.play("r16 T3:Ground01 H1 T1:Ground02 G2! T2 C8 P:Sniper04 T2 C8:5 G4! T3 W3 T1:Ground07 H2 "
            "P:Sniper01 T3 R G4 T2 C10 T1:Ground08 r6 P:Sniper03 T3 G3! T2 B T2 P:Sniper T3 G4! "
            "T2 T3 r10")
     return c.finish()
@@ -98,9 +100,9 @@ def level42():
 def level43():
     """Every coin, every enemy, full health: the keep's approach."""
     c = Course(43, ZONE3, ("Ground04", "Ground06", "Ground10", "Ground09", "Ground05", "Ground02"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3! T2 H1 P:Sniper03 T2 C8 G4! T3 g5 T1:Ground08 r6 W3 "
-           "H2 P:Sniper04 R T3 G4! T2 C10 T1:Ground07 T2 P:Sniper01 T3 G3! T2 W4 T2 P:Sniper T2 "
-           "B T2 T3 r10")
+    c.play("r12 T2:Ground02 R T1:Ground01 G3 T2 W3 H1 P:Sniper03 T2 C8 G4! T3 g5 T1:Ground08 r6 "
+           "W3 H2 P:Sniper04 R T3 G4! T2 C10 T1:Ground07 T2 P:Sniper01 T3 G3! T2 W4 T2 P:Sniper "
+           "T2 B T2 T3 r10")
     return c.finish()
 
 
