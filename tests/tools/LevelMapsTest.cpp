@@ -62,7 +62,9 @@ struct MissionNeeds {
 
 MissionNeeds needsOf(int level) {
     MissionNeeds needs;
-    for (int id : *MissionManager::MissionsOfLevel(level)) switch (id) {
+    const auto ids = MissionManager::MissionsOfLevel(level);
+    if (!ids) return needs;
+    for (int id : *ids) switch (id) {
             case 3:
                 needs.kills = std::max(needs.kills, 10);
                 break;
