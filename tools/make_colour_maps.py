@@ -90,37 +90,98 @@ TILES = {
 }
 
 # --- the outpost level --------------------------------------------------------------------------
-# Drawn as one grid, top row first; each character goes to the image its table row names.
-# '#' and '=' runs are drawn with their edge tiles by paint(), so the layout stays readable;
-# the other ground characters are placed as they stand.
-OUTPOST = r"""
-..........................................................................................................................................................................
-..........................................................................................................................................................................
-..........................................................................................................................................................................
-..........................................................................................................................................................................
-.....................................................................................c.c.c................................................................................
-..................................................s.................................=====..............................k................................................
-...............c.c.c.............................===.............................i...i..............................SSS....................................................
-..............======..............................i...............................l...l......................c.c.c..SSS.......................................E............
-..............i....i.........n....................l............2.....................................1.......=====..SSS...................s.......3..................z......
-..............l....l.......SSS.......b.......c.c.c.........r...........c.c......b.b..........1..............i...i....SSS...........c.c.c..=====.........................z......
-...v.....f.........v.......SSS....1..b...v............f........####......v...............f........v......b..l...l.v..SSS...f..1.............i...i...v....2....f....1....z..v...
-##########..###############SSS################.....######################....##########################################...#######################....#######################
-%%%%%%%%%%..%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%.....%%%%%%%%%%%%%%%%%%%%%%%%....%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%...%%%%%%%%%%%%%%%%%%%%%%%%....%%%%%%%%%%%%%%%%%%%%%%%
-%%%%%%%%%%..%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%.....%%%%%%%%%%%%%%%%%%%%%%%%....%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%...%%%%%%%%%%%%%%%%%%%%%%%%....%%%%%%%%%%%%%%%%%%%%%%%
-"""
+# Laid out on a grid of layout characters (the table's keys), then split into the four images.
+# '#' ground and '=' catwalk runs get their edge tiles from paint(); the other characters are
+# placed as they stand. Pits have open sky above them, so a jump over one never meets a ceiling.
+OUTPOST_WIDTH, OUTPOST_HEIGHT = 180, 14
+GROUND_TOP = 2  # the top row of the ground; the hero walks at y = 3
+OUTPOST_PITS = [(12, 2), (52, 3), (80, 3), (124, 3), (152, 3)]  # (first column, width)
 # Revive points (checkpoint.png), by column: on the ground, one tile higher than a ground tile.
-OUTPOST_CHECKPOINTS = [60, 118]
+OUTPOST_CHECKPOINTS = [8, 44, 84, 128]
+
+
+def outpost():
+    grid = [["."] * OUTPOST_WIDTH for _ in range(OUTPOST_HEIGHT)]
+
+    def put(x, y, ch):
+        grid[y][x] = ch
+
+    def run(x0, x1, y, ch):
+        for x in range(x0, x1 + 1):
+            put(x, y, ch)
+
+    pit = set()
+    for first, width in OUTPOST_PITS:
+        pit.update(range(first, first + width))
+    for x in range(OUTPOST_WIDTH):
+        if x not in pit:
+            for y in range(GROUND_TOP + 1):
+                put(x, y, "#")
+    walk = GROUND_TOP + 1
+
+    def catwalk(x0, x1, y):
+        run(x0, x1, y, "=")
+        for x in (x0, x1):  # girders hold it, vines hang from them
+            put(x, y - 1, "i")
+            if y - 2 >= walk:
+                put(x, y - 2, "l")
+
+    def coins(x0, y, n=3):
+        for k in range(n):
+            put(x0 + 2 * k, y, "c")
+
+    # The first stretch: a catwalk with coins, a sniper on a steel block, a trooper and a crate.
+    catwalk(15, 20, 7)
+    coins(16, 8)
+    run(27, 28, walk, "S")
+    run(27, 28, walk + 1, "S")
+    put(28, walk + 2, "n")
+    put(34, walk, "1")
+    put(37, walk, "b")
+    put(37, walk + 1, "b")
+    coins(44, walk + 1)
+    # Past the second pit: a sniper's catwalk, a rock, a trooper and a low hill.
+    catwalk(58, 62, 7)
+    put(60, 8, "s")
+    put(66, walk, "r")
+    put(68, walk + 1, "2")
+    run(71, 74, walk, "#")
+    coins(71, walk + 2)
+    # Crates, coins over a catwalk and two troopers.
+    put(88, walk, "b")
+    put(90, walk, "b")
+    catwalk(92, 97, 7)
+    coins(93, 8)
+    put(100, walk, "1")
+    put(106, walk, "1")
+    # A steel tower with a heavy sniper on top, a step up to it.
+    put(113, walk, "S")
+    for y in range(walk, walk + 3):
+        run(114, 116, y, "S")
+    put(115, walk + 3, "k")
+    coins(118, walk + 1)
+    # The last stretch: a sniper's catwalk, a bomber, two troopers, then the exit.
+    catwalk(136, 141, 7)
+    put(138, 8, "s")
+    coins(143, walk + 1)
+    put(148, walk, "3")
+    put(160, walk + 1, "2")
+    put(168, walk + 1, "1")
+    for y in range(walk, walk + 3):
+        put(172, y, "z")
+    put(175, walk + 1, "E")
+    # Scenery on the ground.
+    for x, ch in ((3, "v"), (9, "f"), (23, "v"), (40, "f"), (48, "v"), (63, "f"), (76, "v"),
+                  (86, "f"), (103, "v"), (110, "f"), (121, "v"), (133, "f"), (146, "v"),
+                  (157, "f"), (164, "v"), (170, "f"), (178, "v")):
+        if grid[walk][x] == "." and grid[GROUND_TOP][x] == "#":
+            put(x, walk, ch)
+    return ["".join(row) for row in reversed(grid)]  # top row first, as paint() reads
+
 
 # The test maps: a flat arena of ground with a steel wall at each end; the checkpoints image
 # holds one revive point near the start.
 TEST_WIDTH, TEST_HEIGHT = 60, 14
-
-
-def layout(text):
-    rows = [r for r in text.strip("\n").split("\n")]
-    width = max(len(r) for r in rows)
-    return [r.ljust(width, ".") for r in rows]
 
 
 def paint(rows):
@@ -252,7 +313,7 @@ def main():
     write_table(os.path.join(assets, "Maps", "ColourTable.json"))
     tile_sprites(os.path.join(assets, "sprites", "Tiles"))
     write_templates(os.path.join(assets, "templates"))
-    write_level(os.path.join(assets, "levels", "colour", "outpost"), layout(OUTPOST),
+    write_level(os.path.join(assets, "levels", "colour", "outpost"), outpost(),
                 OUTPOST_CHECKPOINTS)
     test_map(os.path.join(assets, "Maps", "Zone1", "Levels", "BossMap"))
     print("wrote the colour table, map tiles, the outpost level and the test maps")

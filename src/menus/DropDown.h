@@ -22,7 +22,7 @@ class DropDown : public Behaviour {
     static inline DropDown* Instance = nullptr;
     static constexpr const char* kPlaceholder = "Please select enemy";
 
-    Vec3 spawnAt{0, 3, 0};  ///< world position of the colour table's test enemies
+    Vec3 spawnAt{4, 5, 0};  ///< world position of the colour table's test enemies
     std::vector<Ref<SceneObject>>
         enemy;  ///< the test enemies, in option order (option i: enemy[i − 1])
     Ref<Dropdown> dropdown;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "data/DataGameGlobal.h"
 #include "platform/assets/AssetCheck.h"
@@ -441,6 +443,107 @@ std::vector<ColorToPrefab> LevelGenerator::ReadColourTable(const std::string& pa
     }
     return rows;
 }
+
+// --- --check-assets ------------------------------------------------------------------------------
+
+namespace {
+
+/// Problems of one image against the table: unreadable, too tall, colours it has no row for.
+void checkImage(const std::string& path, const std::vector<ColorToPrefab>& table,
+                std::vector<std::string>& problems, ImageData* out = nullptr) {
+    ImageData image;
+    try {
+        image = ImageData::load(path);
+    } catch (const ImageError& e) {
+        problems.push_back(displayPath(e.what()));
+        return;
+    }
+    if (image.height() > LevelGenerator::kMaxRows)
+        problems.push_back(displayPath(path) + ": " + std::to_string(image.height()) +
+                           " rows, more than a map has");
+    std::set<std::tuple<int, int, int, int>> unknown;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width() && x < LevelGenerator::kMaxColumns; ++x) {
+            const Rgba8 p = image.rgba(x, y);
+            if (p.a == 0) continue;
+            const bool known = std::any_of(table.begin(), table.end(),
+                                           [&](const ColorToPrefab& r) { return r.rgba() == p; });
+            if (!known && unknown.emplace(p.r, p.g, p.b, p.a).second) {
+                char hex[16];
+                std::snprintf(hex, sizeof hex, "#%02x%02x%02x%02x", p.r, p.g, p.b, p.a);
+                problems.push_back(displayPath(path) + ": pixel (" + std::to_string(x) + ", " +
+                                   std::to_string(y) + ") is " + hex +
+                                   ", a colour the colour table does not have");
+            }
+        }
+    if (out) *out = std::move(image);
+}
+
+/// --check-assets: the colour table, the test maps and every folder of colour images (the
+/// levels' resource folders and those under levels/).
+std::vector<std::string> checkColourMaps() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> problems;
+    std::vector<ColorToPrefab> table;
+    const std::string tablePath = Resources::find(LevelGenerator::kColourTable, {".json"});
+    if (tablePath.empty()) return problems;  // an assets folder without colour maps
+    try {
+        table = LevelGenerator::ReadColourTable(tablePath);
+    } catch (const std::exception& e) {
+        problems.push_back(e.what());
+        return problems;
+    }
+    for (size_t i = 0; i < table.size(); ++i)
+        for (const auto& name : table[i].prefab)
+            if (!Templates::exists(name.name))
+                problems.push_back(displayPath(tablePath) + ": at /colours/" + std::to_string(i) +
+                                   ": no template \"" + name.name + "\"");
+    for (const char* test : {LevelGenerator::kTestGround, LevelGenerator::kTestCheckpoint}) {
+        const std::string path = Resources::find(test, {".png"});
+        if (path.empty())
+            problems.push_back(std::string(test) + ".png: the test map's image is missing");
+        else
+            checkImage(path, table, problems);
+    }
+    std::vector<std::string> folders;
+    std::error_code ec;
+    for (const char* top : {"levels", "Maps/Zone1/Levels"}) {
+        const fs::path dir = fs::path(assetsRoot()) / top;
+        for (auto it = fs::recursive_directory_iterator(dir, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_directory() && LevelGenerator::IsColourFolder(it->path().string()))
+                folders.push_back(it->path().string());
+    }
+    std::sort(folders.begin(), folders.end());
+    for (const std::string& folder : folders) {
+        ImageData sized;
+        for (const char* name : {LevelGenerator::kPlatformImage, LevelGenerator::kEnemyImage,
+                                 LevelGenerator::kDecorImage, LevelGenerator::kCheckpointImage}) {
+            const std::string path = folder + "/" + name + ".png";
+            if (!fs::exists(path, ec)) {
+                problems.push_back(displayPath(path) + ": missing from the level's images");
+                continue;
+            }
+            ImageData image;
+            checkImage(path, table, problems, &image);
+            if (image.empty() || std::string(name) == LevelGenerator::kCheckpointImage) continue;
+            if (sized.empty()) {
+                sized = std::move(image);
+            } else if (image.width() != sized.width() || image.height() != sized.height()) {
+                problems.push_back(displayPath(path) + ": " + std::to_string(image.width()) +
+                                   " × " + std::to_string(image.height()) +
+                                   " pixels, not the size of the level's other images (" +
+                                   std::to_string(sized.width()) + " × " +
+                                   std::to_string(sized.height()) + ")");
+            }
+        }
+    }
+    return problems;
+}
+
+const bool colourCheckAdded = (AssetCheck::add("colour maps", checkColourMaps), true);
+
+}  // namespace
 
 void LevelGenerator::loadColourTable() {
     if (!colorMappings.empty() || colourTable.empty()) return;

@@ -96,9 +96,10 @@ class LevelGenerator : public Behaviour {
     // --- set in the scene ----------------------------------------------------------------
     /// The colour table; when the scene leaves it empty, the rows of `colourTable` are read.
     std::vector<ColorToPrefab> colorMappings;
-    std::string colourTable = "Maps/ColourTable";  ///< resource of the table, without .json
-    Ref<SceneObject> enemySelector;                ///< switched on for the enemy test map
-    Ref<Transform> Checkpoints;                    ///< parent of the generated checkpoints
+    static constexpr const char* kColourTable = "Maps/ColourTable";
+    std::string colourTable = kColourTable;  ///< resource of the table, without .json
+    Ref<SceneObject> enemySelector;          ///< switched on for the enemy test map
+    Ref<Transform> Checkpoints;              ///< parent of the generated checkpoints
     Ref<Transform> list1, list2, list3, list4, list5, list6, list7, list8;
 
     // --- run time --------------------------------------------------------------------------
