@@ -296,7 +296,7 @@ def write_table(path):
 
 
 def readme_table():
-    lines = ["| image | colour | places | what |", "|---|---|---|---|"]
+    lines = ["| image | colour (opaque) | places | what |", "|---|---|---|---|"]
     for _, c, t, image, what in TABLE:
         lines.append(f"| {image}.png | `{c}` | {', '.join(t)} | {what} |")
     return "\n".join(lines)
