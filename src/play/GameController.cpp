@@ -230,7 +230,7 @@ void GameController::failLevel(const std::string& message) {
 }
 
 bool GameController::CheckLevel() {
-    if (LevelGenerator* generator = LevelGenerator::Instance; generator && generator->Generated())
+    if (LevelGenerator* generator = LevelGenerator::Instance; generator && generator->DrawsLevel())
         return CheckGeneratedLevel(*generator);
     DataGameGlobal::IDLevel = ChosenLevel(DataGameGlobal::IsUserSelectLevel,
                                           DataGameGlobal::IDLevel, DataGameGlobal::DifficultLevel);

@@ -116,6 +116,7 @@ void LevelGenerator::Awake() {
                                  : LevelFolder(index);
         if (folder.empty()) return;  // a hand-built level: FillFromLevel lists it
     }
+    drawsLevel_ = true;
     loadColourTable();
     if (testMap) {
         LoadTestImages();

@@ -9,7 +9,9 @@
 // For each segment s the generator keeps
 //  - its parent transform `list<s>` (scene object "list<s>" under the generator), the unit
 //    GameController.AddListToTotalList collects into `TotalList` for the segment triggers;
-//  - `List<s>`, the objects of the segment, and `EnemyList<s>`, its enemies;
+//  - `List<s>`, the objects of the segment, and `EnemyList<s>`, its enemies (on a colour level:
+//    whatever its enemy image placed, crates, coins and the exit too; check the tag when only
+//    enemies will do);
 //  - `EnemyList`, the eight enemy lists in segment order (index 0 = segment 1), which the
 //    homing missiles index with GameController.IndexActiveTrue. Entries may be dead refs.
 // A colour level's objects are children of their segment's parent. A hand-built (Tiled) level
@@ -119,7 +121,7 @@ class LevelGenerator : public Behaviour {
     void OnDestroy() override;
 
     // --- segments ----------------------------------------------------------------------------
-    /// The parent, objects and enemies of segment s (1 … 8).
+    /// The parent (null outside 1 … 8), objects and enemies of segment s (clamped into 1 … 8).
     Transform* SegmentParent(int s) const;
     ObjectList& SegmentList(int s);
     ObjectList& SegmentEnemyList(int s);
@@ -148,6 +150,9 @@ class LevelGenerator : public Behaviour {
     /// Reads the two test images into Platform and Checkpoint.
     void LoadTestImages();
 
+    /// This scene's level is drawn as colour images (a level or a test map), whether or not
+    /// its images could be used (see error()).
+    bool DrawsLevel() const { return drawsLevel_; }
     /// This scene's level was generated from colour images (a level or a test map).
     bool Generated() const { return generated_; }
     /// Why the colour level cannot be built, or empty.
@@ -169,6 +174,7 @@ class LevelGenerator : public Behaviour {
     void placeAnchors();
     ImageData loadImage(const std::string& path, const std::string& shown);
 
+    bool drawsLevel_ = false;
     bool generated_ = false;
     std::string error_;
 };

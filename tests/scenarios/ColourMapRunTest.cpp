@@ -103,6 +103,15 @@ TEST(ColourMapRun, DamagedImagesAreNamedByTheAssetCheckAndAnEmptyFolderIsRefused
           "bad/decor.png: missing", "boss_test.png: the test map's image is missing"})
         EXPECT_NE(out.find(problem), std::string::npos) << problem << "\n" << out;
 
+    // Played, the same folder is refused with both sizes named, and the run ends.
+    GameRun refused = runGame(
+        {"--level", "1", "--level-file", (root / "levels/colour/bad").string(), "--frames", "60"});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.stderrText.find("platform.png is 4 × 2 pixels but enemy.png is 5 × 2"),
+              std::string::npos)
+        << refused.stderrText;
+    EXPECT_FALSE(refused.has("level_built"));
+
     fs::create_directories(root / "empty");
     GameRun run = runGame({"--level", "1", "--level-file", (root / "empty").string()});
     EXPECT_NE(run.exitCode, 0);
