@@ -180,8 +180,11 @@ def outpost():
 
 
 # The test maps: a flat arena of ground with a steel wall at each end; the checkpoints image
-# holds one revive point near the start.
+# holds one revive point near the start. A boss whose row is in TABLE joins the boss test map
+# by adding its key here: the ground image places it over column BOSS_COLUMN.
 TEST_WIDTH, TEST_HEIGHT = 60, 14
+BOSS_TEST_KEYS = []
+BOSS_COLUMN = 40
 
 
 def paint(rows):
@@ -245,6 +248,8 @@ def test_map(folder):
             ground[(x, y)] = "#" if y == 2 else "%"
     for y in range(3, TEST_HEIGHT):
         ground[(0, y)] = ground[(TEST_WIDTH - 1, y)] = "S"
+    for k, key in enumerate(BOSS_TEST_KEYS):
+        ground[(BOSS_COLUMN + 4 * k, 4)] = key
     write_image(os.path.join(folder, "boss_test.png"), TEST_WIDTH, TEST_HEIGHT, ground)
     write_image(os.path.join(folder, "boss_test_checkpoint.png"), TEST_WIDTH, TEST_HEIGHT,
                 {(6, 2): "C"})
