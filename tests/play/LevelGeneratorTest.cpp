@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "play/GameController.h"
 #include "play/PlayFixture.h"
+#include "play/SmoothPoint.h"
 #include "play/TagsAndLayers.h"
 
 using namespace gunline;
@@ -252,6 +253,47 @@ TEST_F(ColourImages, TheEnemyTestMapIsBuiltFromTheTestImagesLikeTheBossTestMap) 
         EXPECT_NEAR(o.findChild("Lock (1)")->transform().position().x, 7 - g.distanceX, 1e-4f);
         engine.destroyImmediate(o);
     }
+}
+
+TEST_F(ColourImages, AColourLevelIsBuiltAsTheCurrentLevelWithItsAnchors) {
+    const std::string folder = root + "/Maps/Zone1/Levels/level1";
+    std::filesystem::create_directories(folder);
+    std::ofstream(root + "/Maps/ColourTable.json")
+        << R"({"colours": [{"color": "#4a9638", "prefab": ["tile"]},
+                           {"color": "#ff0000", "prefab": ["foe"]}]})";
+    std::vector<Pixel> ground;
+    for (int x = 0; x < 60; ++x) ground.push_back({x, 0, kGround});
+    writeImage(folder + "/platform.png", 60, 4, ground);
+    writeImage(folder + "/enemy.png", 60, 4,
+               {{10, 1, {255, 0, 0, 255}}, {55, 1, {255, 0, 0, 255}}});
+    SceneObject& cam = engine.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.addComponent<Camera>().orthographicSize = 5;
+    SceneObject& lockMap = engine.createObject("LockMap");
+    SceneObject& marker = engine.createObject("Spawn");
+    DataGameGlobal::IsUserSelectLevel = true;
+    DataGameGlobal::IDLevel = 1;
+    SceneObject& o = engine.createObject("Generator");
+    auto& g = o.addComponent<LevelGenerator>();
+    ASSERT_TRUE(g.Generated());
+    auto& gc = engine.createObject("GameController").addComponent<GameController>();
+    gc.LockMap = &lockMap;
+    gc.spawn = &marker;
+
+    ASSERT_TRUE(gc.CheckLevel());
+    EXPECT_EQ(gc.CurrentLevel.get(), &o);
+    EXPECT_TRUE(o.activeSelf());
+    EXPECT_EQ(gc.offSetX, 0.0f) << "drawn levels stay where their pixels put them";
+    EXPECT_NEAR(SmoothPoint::XLastObject, 59 - g.distanceX, 1e-4f) << "the last ground column";
+    EXPECT_NEAR(lockMap.transform().position().x, -g.distanceX - 1, 1e-4f);
+    EXPECT_NEAR(marker.transform().position().x, g.spawnColumn - g.distanceX, 1e-4f);
+    EXPECT_EQ(namesOf(gc.listAllGameObject), (std::vector<std::string>{"foe(Clone)", "foe(Clone)"}))
+        << "the enemy image's objects are windowed, the ground is not";
+    EXPECT_EQ(g.List1.size(), 51u) << "50 ground tiles and a foe";
+    EXPECT_EQ(g.EnemyList2.size(), 1u);
+    EXPECT_EQ(LevelGenerator::IDList, 2);
+    ASSERT_EQ(gc.TotalList.size(), 8u);
+    EXPECT_EQ(gc.TotalList[1].get(), &g.SegmentParent(2)->object());
 }
 
 TEST_F(ColourImages, AHandBuiltLevelGeneratesNothing) {
