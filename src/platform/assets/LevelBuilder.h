@@ -44,7 +44,8 @@ class LevelBuilder {
     static inline const char* groundTag = "Untagged";
     static inline const char* groundLayer = "Default";
 
-    /// The map given with --level-file (checked at start-up), or empty.
+    /// The map given with --level-file (checked at start-up), or empty. It may name a folder
+    /// of colour images instead of a .tmx file.
     static const std::string& levelFileOption();
 };
 
