@@ -1,0 +1,84 @@
+#include "objects/MoveOnTouch.h"
+
+#include <cmath>
+
+#include "objects/TrapRules.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collision.h"
+#include "play/Hero.h"
+
+namespace gunline {
+
+GUNLINE_REGISTER_COMPONENT(MoveOnTouch);
+
+namespace {
+/// True when `o` is the live hero's object and that hero is dead.
+bool deadHero(const SceneObject* o) {
+    Hero* hero = Hero::Find();
+    return o && hero && hero->heroObject() == o && hero->isDead();
+}
+}  // namespace
+
+void MoveOnTouch::describe(FieldVisitor& f) {
+    f.field("seat", seat_);
+}
+
+void MoveOnTouch::Awake() {
+    if (!seat_) {
+        SceneObject* found = object().findChild(kSeatName);
+        seat_ = found ? &found->transform() : &object().addChild(kSeatName).transform();
+    }
+    FitSeat();
+}
+
+void MoveOnTouch::Update() {
+    if (deadHero(rider())) Release();
+}
+
+void MoveOnTouch::LateUpdate() {
+    FitSeat();
+}
+
+void MoveOnTouch::OnDisable() {
+    Release();
+}
+
+void MoveOnTouch::OnCollisionEnter(const Collision& c) {
+    if (!c.object || !TrapRules::IsHero(*c.object) || deadHero(c.object)) return;
+    Carry(*c.object);
+}
+
+void MoveOnTouch::OnCollisionExit(const Collision& c) {
+    if (c.object && c.object == rider()) Release();
+}
+
+SceneObject* MoveOnTouch::rider() const {
+    if (!seat_) return nullptr;
+    for (int i = 0; i < seat_->childCount(); ++i) {
+        SceneObject& o = seat_->child(i)->object();
+        if (TrapRules::IsHero(o)) return &o;
+    }
+    return nullptr;
+}
+
+void MoveOnTouch::Release() {
+    if (SceneObject* hero = rider()) hero->transform().setParent(nullptr, true);
+}
+
+void MoveOnTouch::Carry(SceneObject& hero) {
+    if (!seat_ || hero.transform().parent() == seat_.get()) return;
+    FitSeat();
+    hero.transform().setParent(seat_.get(), true);
+}
+
+// The seat's scale is the inverse of the platform's, so that the rider's world scale (its
+// facing) stays its own.
+void MoveOnTouch::FitSeat() {
+    if (!seat_) return;
+    Vec3 s = transform().lossyScale();
+    auto inverse = [](float v) { return std::abs(v) > 1e-4f ? 1 / v : 1.0f; };
+    Vec3 fit{inverse(s.x), inverse(s.y), inverse(s.z)};
+    if (seat_->localScale() != fit) seat_->setLocalScale(fit);
+}
+
+}  // namespace gunline
