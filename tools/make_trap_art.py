@@ -467,7 +467,7 @@ def bridge():
     sag = lambda x: -0.12 * (1 - (x / 2.0) ** 2)  # noqa: E731
     for i in range(10):
         x = -1.8 + i * 0.4
-        b = sk.bone("slat%d" % i, span, x, sag(x))
+        b = sk.bone("slat%d" % i, span, x, sag(x) + 0.03)
         sk.part(b, rounded(0.34, 0.2, 0.04, WOOD_DARK if i % 2 else WOOD, top=WOOD_LIGHT, outline=OUT_WOOD, ow=0.04))
     top = [(-2.0 + i * 0.25, 0.55 + sag(-2.0 + i * 0.25) * 1.5) for i in range(17)]
     sk.part(span, poly(top + [(x, y - 0.05) for x, y in reversed(top)], ROPE, None, shade(ROPE, 0.3), 0.02), "rail")

@@ -14,7 +14,7 @@ class SkeletonAnimController;
 class JumpBoost : public Behaviour {
     GUNLINE_COMPONENT(JumpBoost)
   public:
-    float boostVelocity = 17;  ///< units/s upwards given to the hero who lands on the pad
+    float boostVelocity = 24;  ///< units/s upwards given to the hero who lands on the pad
 
     Ref<SkeletonAnimController> skeleton;  ///< the pad's, with "jump" and "idle"
     AssetField<AssetKind::Sound> fx_spring{"fx_spring"};

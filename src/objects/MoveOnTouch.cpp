@@ -5,6 +5,7 @@
 #include "objects/TrapRules.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/RigidBody.h"
 #include "play/Hero.h"
 
 namespace gunline {
@@ -28,11 +29,16 @@ void MoveOnTouch::Awake() {
         SceneObject* found = object().findChild(kSeatName);
         seat_ = found ? &found->transform() : &object().addChild(kSeatName).transform();
     }
+    stepFrom_ = transform().position();
     FitSeat();
 }
 
 void MoveOnTouch::Update() {
     if (deadHero(rider())) Release();
+}
+
+void MoveOnTouch::FixedUpdate() {
+    stepFrom_ = transform().position();
 }
 
 void MoveOnTouch::LateUpdate() {
@@ -46,6 +52,10 @@ void MoveOnTouch::OnDisable() {
 void MoveOnTouch::OnCollisionEnter(const Collision& c) {
     if (!c.object || !TrapRules::IsHero(*c.object) || deadHero(c.object)) return;
     Carry(*c.object);
+}
+
+void MoveOnTouch::OnCollisionStay(const Collision& c) {
+    if (c.object && c.object == rider()) KeepUp(*c.object);
 }
 
 void MoveOnTouch::OnCollisionExit(const Collision& c) {
@@ -79,6 +89,19 @@ void MoveOnTouch::FitSeat() {
     auto inverse = [](float v) { return std::abs(v) > 1e-4f ? 1 / v : 1.0f; };
     Vec3 fit{inverse(s.x), inverse(s.y), inverse(s.z)};
     if (seat_->localScale() != fit) seat_->setLocalScale(fit);
+}
+
+void MoveOnTouch::KeepUp(SceneObject& hero) {
+    Vec3 now = transform().position();
+    Vec2 moved{now.x - stepFrom_.x, now.y - stepFrom_.y};
+    stepFrom_ = now;
+    RigidBody* body = hero.getComponent<RigidBody>();
+    if (!body || (moved.x == 0 && moved.y == 0)) return;
+    Vec3 at = hero.transform().position();
+    Vec2 physics = body->position();
+    constexpr float kSame = 1e-5f;  ///< units: the rider stands where its body put it
+    if (std::abs(at.x - physics.x) < kSame && std::abs(at.y - physics.y) < kSame)
+        hero.transform().setPosition({at.x + moved.x, at.y + moved.y, at.z});
 }
 
 }  // namespace gunline

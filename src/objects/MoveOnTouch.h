@@ -8,6 +8,10 @@
 // The platform never takes the hero with it: it lets the hero go before it is switched off or
 // destroyed (OnDisable comes before its children are touched), and as soon as the hero it
 // carries is dead, so that the revive finds a free hero.
+//
+// A platform on a body of its own moves in the physics step, after which the rider's body puts
+// the rider back where physics left it; the platform's move of that step is then added to the
+// rider, so that it rides on bodies as on tweens.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -22,9 +26,11 @@ class MoveOnTouch : public Behaviour {
     void describe(FieldVisitor& f) override;
     void Awake() override;
     void Update() override;
+    void FixedUpdate() override;
     void LateUpdate() override;
     void OnDisable() override;
     void OnCollisionEnter(const Collision& c) override;
+    void OnCollisionStay(const Collision& c) override;
     void OnCollisionExit(const Collision& c) override;
 
     /// The hero riding this platform, or null.
@@ -35,7 +41,9 @@ class MoveOnTouch : public Behaviour {
   private:
     void Carry(SceneObject& hero);
     void FitSeat();
+    void KeepUp(SceneObject& hero);
     Ref<Transform> seat_;
+    Vec3 stepFrom_;  ///< where the platform was before this physics step
 };
 
 }  // namespace gunline
