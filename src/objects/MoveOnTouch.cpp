@@ -4,6 +4,7 @@
 
 #include "objects/TrapRules.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
 #include "play/Hero.h"
@@ -72,13 +73,17 @@ SceneObject* MoveOnTouch::rider() const {
 }
 
 void MoveOnTouch::Release() {
-    if (SceneObject* hero = rider()) hero->transform().setParent(nullptr, true);
+    SceneObject* hero = rider();
+    if (!hero) return;
+    hero->transform().setParent(nullptr, true);
+    trace("hero_released").add("platform", object().name());
 }
 
 void MoveOnTouch::Carry(SceneObject& hero) {
     if (!seat_ || hero.transform().parent() == seat_.get()) return;
     FitSeat();
     hero.transform().setParent(seat_.get(), true);
+    trace("hero_carried").add("platform", object().name());
 }
 
 // The seat's scale is the inverse of the platform's, so that the rider's world scale (its
