@@ -245,7 +245,7 @@ def spear():
     """Trap04's head: a barbed spear tip on a shaft, pointing up."""
     sk = Skeleton("TrapSpear")
     shaft = sk.bone("shaft")
-    sk.part(shaft, rect(0.14, 1.2, WOOD_DARK, 0, -0.5, top=WOOD, outline=OUT_WOOD, ow=0.04), "pole")
+    sk.part(shaft, rect(0.14, 0.45, WOOD_DARK, 0, -0.12, top=WOOD, outline=OUT_WOOD, ow=0.04), "pole")
     sk.part(shaft, rect(0.22, 0.12, STEEL_DARK, 0, 0.05, top=STEEL, outline=OUT_STEEL, ow=0.03), "collar")
     sk.part(shaft, poly([(-0.22, 0.1), (0, 0.7), (0.22, 0.1), (0.1, 0.18), (0, 0.14), (-0.1, 0.18)], STEEL,
                         STEEL_LIGHT, OUT_STEEL, 0.05), "tip")
@@ -277,7 +277,7 @@ def claw():
     hand = sk.bone("hand")
     upper = sk.bone("upper", hand, -0.1, 0.12, 20)
     lower = sk.bone("lower", hand, -0.1, -0.12, -20)
-    sk.part(hand, rect(0.9, 0.22, STEEL_DARK, 0.55, 0, top=STEEL, outline=OUT_STEEL, ow=0.04), "piston")
+    sk.part(hand, rect(0.45, 0.22, STEEL_DARK, 0.3, 0, top=STEEL, outline=OUT_STEEL, ow=0.04), "piston")
     sk.part(hand, ellipse(0.5, 0.5, STEEL_DARK, 0, 0, top=STEEL, outline=OUT_STEEL), "knuckle")
     for bone, sign in ((upper, 1), (lower, -1)):
         sk.part(bone, poly([(0, 0), (-0.55, 0.1 * sign), (-0.8, -0.05 * sign), (-0.6, -0.02 * sign), (-0.1, -0.12 * sign)],
@@ -419,9 +419,13 @@ def sink_raft():
     slab = sk.bone("slab")
     stone = "#8a8478"
     sk.part(slab, rounded(2.6, 0.55, 0.14, shade(stone, 0.8), top=shade(stone, 1.2), outline=outlined(stone)), "stone")
-    for x0, pts in ((-0.8, [(0, 0.1), (0.1, -0.05), (0.05, -0.18)]), (0.5, [(0, 0.12), (-0.1, 0), (0.02, -0.16)])):
-        sk.part(slab, poly([(x0 + px - 0.02, py) for px, py in pts] + [(x0 + px + 0.02, py) for px, py in reversed(pts)],
-                           shade(stone, 0.45)), "crack%d" % int(x0 * 10 + 10))
+    # Weathered blocks: two seams and a scatter of pebbles.
+    for x in (-0.45, 0.4):
+        sk.part(slab, rect(0.04, 0.36, shade(stone, 0.5), x, -0.04), "seam%d" % int(x * 10 + 10))
+    for i, (x, y, r) in enumerate(((-0.95, -0.1, 0.06), (-0.7, 0.05, 0.04), (-0.15, -0.12, 0.05),
+                                   (0.15, 0.02, 0.035), (0.75, -0.08, 0.06), (1.0, 0.06, 0.04))):
+        sk.part(slab, ellipse(2 * r, 1.6 * r, shade(stone, 0.62), x, y), "pebble%d" % i)
+        sk.part(slab, ellipse(r, 0.7 * r, shade(stone, 1.35), x - r * 0.3, y + r * 0.3), "lit%d" % i)
     sk.part(slab, rounded(2.5, 0.12, 0.05, "#4e8f2c", top=GRASS, y=0.24), "moss")
     bubbles = []
     for i, x in enumerate((-0.7, 0.2, 0.9)):

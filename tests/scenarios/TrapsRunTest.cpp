@@ -34,6 +34,43 @@ const nlohmann::json* objectNamed(const nlohmann::json& state, const std::string
     return nullptr;
 }
 
+bool hasComponent(const nlohmann::json& object, const std::string& type) {
+    for (auto& c : object["components"])
+        if (c.value("type", "") == type) return true;
+    return false;
+}
+
+// The yard has one of every kind: those placed by name are replaced by their templates, those
+// placed by class built from theirs, with the map's properties set.
+TEST(TrapsRun, EveryKindIsBuiltFromItsPlaceholderOrItsClass) {
+    GameRun run = runGame({"--level", "1", "--difficulty", "0", "--level-file", fixture("yard.tmx"),
+                           "--frames", "30"},
+                          true);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find("no template"), std::string::npos) << run.stderrText;
+    struct Kind {
+        const char* name;  ///< the live object's name
+        const char* behaviour;
+    };
+    for (Kind k :
+         {Kind{"IceShard(Clone)", "IceShard"}, Kind{"Trap03(Clone)", ""}, Kind{"Trap04(Clone)", ""},
+          Kind{"Trap05(Clone)", ""}, Kind{"Trap06(Clone)", ""}, Kind{"Trap07(Clone)", ""},
+          Kind{"Elevator2(Clone)", "ElevatorHorzi"}, Kind{"Bridge(Clone)", "Ground"},
+          Kind{"bridge_decor_2(Clone)", ""}, Kind{"Spike01", "Spike01"},
+          Kind{"Mine", "NonMoveTrap"}, Kind{"Saw", "MoveXYTrap"}, Kind{"Blade", "CircleTrap"},
+          Kind{"Mace", "CircleRotate"}, Kind{"Bomb", "FallingTrap"}, Kind{"Plank", "Ground"},
+          Kind{"Lift", "Elevator"}, Kind{"Raft", "ElevatorGravity"}, Kind{"Pad", "JumpBoost"}}) {
+        const nlohmann::json* o = objectNamed(run.state, k.name);
+        ASSERT_NE(o, nullptr) << k.name;
+        if (*k.behaviour) EXPECT_TRUE(hasComponent(*o, k.behaviour)) << k.name;
+    }
+    EXPECT_NE(objectNamed(run.state, "Lunge"), nullptr) << "a lunging trap waits in its mount";
+    const nlohmann::json* saw = objectNamed(run.state, "Saw");
+    for (auto& c : saw->at("components"))
+        if (c.value("type", "") == "MoveXYTrap")
+            EXPECT_FLOAT_EQ(c["fields"]["distance"].get<float>(), 2) << "the map's property";
+}
+
 // The hero runs right through the whole level: ahead of each segment a trigger switches it on,
 // inside it one drops the segment behind; one more of each waits past the last segment.
 TEST(TrapsRun, SegmentTriggersSwitchTheRightSegmentsOfEightAndReadNothingPastThem) {
