@@ -62,13 +62,16 @@ TEST(TrapsRun, EveryKindIsBuiltFromItsPlaceholderOrItsClass) {
           Kind{"Lift", "Elevator"}, Kind{"Raft", "ElevatorGravity"}, Kind{"Pad", "JumpBoost"}}) {
         const nlohmann::json* o = objectNamed(run.state, k.name);
         ASSERT_NE(o, nullptr) << k.name;
-        if (*k.behaviour) EXPECT_TRUE(hasComponent(*o, k.behaviour)) << k.name;
+        if (*k.behaviour) {
+            EXPECT_TRUE(hasComponent(*o, k.behaviour)) << k.name;
+        }
     }
     EXPECT_NE(objectNamed(run.state, "Lunge"), nullptr) << "a lunging trap waits in its mount";
     const nlohmann::json* saw = objectNamed(run.state, "Saw");
     for (auto& c : saw->at("components"))
-        if (c.value("type", "") == "MoveXYTrap")
+        if (c.value("type", "") == "MoveXYTrap") {
             EXPECT_FLOAT_EQ(c["fields"]["distance"].get<float>(), 2) << "the map's property";
+        }
 }
 
 // The hero runs right through the whole level: ahead of each segment a trigger switches it on,
