@@ -4,8 +4,9 @@
 // collider (`col1`) on. It kills the hero it lands on and shatters on the ground; any other
 // contact changes nothing. Later entries change nothing either.
 //
-// Template: the root carries the kinematic body, the sprite and its two colliders, the solid
-// one first; the trigger reaches down from the icicle to the path.
+// Template: the icicle ("Shard") carries the kinematic body, the sprite and its two colliders,
+// the solid one first; the trigger reaches down from the icicle to the path. The ice cap it
+// hangs from is its sibling, and stays when the icicle is gone.
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"

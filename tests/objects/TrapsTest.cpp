@@ -79,7 +79,8 @@ class Traps : public TrapsTest {};
 
 TEST_F(Traps, AnIcicleFallsOnceHowEverOftenTheHeroPasses) {
     ground();
-    SceneObject& ice = spawn("IceShard", {3, 6, 0});
+    SceneObject& holder = spawn("IceShard", {3, 6, 0});
+    SceneObject& ice = *holder.findChild("Shard");
     Ref<SceneObject> alive(&ice);
     IceShard& shard = *ice.getComponent<IceShard>();
     step();
@@ -101,6 +102,7 @@ TEST_F(Traps, AnIcicleFallsOnceHowEverOftenTheHeroPasses) {
     EXPECT_TRUE(shard.col1->enabled()) << "FallDelay after the first entry";
     for (int i = 0; i < 100 && alive; ++i) step();
     EXPECT_FALSE(alive) << "broken on the hero";
+    EXPECT_NE(holder.findChild("Cap"), nullptr) << "the ice cap it hung from stays";
     EXPECT_EQ(live("IceShatter").size(), 1u) << "one icicle, one set of splinters";
     EXPECT_EQ(deaths, 0);
 }

@@ -52,14 +52,16 @@ TEST(TrapsRun, EveryKindIsBuiltFromItsPlaceholderOrItsClass) {
         const char* name;  ///< the live object's name
         const char* behaviour;
     };
-    for (Kind k :
-         {Kind{"IceShard(Clone)", "IceShard"}, Kind{"Trap03(Clone)", ""}, Kind{"Trap04(Clone)", ""},
-          Kind{"Trap05(Clone)", ""}, Kind{"Trap06(Clone)", ""}, Kind{"Trap07(Clone)", ""},
-          Kind{"Elevator2(Clone)", "ElevatorHorzi"}, Kind{"Bridge(Clone)", "Ground"},
-          Kind{"bridge_decor_2(Clone)", ""}, Kind{"Spike01", "Spike01"},
-          Kind{"Mine", "NonMoveTrap"}, Kind{"Saw", "MoveXYTrap"}, Kind{"Blade", "CircleTrap"},
-          Kind{"Mace", "CircleRotate"}, Kind{"Bomb", "FallingTrap"}, Kind{"Plank", "Ground"},
-          Kind{"Lift", "Elevator"}, Kind{"Raft", "ElevatorGravity"}, Kind{"Pad", "JumpBoost"}}) {
+    for (Kind k : {Kind{"IceShard(Clone)", ""},     Kind{"Shard", "IceShard"},
+                   Kind{"Trap03(Clone)", ""},       Kind{"Trap04(Clone)", ""},
+                   Kind{"Trap05(Clone)", ""},       Kind{"Trap06(Clone)", ""},
+                   Kind{"Trap07(Clone)", ""},       Kind{"Elevator2(Clone)", "ElevatorHorzi"},
+                   Kind{"Bridge(Clone)", "Ground"}, Kind{"bridge_decor_2(Clone)", ""},
+                   Kind{"Spike01", "Spike01"},      Kind{"Mine", "NonMoveTrap"},
+                   Kind{"Saw", "MoveXYTrap"},       Kind{"Blade", "CircleTrap"},
+                   Kind{"Mace", "CircleRotate"},    Kind{"Bomb", "FallingTrap"},
+                   Kind{"Plank", "Ground"},         Kind{"Lift", "Elevator"},
+                   Kind{"Raft", "ElevatorGravity"}, Kind{"Pad", "JumpBoost"}}) {
         const nlohmann::json* o = objectNamed(run.state, k.name);
         ASSERT_NE(o, nullptr) << k.name;
         if (*k.behaviour) {
