@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "objects/TrapRules.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/Collision.h"
@@ -47,6 +48,8 @@ void MoveOnTouch::LateUpdate() {
 }
 
 void MoveOnTouch::OnDisable() {
+    // A scene that is unloading takes the hero with everything else.
+    if (object().scene() && object().scene()->unloading()) return;
     Release();
 }
 

@@ -147,6 +147,17 @@ TEST(TrapsRun, AHeroKilledOnALiftIsLetGoAndRevivesFree) {
     ASSERT_NE(hero, nullptr) << "the hero is back at the scene root, not under the lift";
     EXPECT_TRUE(hero->at("active").get<bool>());
     EXPECT_NEAR(hero->at("position")[0].get<double>(), revived[0]["x"].get<double>(), 0.05);
+
+    // A run that ends while the lift carries the hero goes with its scene cleanly.
+    GameRun riding = runGame(
+        {"--level", "1", "--difficulty", "0", "--level-file", fixture("lift_mine.tmx"), "--input",
+         writeInput("riding", "{\"t\":6.4,\"axis\":1}\n{\"t\":6.85,\"axis\":0}\n"), "--frames",
+         "520"},
+        true);
+    ASSERT_EQ(riding.exitCode, 0) << riding.stderrText;
+    EXPECT_TRUE(riding.has("hero_carried"));
+    EXPECT_FALSE(riding.has("hero_released"));
+    EXPECT_NE(objectAt(riding.state, "lift_mine/Items/Lift/Seat/Player"), nullptr);
 }
 
 }  // namespace
