@@ -139,7 +139,12 @@ class GameController : public Behaviour, public FieldUser {
     void OnClickVolumeOffBtn();
     void CheckMusicOn(bool on);
 
-    // --- generated levels -------------------------------------------------------------------
+    // --- segments (LevelGenerator) ------------------------------------------------------------
+    /// TotalList = the level generator's eight segment parents `list1` … `list8`, in order,
+    /// the units the segment triggers switch (IndexActiveTrue / IndexActiveFalse index it).
+    /// Empty without a generator in the scene.
+    void AddListToTotalList();
+    /// Segment 1 on, the others off.
     void HiddenListWhenStartGame();
     void ActiveList(const std::vector<Ref<SceneObject>>& list, bool active);
     void AddAllGameObject();
