@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "play/GameController.h"
 #include "play/Hero.h"
+#include "play/LevelGenerator.h"
 
 namespace gunline {
 
@@ -21,9 +22,11 @@ void HomingMissile::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, target);
 }
 
-const std::vector<Ref<SceneObject>>* HomingMissile::SegmentEnemies(int) {
-    // Hand-built levels keep no segment lists.
-    return nullptr;
+const std::vector<Ref<SceneObject>>* HomingMissile::SegmentEnemies(int index) {
+    const LevelGenerator* generator = LevelGenerator::Instance;
+    if (!generator || index < 0 || index >= static_cast<int>(generator->EnemyList.size()))
+        return nullptr;
+    return &generator->EnemyList[static_cast<size_t>(index)];
 }
 
 Transform* HomingMissile::NearestToHero(const std::vector<Ref<SceneObject>>& candidates) {

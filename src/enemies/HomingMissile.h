@@ -32,8 +32,8 @@ class HomingMissile : public Behaviour {
     /// The candidate nearest the hero (in 3D) and nearer than kReach, the first of equals;
     /// missing and inactive objects are skipped. Null without a hero or a candidate.
     static Transform* NearestToHero(const std::vector<Ref<SceneObject>>& candidates);
-    /// The enemies of segment `index` of the level generator's lists, or null when there is no
-    /// such list.
+    /// The enemies of segment `index` (0 = the first) of the level generator's lists, or null
+    /// without a generator or such a segment.
     static const std::vector<Ref<SceneObject>>* SegmentEnemies(int index);
 
   private:

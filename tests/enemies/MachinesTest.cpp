@@ -21,6 +21,8 @@
 #include "platform/core/Trace.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/store/Prefs.h"
+#include "play/GameController.h"
+#include "play/LevelGenerator.h"
 #include "play/ObjectPooler.h"
 #include "player/SelectGun.h"
 
@@ -472,19 +474,24 @@ TEST_F(MachineTest, EnergyBallHomesWithoutTurning) {
     EXPECT_EQ(heroDeaths, 1);
 }
 
-TEST_F(MachineTest, HomingMissileChoosesTheEnemyNearestTheHeroAndSteersToIt) {
+TEST_F(MachineTest, HomingMissileChoosesTheEnemyOfTheSegmentNearestTheHeroAndSteersToIt) {
     placeHero({-10, 0});
     SceneObject& nearMissile = block({3, 3}, {1, 1}, "Enemy");
     SceneObject& nearHero = block({-6, 8}, {1, 1}, "Enemy");
-    std::vector<Ref<SceneObject>> list{Ref<SceneObject>(&nearMissile), Ref<SceneObject>(),
-                                       Ref<SceneObject>(&nearHero)};
-    Transform* chosen = HomingMissile::NearestToHero(list);
-    ASSERT_EQ(chosen, &nearHero.transform()) << "nearest the hero, not the missile";
+    SceneObject& otherSegment = block({-9, 1}, {1, 1}, "Enemy");
+    auto& generator = engine.createObject("LevelGenerator").addComponent<LevelGenerator>();
+    generator.EnemyList1 = {Ref<SceneObject>(&otherSegment)};
+    generator.EnemyList2 = {Ref<SceneObject>(&nearMissile), Ref<SceneObject>(),
+                            Ref<SceneObject>(&nearHero)};
+    GameController game;  // the segment the camera is in
+    game.IndexActiveTrue = 1;
+    GameController::Instance = &game;
 
     SceneObject& m = spawn("HomingMissile", {0, 0});
     auto& missile = *m.getComponent<HomingMissile>();
     frames(1);
-    missile.target = chosen;
+    GameController::Instance = nullptr;
+    ASSERT_EQ(missile.target.get(), &nearHero.transform()) << "nearest the hero, not the missile";
     float start = Vec2::distance(m.transform().position().xy(), {-6, 8});
     seconds(1);
     float now = Vec2::distance(m.transform().position().xy(), {-6, 8});
@@ -496,8 +503,17 @@ TEST_F(MachineTest, HomingMissileChoosesTheEnemyNearestTheHeroAndSteersToIt) {
 
 TEST_F(MachineTest, HomingMissileWithoutATargetListFliesStraightAndExpires) {
     placeHero({-10, 0});
-    ASSERT_EQ(HomingMissile::SegmentEnemies(0), nullptr);
+    ASSERT_EQ(HomingMissile::SegmentEnemies(0), nullptr) << "no generator";
+    auto& generator = engine.createObject("LevelGenerator").addComponent<LevelGenerator>();
+    frames(1);
+    EXPECT_TRUE(HomingMissile::SegmentEnemies(3)->empty()) << "an empty segment";
+    EXPECT_EQ(HomingMissile::SegmentEnemies(8), nullptr) << "past the lists";
+    GameController game;
+    game.IndexActiveTrue = 8;
+    GameController::Instance = &game;
     SceneObject& m = spawn("HomingMissile", {0, 0});
+    frames(1);
+    GameController::Instance = nullptr;
     Ref<SceneObject> ref(&m);
     auto& missile = *m.getComponent<HomingMissile>();
     seconds(1);
