@@ -210,12 +210,13 @@ TEST_F(MachineTest, TurretKilledWhileItsBarrelTurnsFiresNothingAfter) {
         floor(-20, 20);
         placeHero({-4, 1});
         SceneObject& o = spawn("Machine01", {0, 0.85f});
+        const std::string name = o.name();
         frames(killAt);
         hit(o);
         seconds(0.6);
         bool dead = false;
         int died = 0;
-        for (const auto& e : events("*", o.name())) {
+        for (const auto& e : events("*", name)) {
             dead = dead || e["ev"] == "enemy_died";
             died += e["ev"] == "enemy_died";
             EXPECT_FALSE(dead && e["ev"] == "enemy_shot")
@@ -468,7 +469,9 @@ TEST_F(MachineTest, EnergyBallHomesWithoutTurning) {
     o.getComponent<EnergyBullet>()->setDirection(false);
     for (int i = 0; i < 60 * 4 && !gone(ref); ++i) {
         frames(1);
-        if (!gone(ref)) EXPECT_EQ(o.transform().rotationZ(), 0);
+        if (!gone(ref)) {
+            EXPECT_EQ(o.transform().rotationZ(), 0);
+        }
     }
     EXPECT_TRUE(gone(ref));
     EXPECT_EQ(heroDeaths, 1);
@@ -504,7 +507,7 @@ TEST_F(MachineTest, HomingMissileChoosesTheEnemyOfTheSegmentNearestTheHeroAndSte
 TEST_F(MachineTest, HomingMissileWithoutATargetListFliesStraightAndExpires) {
     placeHero({-10, 0});
     ASSERT_EQ(HomingMissile::SegmentEnemies(0), nullptr) << "no generator";
-    auto& generator = engine.createObject("LevelGenerator").addComponent<LevelGenerator>();
+    engine.createObject("LevelGenerator").addComponent<LevelGenerator>();
     frames(1);
     EXPECT_TRUE(HomingMissile::SegmentEnemies(3)->empty()) << "an empty segment";
     EXPECT_EQ(HomingMissile::SegmentEnemies(8), nullptr) << "past the lists";
