@@ -15,6 +15,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/store/Prefs.h"
 #include "play/ObjectPooler.h"
+#include "play/SoundController.h"
 #include "play/TagsAndLayers.h"
 
 namespace gunline {
@@ -41,6 +42,8 @@ void Fly01::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, VerticalSpeed);
     GUNLINE_FIELD(f, Amplitude);
     GUNLINE_FIELD(f, Gun);
+    GUNLINE_FIELD(f, effect);
+    GUNLINE_FIELD(f, deathSound);
     GUNLINE_FIELD(f, TempPosition);
 }
 
@@ -84,6 +87,8 @@ void Fly01::TakeHit() {
     if (i < static_cast<int>(Gun.size()) && !Gun[i].empty())
         if (const Template* t = Templates::get(Gun[i])) t->instantiate(transform().position());
     SniperRules::TraceUncountedDeath(object());
+    SniperRules::DeathEffect(effect, transform());
+    SoundController::PlayEfx(deathSound);
     engine().destroy(object());
 }
 

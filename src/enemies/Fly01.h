@@ -22,6 +22,8 @@ class Fly01 : public Behaviour {
     float VerticalSpeed = 3;        ///< radians a real second of the bob
     float Amplitude = 0.02f;        ///< units a physics step of the bob
     std::vector<AssetField<AssetKind::Template>> Gun;
+    AssetField<AssetKind::Template> effect;  ///< the wreck's explosion
+    AssetField<AssetKind::Sound> deathSound;
     Vec3 TempPosition{};  ///< its running local position
 
     void describe(FieldVisitor& f) override;

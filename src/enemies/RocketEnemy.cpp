@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "play/Hero.h"
+#include "play/SoundController.h"
 #include "play/TagsAndLayers.h"
 
 namespace gunline {
@@ -26,6 +27,7 @@ void RocketEnemy::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, aimLift);
     GUNLINE_FIELD(f, faceVelocity);
     GUNLINE_FIELD(f, boss);
+    GUNLINE_FIELD(f, blastSound);
 }
 
 void RocketEnemy::Start() {
@@ -102,6 +104,7 @@ void RocketEnemy::expolsionRocket() {
     exploded_ = true;
     if (Hero* hero = Hero::Find()) hero->shakeCamera();
     EnemyRules::ShowPooledEffect(kBlastEffect, transform().position());
+    SoundController::PlayEfx(blastSound);
     engine().destroy(object());
 }
 

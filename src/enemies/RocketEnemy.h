@@ -30,6 +30,7 @@ class RocketEnemy : public MyRocketFull {
 
     // --- references ------------------------------------------------------------------------
     Ref<SceneObject> boss;  ///< the shooter's object, remembered at launch
+    AssetField<AssetKind::Sound> blastSound;
 
     RocketEnemy() { TimeLife = 5; }
 

@@ -17,6 +17,7 @@
 #include "platform/physics/RigidBody.h"
 #include "play/Hero.h"
 #include "play/SkeletonAnimController.h"
+#include "play/SoundController.h"
 
 namespace gunline {
 
@@ -36,6 +37,7 @@ void Unmove01::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, copper);
     GUNLINE_FIELD(f, firePoint);
     GUNLINE_FIELD(f, playerSkeleton);
+    GUNLINE_FIELD(f, deathSound);
     GUNLINE_FIELD(f, NextFire);
     GUNLINE_FIELD(f, CurrentHealthEnemy);
     GUNLINE_FIELD(f, isDie);
@@ -97,6 +99,8 @@ void Unmove01::playerDamage() {
         playerSkeleton->PlayAnim("dead", false, true, 0,
                                  AnimCallback(this, &Unmove01::DesTroyUnMove));
     EnemyRules::CountKill(object());
+    EnemyRules::ShowPooledEffect(SniperRules::kBlastEffect, transform().position());
+    SoundController::PlayEfx(deathSound);
     isDie = true;
 }
 

@@ -40,6 +40,7 @@ class Unmove01 : public Behaviour, public AnimationUser {
     AssetField<AssetKind::Template> copper;  ///< "Copper", never dropped
     Ref<Transform> firePoint;
     Ref<SkeletonAnimController> playerSkeleton;
+    AssetField<AssetKind::Sound> deathSound;  ///< as it falls
 
     // --- run-time state ------------------------------------------------------------------------
     float NextFire = 0;  ///< game time of the next shot
