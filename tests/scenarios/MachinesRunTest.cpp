@@ -57,3 +57,23 @@ TEST(MachinesRun, AcidTakesEveryLifeAndTheNextHitEndsTheGame) {
     EXPECT_GT(over[0]["t"].get<double>(), lost[0]["t"].get<double>());
     EXPECT_FALSE(run.has("revive"));
 }
+
+TEST(MachinesRun, HazardsPlacedByClassKeepTheReachOfTheirArt) {
+    GameRun run =
+        runGame({"--level", "5", "--level-file", mapFile("gallery.tmx"), "--frames", "2"}, true);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    // Drawn as 1 × 1 (and 3 × 0.5) rectangles in the map.
+    const std::pair<const char*, std::vector<float>> expected[] = {{"ElectricEnemy", {0.45f, 2.8f}},
+                                                                   {"SpikeEnemy", {1.1f, 0.75f}},
+                                                                   {"TrapEnemy", {2.8f, 0.5f}}};
+    for (const auto& [name, size] : expected) {
+        const json* box = nullptr;
+        for (const json& o : run.state["objects"])
+            if (o.value("name", "") == name)
+                for (const json& c : o["components"])
+                    if (c.value("type", "") == "BoxCollider") box = &c["fields"];
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_NEAR((*box)["size"][0].get<float>(), size[0], 1e-4) << name;
+        EXPECT_NEAR((*box)["size"][1].get<float>(), size[1], 1e-4) << name;
+    }
+}
