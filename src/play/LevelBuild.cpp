@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/DataGameGlobal.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/assets/AssetCheck.h"
 #include "platform/assets/FieldJsonReader.h"
 #include "platform/assets/LevelBuilder.h"
@@ -262,7 +263,9 @@ SceneObject* LevelBuild::BuildFromClass(SceneObject& mapObject, Transform& group
         return nullptr;
     }
     live->setName(mapObject.name());
-    const bool zone = !live->getComponent<ShapeRenderer>() && !live->getComponent<SpriteRenderer>();
+    const bool zone = !live->getComponent<ShapeRenderer>() &&
+                      !live->getComponent<SpriteRenderer>() &&
+                      !live->getComponent<SkeletonAnimation>();
     if (BoxCollider* box = live->getComponent<BoxCollider>();
         box && zone && tiled->shape == TiledShape::Rectangle && tiled->size.x > 0 &&
         tiled->size.y > 0)

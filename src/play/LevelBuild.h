@@ -43,8 +43,8 @@ class LevelBuild {
     /// A map object that no placeholder row replaces is built from the template its Tiled
     /// class names, when there is one ("CoinManager", "CheckPointManager", "DeathLine",
     /// "SelectGun"): its custom properties set the template's fields of the same name, and a
-    /// zone (a template whose root has a box collider and no art of its own) takes the size
-    /// drawn in Tiled. Null when the class names no template.
+    /// zone (a template whose root has a box collider and no art of its own: no shape, sprite
+    /// or skeleton) takes the size drawn in Tiled. Null when the class names no template.
     SceneObject* BuildFromClass(SceneObject& mapObject, Transform& group);
     /// Shifts the level so that "Lock0" ends `lockMargin` right of the screen's left edge.
     void Align(SceneObject& level);
