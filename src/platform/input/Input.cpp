@@ -88,6 +88,24 @@ void Input::bindKey(std::string_view key, int control) {
     bindings_.emplace(lower(key), control);
 }
 
+const std::vector<std::pair<std::string, int>>& Input::defaultKeys() {
+    return controlSet().keys;
+}
+
+void Input::setKeyBindings(const std::vector<std::pair<std::string, int>>& bindings) {
+    bindings_.clear();
+    for (const auto& [key, control] : bindings) bindKey(key, control);
+    for (Control& c : controls_) updateControl(c);
+}
+
+std::vector<std::string> Input::keysDownThisFrame() const {
+    std::vector<std::string> out;
+    for (const auto& [id, e] : keys_)
+        if (e.down)
+            if (auto it = keyNames_.find(id); it != keyNames_.end()) out.push_back(it->second);
+    return out;
+}
+
 // --- touches ---------------------------------------------------------------------------
 
 const std::vector<Touch>& Input::touches() const {

@@ -170,6 +170,12 @@ class Input {
 
     /// Keys bound to each control; extra bindings can be added (a settings screen).
     void bindKey(std::string_view key, int control);
+    /// The keys bound to the controls by default (defineControls).
+    static const std::vector<std::pair<std::string, int>>& defaultKeys();
+    /// Replaces every key binding (the player's own); controls held by keys follow at once.
+    void setKeyBindings(const std::vector<std::pair<std::string, int>>& bindings);
+    /// The keys that went down this frame (pad buttons included), as the platform names them.
+    std::vector<std::string> keysDownThisFrame() const;
 
   private:
     Input();

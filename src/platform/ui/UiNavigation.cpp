@@ -15,6 +15,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 
 namespace gunline {
 
@@ -97,8 +98,12 @@ UiNavigation* UiNavigation::current() {
     return gCurrent;
 }
 
+namespace {
+bool gKeysHeld = false;
+}  // namespace
+
 bool UiNavigation::backPressed() {
-    return anyKeyDown({"Escape", "Pad B"});
+    return !gKeysHeld && anyKeyDown({"Escape", "Pad B"});
 }
 
 std::vector<FocusScope*> UiNavigation::openScopes() const {
@@ -200,6 +205,12 @@ void UiNavigation::move(Move m) {
         setFocus(start);
         return;
     }
+    if (auto* slider = dynamic_cast<Slider*>(from);
+        slider && (m == Move::Left || m == Move::Right)) {
+        float step = (slider->maxValue - slider->minValue) / 10;
+        slider->setValue(slider->value() + (m == Move::Right ? step : -step));
+        return;
+    }
     Vec2 dir = m == Move::Up     ? Vec2{0, 1}
                : m == Move::Down ? Vec2{0, -1}
                : m == Move::Left ? Vec2{-1, 0}
@@ -258,10 +269,18 @@ void UiNavigation::back() {
     fireUiEvents(top->object(), top->onBack);
 }
 
+void UiNavigation::holdKeys(bool held) {
+    gKeysHeld = held;
+}
+bool UiNavigation::keysHeld() {
+    return gKeysHeld;
+}
+
 void UiNavigation::beginFrame() {
     Input& in = Input::get();
     for (const Touch& t : in.touches())
         if (t.phase == TouchPhase::Began) shown_ = false;
+    if (gKeysHeld) return;
     bool up = anyKeyDown({"Up", "Pad Up"}), down = anyKeyDown({"Down", "Pad Down"});
     bool left = anyKeyDown({"Left", "Pad Left"}), right = anyKeyDown({"Right", "Pad Right"});
     bool press = anyKeyDown({"Return", "Keypad Enter", "Space", "Pad A"}), leave = backPressed();
