@@ -57,10 +57,14 @@ void Canvas::OnDisable() {
     std::erase(all(), this);
 }
 
-std::vector<Canvas*> Canvas::frontToBack() {
-    std::vector<Canvas*> v = all();
-    std::stable_sort(v.begin(), v.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+const std::vector<Canvas*>& Canvas::frontToBack() {
+    // Sorted in place, every call (an order may be set after the canvas is enabled): an
+    // insertion sort keeps equal orders as they were enabled, and a frame's several calls
+    // take nothing from the heap.
+    std::vector<Canvas*>& v = all();
+    for (size_t i = 1; i < v.size(); ++i)
+        for (size_t j = i; j > 0 && v[j - 1]->sortingOrder < v[j]->sortingOrder; --j)
+            std::swap(v[j - 1], v[j]);
     return v;
 }
 

@@ -31,8 +31,9 @@ class Canvas : public Renderable {
     /// The canvas's open dropdowns.
     void openDropdowns(std::vector<Dropdown*>& out) const;
 
-    /// Every running canvas, front (highest sortingOrder) first.
-    static std::vector<Canvas*> frontToBack();
+    /// Every running canvas, front (highest sortingOrder) first. The list itself: enable or
+    /// disable no canvas while walking it.
+    static const std::vector<Canvas*>& frontToBack();
 
     /// Canvas reference pixels of a picture point (touch positions).
     static Vec2 fromScreen(Vec2 picturePoint);

@@ -106,9 +106,10 @@ bool UiNavigation::backPressed() {
     return !gKeysHeld && anyKeyDown({"Escape", "Pad B"});
 }
 
-std::vector<FocusScope*> UiNavigation::openScopes() const {
-    std::vector<Canvas*> canvases = Canvas::frontToBack();
-    std::vector<FocusScope*> open;
+const std::vector<FocusScope*>& UiNavigation::openScopes() const {
+    const std::vector<Canvas*>& canvases = Canvas::frontToBack();
+    std::vector<FocusScope*>& open = openScratch_;
+    open.clear();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
         walkActive((*c)->object(), [&](SceneObject& o) {
             if (auto* s = o.getComponent<FocusScope>(); s && s->isOpen()) open.push_back(s);
@@ -117,7 +118,7 @@ std::vector<FocusScope*> UiNavigation::openScopes() const {
 }
 
 FocusScope* UiNavigation::topScope() const {
-    std::vector<FocusScope*> open = openScopes();
+    const std::vector<FocusScope*>& open = openScopes();
     for (auto s = open.rbegin(); s != open.rend(); ++s)
         if ((*s)->modal) return *s;
     return nullptr;
@@ -126,7 +127,7 @@ FocusScope* UiNavigation::topScope() const {
 std::vector<Selectable*> UiNavigation::controls(const FocusScope& scope) const {
     // The scope's own controls, and those of the button strips drawn over it.
     std::vector<const FocusScope*> reach{&scope};
-    std::vector<FocusScope*> open = openScopes();
+    const std::vector<FocusScope*>& open = openScopes();
     auto at = std::find(open.begin(), open.end(), &scope);
     if (at != open.end())
         for (auto s = at + 1; s != open.end(); ++s)

@@ -81,8 +81,9 @@ class UiNavigation final : public EngineSystem {
     void drawRing(Canvas& canvas, DrawList& out, const SortKey& key) const;
 
   private:
-    /// Every open scope, in drawing order (back to front).
-    std::vector<FocusScope*> openScopes() const;
+    /// Every open scope, in drawing order (back to front), in a list kept for the next call.
+    const std::vector<FocusScope*>& openScopes() const;
+    mutable std::vector<FocusScope*> openScratch_;
     void follow(FocusScope* top);
     std::weak_ptr<Behaviour> focus_;
     FocusScope* lastTop() const;
