@@ -230,6 +230,8 @@ def quit_popup():
     ], title_color="#ff9a80")
     quit_btn = next(c for c in p["children"][1]["children"] if c["name"] == "Quit")
     quit_btn["components"].append({"type": "QuitGame"})
+    # A canvas of its own, over the menu's bar and popups (the offer's canvas is under them).
+    p["components"].insert(0, {"type": "Canvas", "sortingOrder": 45})
     return p
 
 

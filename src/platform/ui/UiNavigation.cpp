@@ -112,7 +112,8 @@ const std::vector<FocusScope*>& UiNavigation::openScopes() const {
     open.clear();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
         walkActive((*c)->object(), [&](SceneObject& o) {
-            if (auto* s = o.getComponent<FocusScope>(); s && s->isOpen()) open.push_back(s);
+            if (auto* s = o.getComponent<FocusScope>(); s && s->isOpen() && Canvas::of(o) == *c)
+                open.push_back(s);
         });
     return open;
 }
@@ -303,9 +304,7 @@ void UiNavigation::drawRing(Canvas& canvas, DrawList& out, const SortKey& key) c
     if (!shown_ || !f || !f->isRunning()) return;
     RectTransform* rt = f->rectTransform();
     if (!rt) return;
-    bool onCanvas = false;
-    for (const SceneObject* p = &f->object(); p; p = p->parent()) onCanvas |= p == &canvas.object();
-    if (!onCanvas) return;
+    if (Canvas::of(f->object()) != &canvas) return;
     Rect r = rt->rect();
     Vec3 s = f->transform().lossyScale();
     float sx = std::max(std::fabs(s.x), 0.01f), sy = std::max(std::fabs(s.y), 0.01f);
