@@ -45,6 +45,9 @@ class LevelBuilder {
     static inline const char* groundLayer = "Default";
 
     /// The map given with --level-file (checked at start-up), or empty.
+    /// The maps --check-assets checks: the --level-file map if one is given, else every .tmx
+    /// under the assets' levels/ folder, sorted.
+    static std::vector<std::string> mapsToCheck();
     static const std::string& levelFileOption();
 };
 
