@@ -109,7 +109,8 @@ LevelChecks::Result LevelChecks::Check(const TiledMap& map, const std::string& s
         if (!o.type.empty()) {
             if (contains(classes, o.type)) return;
             std::string near = Nearest(o.type, classes);
-            r.warnings.push_back(object + " (\"" + o.name + "\"): " + o.type + ": no such template" +
+            r.warnings.push_back(object + " (\"" + o.name + "\"): " + o.type +
+                                 ": no such template" +
                                  (near.empty() ? "" : "; did you mean " + near + "?"));
             return;
         }
