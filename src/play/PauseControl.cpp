@@ -28,6 +28,11 @@ bool PauseControl::InPlay() {
 }
 
 void PauseControl::Update() {
+    // A pad unplugged in the middle of play pauses, as losing the window's focus does.
+    if (Input::get().padLost() && InPlay()) {
+        GameController::Instance->OnClickPauseBtn();
+        return;
+    }
     if (!Input::get().controlDown(Control::Pause) || SettingsMenu::HoldsKeys()) return;
     GameController* gc = GameController::Instance;
     if (!gc) return;

@@ -80,6 +80,7 @@ void Input::reset() {
     clicks_.clear();
     notedClicks_.clear();
     changes_.clear();
+    padLost_ = padLostPending_ = false;
     for (const auto& [key, control] : controlSet().keys) bindKey(key, control);
 }
 
@@ -143,6 +144,10 @@ void Input::touchUp(int fingerId, Vec2 position) {
 
 void Input::cancelTouches() {
     for (auto& [id, t] : rawTouches_) t.canceled = true;
+}
+
+void Input::notePadLost() {
+    padLostPending_ = true;
 }
 
 void Input::releaseKeys() {
@@ -286,6 +291,8 @@ void Input::appendEdgeChanges(const Edge& e, std::vector<InputEvent>& out, Input
 
 void Input::beginFrame() {
     changes_.clear();
+    padLost_ = padLostPending_;
+    padLostPending_ = false;
     for (auto& [name, e] : keys_) {
         InputEvent base;
         base.kind = InputEvent::Kind::Key;

@@ -156,6 +156,10 @@ class Input {
     void cancelTouches();
     /// Lets go of every key (focus lost: the key-up events will not come).
     void releaseKeys();
+    /// A game pad was unplugged (the platform tells); padLost() is true for the next frame.
+    void notePadLost();
+    /// A pad went away since the last frame (a level in play pauses).
+    bool padLost() const { return padLost_; }
 
     /// Makes what arrived since the last frame this frame's state (the input system calls it).
     void beginFrame();
@@ -224,6 +228,7 @@ class Input {
     std::vector<std::string> notedClicks_;
     std::vector<InputEvent> changes_;
     int screenWidth_ = 1280, screenHeight_ = 720;
+    bool padLost_ = false, padLostPending_ = false;
 };
 
 }  // namespace gunline
