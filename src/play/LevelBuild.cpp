@@ -103,6 +103,16 @@ std::set<std::string>& missingTemplates() {
 
 }  // namespace
 
+bool LevelBuild::IsPlaceholder(const std::string& name) {
+    return substitutionFor(name) != nullptr;
+}
+
+std::vector<std::string> LevelBuild::PlaceholderNames() {
+    std::vector<std::string> out;
+    for (const Substitution& s : kSubstitutions) out.emplace_back(s.pattern);
+    return out;
+}
+
 SceneObject* LevelBuild::FindByName(SceneObject& root, std::string_view name) {
     SceneObject* found = nullptr;
     root.visit([&](SceneObject& o) {

@@ -53,6 +53,11 @@ class LevelBuild {
 
     /// The first object named `name` in `root`'s tree (inactive ones too), or null.
     static SceneObject* FindByName(SceneObject& root, std::string_view name);
+    /// Whether a map object's name is a placeholder the build replaces, and the template its
+    /// row names by default (the placeholder's own name in this game's table).
+    static bool IsPlaceholder(const std::string& name);
+    /// The placeholder names of the table, as a level maker writes them.
+    static std::vector<std::string> PlaceholderNames();
 
   private:
     GameController& game_;

@@ -48,11 +48,19 @@ Input and output
   --state FILE               at exit, JSON of the game-wide data, the store, the camera and every object
   --screenshot FILE@FRAME    render that frame offscreen to a PNG (repeatable; works headless)
   --check-assets             load and check every template, scene, level, skeleton and sound
-  --assets DIR               read the game's content from DIR
+  --assets DIR               read the game's content from DIR (default: share/gunline beside the
+                             program's folder when installed, else $GUNLINE_ASSETS, else the
+                             assets the program was built with)
   --verbose                  write debug lines to the log
 
   --help                     this text
   --version                  the game's version
+
+Environment
+  GUNLINE_ASSETS             the game's content folder, where no installed one is found
+  GUNLINE_FONT               a .ttf file to draw the texts with (default: DejaVu Sans)
+  XDG_DATA_HOME              the data folder: gunline/prefs.sqlite (the saved game and the
+                             settings) and gunline/gamecontrollerdb.txt (extra pad mappings)
 )";
 }
 
