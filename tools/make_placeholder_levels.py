@@ -127,8 +127,9 @@ def main():
     ap.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "assets", "levels"))
     ap.add_argument("--only", type=int)
     args = ap.parse_args()
+    from make_arenas import ARENAS  # the boss levels are made there, never stood in for
     for n in ([args.only] if args.only else range(5, 46)):
-        if n in BUILT_LEVELS:
+        if n in BUILT_LEVELS or n in ARENAS:
             continue
         level = Level(n)
         level.build()

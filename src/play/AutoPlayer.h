@@ -3,9 +3,16 @@
 // the hero (tag "Player"), looks ahead with ray casts for gaps, walls, crates and enemies, and
 // presses the game's named controls ("right", "left", "jump", "autoFire") and the axis through
 // Input, so that the hero sees nothing but player input and a --record of a bot run replays
-// exactly. It reads the hero only as a player reads the screen: where it stands and whether the
-// auto-fire button is lit (the hero's declared field "isAutoFire", when it has one). While the
-// button stays dark (auto-fire not yet allowed) it taps the fire button instead.
+// exactly. It reads the hero only as a player reads the screen: where it stands, which way it
+// looks and whether the auto-fire button is lit (the hero's declared field "isAutoFire", when it
+// has one). On the run it holds the fire button while something to shoot is in front of the
+// hero (auto-fire would shoot wherever the hero looks, also while it backs away), waits at a
+// gap's edge for an enemy coming on the far side, and jumps an enemy shot about to reach it.
+//
+// In a boss arena it fights instead of running on: it holds the boss at a distance (backing off
+// when it comes close, closing in when it is far), faces it and fires with auto-fire (tapping the
+// fire button while that stays dark), jumps shots and traps that
+// come at its legs, and steps aside from what falls on it or rises under it.
 //
 // It decides before the input system makes the frame's input, so what it presses in frame N
 // is what the hero reads in frame N. It uses game time only, never the wall clock or a random
@@ -36,10 +43,20 @@ class AutoPlayer final : public EngineSystem {
     float stuckTime = 0.7f;      ///< s without forward progress before jumping anyway
     float stuckDistance = 0.3f;  ///< units of progress that count as moving
     float jumpHold = 0.15f;      ///< s the jump control stays held
+    float fireRetry = 0.5f;      ///< s between presses of the auto-fire button
+    float shootTap = 0.15f;      ///< s between taps of the fire button while auto-fire is dark
     int weapon = 7;              ///< weapon number chosen with its number key (0: keep any)
     float weaponRetry = 1;       ///< s between presses of the weapon's number key
     float dodgeRange = 3;        ///< units ahead of the front within which an enemy shot is jumped
     float landingWatch = 18;     ///< units ahead watched for enemies before a gap is jumped
+    float bossRange = 24;        ///< units: a boss (waiting or awake) this far ahead is fought
+    float bossNear = 11.5f;      ///< units between the hero and the boss's side: closer, back off
+    float bossFar = 14;          ///< units: farther, close in
+    float dangerRange = 5;       ///< units either side of the hero within which shots count
+    float dangerHeight = 10;     ///< units from just below its feet up within which they count
+    float shotLookAhead = 0.6f;  ///< s ahead a shot is followed to where it meets the hero
+    float jumpReach = 4.5f;      ///< units above its feet a jump takes the hero's body
+    float dodgeTime = 0.45f;     ///< s of running away from a trap rising under the hero
 
     /// What the bot sees this frame.
     struct View {
@@ -57,9 +74,21 @@ class AutoPlayer final : public EngineSystem {
         bool enemyTooClose = false;     ///< an enemy within backOffRange
         bool autoFireOn = false;        ///< the auto-fire button is lit
         int weaponInHand = 0;           ///< the weapon number the hero holds (its skin shows it)
-        bool facingAhead = true;        ///< the hero faces the way the bot runs
+        int facing = 1;                 ///< the way the hero looks: +1 right, −1 left
         bool shotIncoming = false;      ///< an enemy shot just ahead at the height of the body
         bool enemyOverGap = false;      ///< an enemy within landingWatch ahead
+        // A boss fight:
+        bool bossAhead = false;    ///< a boss that is still alive stands within bossRange
+        bool bossAwake = false;    ///< ... and its arena has woken it
+        int bossSide = 1;          ///< +1 the boss is to the right, −1 to the left
+        float bossGap = 0;         ///< units from the hero's side to the boss's near side
+        bool wallBehind = false;   ///< something solid just behind the hero (away from the boss)
+        bool dangerLow = false;    ///< a shot or trap comes at the hero's legs: jump it
+        bool dangerHigh = false;   ///< one comes where a jump would take the hero
+        bool dangerAbove = false;  ///< something falls on the hero: step aside
+        float dangerAboveX = 0;    ///< ... at this x
+        bool dangerUnder = false;  ///< a trap rose at the hero's feet: run
+        float dangerUnderX = 0;    ///< ... at this x
     };
 
     /// What the bot does this frame.
@@ -79,6 +108,9 @@ class AutoPlayer final : public EngineSystem {
 
     /// The hero: the active object tagged "Player" (on layer "Player" or "NoDie").
     static SceneObject* findHero();
+    /// The level's boss: an object tagged "Enemy" on layer "Miniboss", waiting (switched off) or
+    /// fighting; null once there is none, or once it has died (its body no longer collides).
+    static SceneObject* findBoss();
     /// Looks ahead of the hero in the direction it runs.
     View look(const SceneObject& hero) const;
     /// The next decision from what is seen at game time `now`. Keeps the bot's own memory
@@ -88,30 +120,40 @@ class AutoPlayer final : public EngineSystem {
     static void apply(const Decision& d, const Decision& previous);
 
   private:
-    /// Ground, platforms, crates and rocks: what the hero stands on and runs into.
-    LayerMask solidMask() const;
-    LayerMask enemyMask() const;
-    LayerMask obstacleMask() const;
+    /// The fight with a boss in view (View::bossAhead).
+    Decision decideBoss(const View& v, double now);
+    /// Auto-fire and the weapon key, in a boss fight.
+    void pressFire(const View& v, double now, bool target, Decision& d);
+    /// The weapon of choice, by its number key.
+    void chooseWeapon(const View& v, double now, Decision& d);
+    /// On the run: the fire control held while something to shoot is in front of the hero.
+    void aim(const View& v, double now, Decision& d);
     /// A hero left facing backwards (a back-off cut short by a gap behind it) cannot shoot what
     /// it stands to fight: one frame of running ahead turns it round.
-    static void faceTheFight(const View& v, float ahead, Decision& d);
-    /// Holds the fire control while something to shoot is in front of the hero.
-    void aim(const View& v, Decision& d) const;
+    void faceTheFight(const View& v, Decision& d) const;
     /// At the edge of a gap with an enemy coming on the far side, the bot waits for it there
     /// rather than landing beside it.
     static bool holdAtGap(const View& v) { return v.gapAhead && v.grounded && v.enemyOverGap; }
     /// An enemy shot about to reach the body is jumped, standing or running.
-    static bool dodge(const View& v) { return v.shotIncoming && v.grounded; }
+    static bool dodge(const View& v) { return v.shotIncoming && v.grounded && !v.gapBehind; }
+    /// Ground, platforms, crates and rocks: what the hero stands on and runs into.
+    LayerMask solidMask() const;
+    LayerMask enemyMask() const;
+    LayerMask obstacleMask() const;
 
     int direction_ = 1;
     Decision last_;
     double jumpPressedAt_ = -1;
     bool jumpReleased_ = true;
+    double lastFirePress_ = -1e9;
+    double lastShootTap_ = -1e9;
     double lastWeaponPress_ = -1e9;
     double progressAt_ = 0;
     float progressX_ = 0;
     double fightSince_ = -1;
     double backOffUntil_ = -1;
+    double dodgeUntil_ = -1;
+    float dodgeAxis_ = 0;
 };
 
 }  // namespace gunline
