@@ -191,6 +191,8 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     v.shotIncoming = Physics::overlapBox({front + dir * dodgeRange * 0.5f, feet + box.h * 0.5f},
                                          {dodgeRange, box.h * 0.8f}, 0,
                                          LayerMask::of({layer::BulletEnemy})) != nullptr;
+    v.hazardAhead = trapOnTheFloor({front, feet}, feet, dir, hazardLookAhead);
+    v.tooCloseToJump = trapOnTheFloor({front, feet}, feet, dir, jumpRoom);
     v.enemyOverGap = Physics::overlapBox({front + dir * landingWatch * 0.5f, probeY},
                                          {landingWatch, fightHeight}, 0, enemyMask()) != nullptr;
 
@@ -277,6 +279,7 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
     const bool backingOff = now < backOffUntil_ && !v.gapBehind;
     d.axis = backingOff ? -ahead : fight && !leap ? 0.0f : ahead;
     faceTheFight(v, d);
+    keepJumpRoom(v, ahead, d);
     // Coming down at the near edge of a gap: stop in the air, land, and jump it properly.
     if (!v.grounded && v.falling && !v.groundUnderFront && v.groundUnderBack) d.axis = 0;
 
@@ -339,6 +342,19 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
     }
     pressFire(v, now, v.facing == v.bossSide, d);
     return d;
+}
+
+bool AutoPlayer::trapOnTheFloor(Vec2 front, float feet, float dir, float range) const {
+    constexpr float kLargest = 3.5f;  // units: wider or taller is a sensor zone, not a trap
+    static std::vector<Collider*> seen;
+    seen = Physics::overlapBoxAll({front.x + dir * range * 0.5f, feet + 0.4f}, {range, 0.8f}, 0,
+                                  LayerMask::of({layer::Trigger, layer::HeroSensor}));
+    for (const Collider* c : seen) {
+        if (!c || !c->enabled() || c->object().compareTag(tag::Coin)) continue;
+        const Rect r = c->bounds();
+        if (r.w <= kLargest && r.h <= 2 && r.y < feet + 1) return true;
+    }
+    return false;
 }
 
 void AutoPlayer::chooseWeapon(const View& v, double now, Decision& d) {

@@ -49,14 +49,16 @@ class AutoPlayer final : public EngineSystem {
     float weaponRetry = 1;       ///< s between presses of the weapon's number key
     float dodgeRange = 3;        ///< units ahead of the front within which an enemy shot is jumped
     float landingWatch = 18;     ///< units ahead watched for enemies before a gap is jumped
-    float bossRange = 24;        ///< units: a boss (waiting or awake) this far ahead is fought
-    float bossNear = 11.5f;      ///< units between the hero and the boss's side: closer, back off
-    float bossFar = 14;          ///< units: farther, close in
-    float dangerRange = 5;       ///< units either side of the hero within which shots count
-    float dangerHeight = 10;     ///< units from just below its feet up within which they count
-    float shotLookAhead = 0.6f;  ///< s ahead a shot is followed to where it meets the hero
-    float jumpReach = 4.5f;      ///< units above its feet a jump takes the hero's body
-    float dodgeTime = 0.45f;     ///< s of running away from a trap rising under the hero
+    float hazardLookAhead = 1.6f;  ///< units ahead of the front where a trap on the floor is jumped
+    float jumpRoom = 2.6f;         ///< units ahead kept free of traps and walls while standing
+    float bossRange = 24;          ///< units: a boss (waiting or awake) this far ahead is fought
+    float bossNear = 11.5f;        ///< units between the hero and the boss's side: closer, back off
+    float bossFar = 14;            ///< units: farther, close in
+    float dangerRange = 5;         ///< units either side of the hero within which shots count
+    float dangerHeight = 10;       ///< units from just below its feet up within which they count
+    float shotLookAhead = 0.6f;    ///< s ahead a shot is followed to where it meets the hero
+    float jumpReach = 4.5f;        ///< units above its feet a jump takes the hero's body
+    float dodgeTime = 0.45f;       ///< s of running away from a trap rising under the hero
 
     /// What the bot sees this frame.
     struct View {
@@ -77,6 +79,8 @@ class AutoPlayer final : public EngineSystem {
         int facing = 1;                 ///< the way the hero looks: +1 right, −1 left
         bool shotIncoming = false;      ///< an enemy shot just ahead at the height of the body
         bool enemyOverGap = false;      ///< an enemy within landingWatch ahead
+        bool hazardAhead = false;       ///< a trap on the floor just ahead: jumped like a wall
+        bool tooCloseToJump = false;    ///< a trap or a wall nearer than a standing hero can clear
         // A boss fight:
         bool bossAhead = false;    ///< a boss that is still alive stands within bossRange
         bool bossAwake = false;    ///< ... and its arena has woken it
@@ -134,6 +138,14 @@ class AutoPlayer final : public EngineSystem {
     /// At the edge of a gap with an enemy coming on the far side, the bot waits for it there
     /// rather than landing beside it.
     static bool holdAtGap(const View& v) { return v.gapAhead && v.grounded && v.enemyOverGap; }
+    /// A small trap on the floor just ahead (spikes, an acid pool, a saw): what a player sees as
+    /// something to jump, not the large unseen zones that set traps and enemies off.
+    bool trapOnTheFloor(Vec2 front, float feet, float dir, float range) const;
+    /// A hero that stands to fight right in front of a trap or a wall could not jump it from
+    /// there: it steps back first.
+    static void keepJumpRoom(const View& v, float ahead, Decision& d) {
+        if (d.axis == 0 && v.grounded && v.tooCloseToJump && !v.gapBehind) d.axis = -ahead;
+    }
     /// An enemy shot about to reach the body is jumped, standing or running.
     static bool dodge(const View& v) { return v.shotIncoming && v.grounded && !v.gapBehind; }
     /// Ground, platforms, crates and rocks: what the hero stands on and runs into.

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -182,19 +184,24 @@ TEST_P(LevelMap, CheckpointsStartTheLevelAndFollowItAndTheDeathLineLiesBelow) {
 TEST_P(LevelMap, EnemiesOfTheKnownKindsStandOnGroundInReachOfTheHero) {
     SceneObject& root = load();
     const SceneObject& enemies = *root.children()[0];
-    // Names the level build has a template row for (troops and the four marksmen).
-    const std::vector<std::string> kinds = {
-        "Ground01", "Ground02", "Ground03", "Ground04", "Ground05", "Ground06", "Ground07",
-        "Ground08", "Ground09", "Ground10", "Sniper",   "Sniper01", "Sniper03", "Sniper04"};
+    // Names the level build has a template row for (troops, the four marksmen, the machines),
+    // each with the height of its middle over the ground it stands on.
+    const std::map<std::string, float> kinds = {
+        {"Ground01", 1},   {"Ground02", 1}, {"Ground03", 1},      {"Ground04", 1},
+        {"Ground05", 1},   {"Ground06", 1}, {"Ground07", 1},      {"Ground08", 1},
+        {"Ground09", 1},   {"Ground10", 1}, {"Sniper", 1},        {"Sniper01", 1},
+        {"Sniper03", 1},   {"Sniper04", 1}, {"Machine01", 0.85f}, {"Machine02", 0.7f},
+        {"Unmove01", 0.9f}};
     const int count = static_cast<int>(enemies.children().size());
     EXPECT_GE(count, GetParam().minEnemies);
     // Kill missions leave a few to spare for the ones a player misses.
     EXPECT_GE(count, needsOf(GetParam().number).kills + 3);
     for (auto& e : enemies.children()) {
-        EXPECT_NE(std::find(kinds.begin(), kinds.end(), e->name()), kinds.end()) << e->name();
+        auto kind = kinds.find(e->name());
+        ASSERT_NE(kind, kinds.end()) << e->name();
         RaycastHit hit = groundUnder(at(e.get()).x, at(e.get()).y);
         ASSERT_TRUE(hit) << e->name() << " at x " << at(e.get()).x << " floats over a gap";
-        EXPECT_NEAR(at(e.get()).y - hit.point.y, 1, 0.01f) << e->name();
+        EXPECT_NEAR(at(e.get()).y - hit.point.y, kind->second, 0.01f) << e->name();
         // Shootable from the ground: never more than two tiles above the base ground line.
         EXPECT_LE(hit.point.y, 5.01f) << e->name();
     }
@@ -224,9 +231,17 @@ TEST_P(LevelMap, ItemsAndCoinsAreThereAndReachable) {
     }
     std::vector<const SceneObject*> coins = childrenNamed(items, "Coin");
     ASSERT_GE(coins.size(), 5u);
+    // A spring pad throws the hero about 9.8 units up: the coins over it are within its throw.
+    std::vector<const SceneObject*> springs = childrenNamed(items, "JumpBoost");
+    auto overASpring = [&](float x, float y) {
+        for (const SceneObject* s : springs)
+            if (std::fabs(at(s).x - x) < 1 && y - at(s).y < 9.5f) return true;
+        return false;
+    };
     for (const SceneObject* c : coins) {
         // Over a gap the coin is still within a jump of the ground beside it.
         float x = at(c).x, y = at(c).y;
+        if (overASpring(x, y)) continue;
         RaycastHit below = groundUnder(x, y);
         for (float dx = 0.5f; !below && dx <= 3; dx += 0.5f)
             if (!(below = groundUnder(x - dx, y))) below = groundUnder(x + dx, y);

@@ -370,6 +370,143 @@ class Course:
         self.lv.gun(self.x, weapon)
         self.x += 4
 
+    # --- traps, platforms and machines ----------------------------------------------------------
+    # Each is met first on a quiet stretch with a checkpoint before it, and coins that show the
+    # way over or onto it. Sizes and places as the README's tables give them.
+
+    def _quiet(self, room=4):
+        self.checkpoint()
+        self.x += room
+
+    def item(self, kind, x, y, w, h, name=None, props=None):
+        """A trap or platform built from the template of `kind`, its rectangle's bottom-centre at
+        (x, y)."""
+        return self.lv.obj("Items", name or kind, x, y, w, h, "" if name else kind, props)
+
+    def floor_trap(self, kind):
+        """A trap on the floor to jump: spikes, a mine, rising spikes, an acid pool, a saw."""
+        self._quiet()
+        top = self.lv.top(self.x)
+        w = {"Spike01": 2, "NonMoveTrap": 1, "SpikeEnemy": 1.2, "TrapEnemy": 3, "CircleTrap": 1.24}[kind]
+        if kind == "SpikeEnemy":
+            self.item(kind, self.x + w / 2, top - 0.5, w, 1)          # centred on the ground's top
+        elif kind == "TrapEnemy":
+            self.item(kind, self.x + w / 2, top - 0.5, w, 0.5)        # its surface at the top
+        elif kind == "CircleTrap":
+            self.item(kind, self.x + w / 2, top + 0.1, w, w)
+        elif kind == "NonMoveTrap":
+            self.item(kind, self.x + 0.5, top, 1, 1.5)
+        else:
+            self.item(kind, self.x + w / 2, top, w, 0.6)
+        for i, h in enumerate((2.4, 3.2, 2.4)):  # the arc of the jump, in coins
+            self.lv.obj("Items", "Coin", self.x - 1 + i * (w + 2) / 2 + 0.5, top + h, 1, 1, "CoinManager")
+        self.x += int(w + 0.99) + LANDING
+
+    def hanging_trap(self, kind):
+        """A trap over the way: a bomb that drops, or under a catwalk an icicle, a spiked ball or
+        a crusher that falls or lunges at the hero passing below."""
+        self._quiet()
+        top = self.lv.top(self.x)
+        if kind == "FallingTrap":
+            self.item(kind, self.x + 4, top + 5.5, 1, 1)
+            self.lv.coins(self.x + 1, 1.5, 4, 2)
+            self.x += 9 + LANDING
+            return
+        self.lv.platform(self.x, CATWALK, 8)
+        self.lv.coins(self.x, CATWALK + 1.5 - BASE, 4, 2)
+        under = CATWALK  # the catwalk's underside
+        w, h = {"IceShard": (0.4, 1.2), "Trap03": (1, 1), "Trap06": (1.4, 0.7)}[kind]
+        self.item(kind, self.x + 4, under - h, w, h, name=kind)  # placeholders, by name
+        self.x += 8 + LANDING
+
+    def lunging_spear(self):
+        """A spear in the floor that lunges at whoever passes over it: run past, do not jump."""
+        self._quiet()
+        self.item("Trap04", self.x + 0.5, self.lv.top(self.x), 1, 0.5, name="Trap04")
+        self.lv.coins(self.x - 2, 1.5, 4, 1.5)
+        self.x += 2 + LANDING
+
+    def bridge(self, w=4):
+        """A rope bridge over a pit, with a lantern post at each end."""
+        self.keep_checkpoints_close()
+        lv = self.lv
+        lv.gap(self.x, w)
+        self.item("Bridge", self.x + w / 2, BASE - 0.3, w, 0.3, name="Bridge")
+        for px in (self.x - 0.5, self.x + w + 0.5):
+            self.item("bridge_decor_2", px, BASE - 0.3, 0.6, 1.6, name="bridge_decor_2")
+        lv.coins(self.x, 1.5, 3, (w - 1) / 2)
+        self.x += w + LANDING
+
+    def planks(self):
+        """Wooden planks the hero jumps up through, a step to a catwalk's coins."""
+        self._quiet()
+        self.item("OneWayGround", self.x + 1.5, BASE + 2.2, 3, 0.3)
+        self.lv.coins(self.x + 0.5, 3.7, 2, 1)
+        self.lv.platform(self.x + 4, BASE + 4, 6)
+        self.lv.coins(self.x + 5, 6, 3, 1.5)
+        self.x += 10 + LANDING
+
+    def lift(self, kind="Elevator"):
+        """A lift up to a high catwalk of coins (a way to take or leave)."""
+        self._quiet()
+        if kind == "Elevator":
+            self.item(kind, self.x + 1.5, BASE + 0.05, 3, 0.4, props=[("distance", "float", "4")])
+        else:
+            self.item(kind, self.x + 1.5, BASE + 0.05, 3, 0.4, props=[("Distance", "float", str(BASE + 4.5))])
+        self.lv.platform(self.x + 4, BASE + 4, 6)  # its top at BASE + 5, a hop from the lift's top
+        self.lv.coins(self.x + 4, 6, 3, 2)
+        self.x += 10 + LANDING
+
+    def spring(self):
+        """A spring pad that throws the hero up through a column of coins."""
+        self._quiet()
+        top = self.lv.top(self.x)
+        self.item("JumpBoost", self.x + 0.6, top, 1.2, 0.5)
+        for h in (3, 5, 7):
+            self.lv.obj("Items", "Coin", self.x + 0.6, top + h, 1, 1, "CoinManager")
+        self.x += 2 + LANDING
+
+    def cart(self):
+        """A rail cart that drives between two low walls and carries the hero."""
+        self._quiet(2)
+        self.lv.step(self.x, 1, 1)
+        self.item("Elevator2", self.x + 4, BASE + 0.05, 3, 0.45, name="Elevator2")
+        self.lv.coins(self.x + 2, 2.2, 4, 1.5)
+        self.lv.step(self.x + 10, 1, 1)
+        self.x += 11 + LANDING
+
+    def raft(self):
+        """A stone raft in a pit that sinks a step each time the hero lands on it."""
+        self.keep_checkpoints_close()
+        self.lv.gap(self.x, 4)
+        self.item("ElevatorGravity", self.x + 2, BASE - 0.5, 2.5, 0.5)
+        self.lv.coins(self.x + 1, 2.2, 2, 1)
+        self.x += 4 + LANDING
+
+    def machine(self, kind):
+        """A turret, a flame vent or a shielded gunner on the ground."""
+        self._quiet(6)
+        top = self.lv.top(self.x)
+        w, h = {"Machine01": (1.5, 1.7), "Machine02": (1.6, 1.4), "Unmove01": (1.6, 1.8)}[kind]
+        self.lv.obj("Enemies", kind, self.x + 0.5, top, w, h)
+        self.x += 2 + LANDING
+
+    def drones(self):
+        """Two weapon carriers that come in behind the hero."""
+        self.lv.obj("Items", "CheckpointFly01", self.x + 0.5, 0, 1, 16, "CheckpointFly01")
+        self.x += 2
+
+    def high_trap(self, kind):
+        """On a catwalk of coins, a trap that guards them: a sliding saw or an electric barrier."""
+        self._quiet()
+        self.lv.platform(self.x, CATWALK, 10)
+        self.lv.coins(self.x + 1, CATWALK + 1.5 - BASE, 4, 2)
+        if kind == "MoveXYTrap":
+            self.item(kind, self.x + 2, CATWALK + 1, 1.24, 1.24, props=[("distance", "float", "5")])
+        else:
+            self.item(kind, self.x + 2, CATWALK + 1, 0.6, 3.2)
+        self.x += 10 + LANDING
+
     def play(self, script):
         """Lays out a script of stretches, one token each, separated by spaces:
             r12   run 12 columns with a coin trail      T3    3 troops (kinds in turn)
@@ -378,8 +515,24 @@ class Course:
             P:Sniper03  a marksman on a perch           S:Sniper  a marksman on the ground
             C8    a catwalk of 8 (C8:5 with weapon 5)    W3    a crumbling platform of 3
             B     a crate      R  a rock                g5    weapon 5 on the ground
-            K     a checkpoint"""
+            K     a checkpoint
+        and a trap, platform or machine by its name: Spike01, TrapEnemy, Bridge, Machine01, ..."""
+        furniture = {
+            "Spike01": lambda: self.floor_trap("Spike01"), "NonMoveTrap": lambda: self.floor_trap("NonMoveTrap"),
+            "SpikeEnemy": lambda: self.floor_trap("SpikeEnemy"), "TrapEnemy": lambda: self.floor_trap("TrapEnemy"),
+            "CircleTrap": lambda: self.floor_trap("CircleTrap"), "FallingTrap": lambda: self.hanging_trap("FallingTrap"),
+            "IceShard": lambda: self.hanging_trap("IceShard"), "Trap03": lambda: self.hanging_trap("Trap03"),
+            "Trap06": lambda: self.hanging_trap("Trap06"), "Trap04": self.lunging_spear, "Bridge": self.bridge,
+            "OneWayGround": self.planks, "Elevator": self.lift, "ElevatorVer": lambda: self.lift("ElevatorVer"),
+            "JumpBoost": self.spring, "Elevator2": self.cart, "ElevatorGravity": self.raft,
+            "Machine01": lambda: self.machine("Machine01"), "Machine02": lambda: self.machine("Machine02"),
+            "Unmove01": lambda: self.machine("Unmove01"), "CheckpointFly01": self.drones,
+            "MoveXYTrap": lambda: self.high_trap("MoveXYTrap"), "ElectricEnemy": lambda: self.high_trap("ElectricEnemy"),
+        }
         for token in script.split():
+            if token in furniture:
+                furniture[token]()
+                continue
             head, _, arg = token.partition(":")
             op, num = head[0], head[1:].rstrip("!")
             n = int(num) if num else 0

@@ -260,8 +260,8 @@ def level06():
     """The heavy trooper (Ground07) arrives alone on open ground, after a grenade launcher; a
     yard of light troops for the ten-kill combo."""
     c = Course(6, ZONE1, ("Ground01", "Ground02", "Ground05"))
-    c.play("r10 T2 G2 T2 H1 P:Sniper T2 C8 G3 T2 g5 K r6 T1:Ground07 r6 W3 T2 G3! Y11:Ground01 "
-           "H1 P:Sniper01 T3 G3 T1:Ground07 r8 B T2 H2 T2 R T2 r10")
+    c.play("r10 T2 G2 Spike01 T2 H1 P:Sniper T2 C8 G3 T2 g5 K r6 T1:Ground07 r6 W3 T2 G3! "
+           "Y11:Ground01 Bridge Machine01 H1 P:Sniper01 T3 G3 T1:Ground07 r8 B T2 H2 T2 R T2 r10")
     return c.finish()
 
 
@@ -269,8 +269,8 @@ def level07():
     """A short coin run against the clock: coins over every gap, on catwalks and crumbling
     ledges, and every troop on the way to be cleared."""
     c = Course(7, ZONE1, ("Ground01", "Ground09", "Ground02"))
-    c.play("r12 T2 G3! C8:4 T2 W3 G2! T2 H1 P:Sniper T2 C10 R G3! T2 W4 B T2 G4! P:Sniper01 T2 C8 "
-           "T2 G3! r8")
+    c.play("r12 T2 G3! C8:4 T2 OneWayGround W3 G2! T2 H1 P:Sniper T2 C10 R G3! T2 W4 B "
+           "NonMoveTrap T2 G4! CheckpointFly01 P:Sniper01 T2 C8 T2 G3! r8")
     return c.finish()
 
 
@@ -278,8 +278,8 @@ def level08():
     """The armoured trooper (Ground08) comes in: slow, and worth a rocket; twenty troops to
     fell before the clock runs out."""
     c = Course(8, ZONE1, ("Ground02", "Ground01", "Ground10"))
-    c.play("r10 T3 G3 T2 H1 P:Sniper03 T2 C8 g3 K r6 T1:Ground08 r6 G3! T3 B W3 T2 H2 P:Sniper "
-           "T2 G3 T1:Ground08 T2 R T2 C8 G2! T3 r8")
+    c.play("r10 T3 G3 T2 H1 P:Sniper03 T2 Machine02 C8 g3 K r6 T1:Ground08 r6 G3! T3 JumpBoost B "
+           "W3 FallingTrap T2 H2 P:Sniper T2 G3 T1:Ground08 T2 R T2 C8 G2! T3 r8")
     return c.finish()
 
 
@@ -287,8 +287,8 @@ def level09():
     """A sonic rifle at the gate of a long yard: its ten-kill combo. Marksmen on the rises, and
     twenty troops in all."""
     c = Course(9, ZONE1, ("Ground01", "Ground02", "Ground03", "Ground09"))
-    c.play("r10 T2 G3 T2 H1 P:Sniper01 T2 C8 G3! T2 g3 Y12:Ground01,Ground01,Ground02 H1 R "
-           "P:Sniper03 T3 W3 G3 T2 H2 T2 B T2 G4! P:Sniper T2 r10")
+    c.play("r10 T2 G3 T2 H1 P:Sniper01 T2 Elevator C8 G3! T2 g3 Y12:Ground01,Ground01,Ground02 "
+           "H1 R P:Sniper03 T3 SpikeEnemy W3 G3 Unmove01 T2 H2 T2 B T2 G4! P:Sniper T2 r10")
     return c.finish()
 
 
@@ -296,8 +296,8 @@ def level11():
     """Quick and clean: a level to clear without a scratch inside two minutes. Troops come in
     pairs, marksmen shoot from the open ground."""
     c = Course(11, ZONE1, ("Ground02", "Ground04", "Ground01", "Ground05"))
-    c.play("r10 T2:Ground02 G3 T2 S:Sniper T2 H1 C8:1 G3! T2 W3 R T2 P:Sniper04 T2 G3 T2 B T2 H2 S:Sniper01 "
-           "T2 G2! r8")
+    c.play("r10 T2:Ground02 G3 T2 S:Sniper T2 H1 C8:1 G3! T2 CircleTrap W3 R T2 P:Sniper04 T2 G3 "
+           "T2 Elevator2 B T2 IceShard H2 S:Sniper01 T2 G2! r8")
     return c.finish()
 
 
@@ -305,8 +305,8 @@ def level12():
     """A sonic rifle run: no weapon on the way but one on a catwalk, to take or leave. All the
     enemies to clear, all the coins to find."""
     c = Course(12, ZONE1, ("Ground01", "Ground03", "Ground06", "Ground02"))
-    c.play("r10 T2 G3! T2 H1 P:Sniper T2 C8 G3! T2 W3 T2 C10:5 G4! R T2 H2 P:Sniper03 T2 B T3 "
-           "G3! T2 W4 P:Sniper01 T2 G3! T2 r10")
+    c.play("r10 T2 G3! T2 H1 P:Sniper T2 C8 G3! T2 TrapEnemy W3 T2 C10:5 G4! ElevatorGravity R "
+           "T2 H2 Trap03 P:Sniper03 T2 B T3 G3! T2 W4 P:Sniper01 T2 G3! T2 r10")
     return c.finish()
 
 
@@ -315,7 +315,8 @@ def level13():
     wide gaps."""
     c = Course(13, ZONE1, ("Ground02", "Ground05", "Ground06", "Ground10"))
     c.play("r10 T2 G3! T2 H1 P:Sniper01 T2 C8 G4! T2 g7 Y16:Ground01,Ground01,Ground09 H1 "
-           "P:Sniper04 T2 W3 G3! T2 H2 T2 C8 T2 G4! P:Sniper03 T2 B T2 G3! T2 R T2 r10")
+           "P:Sniper04 T2 MoveXYTrap W3 G3! T2 H2 T2 ElevatorVer C8 T2 Trap06 G4! P:Sniper03 T2 "
+           "B T2 G3! T2 R T2 r10")
     return c.finish()
 
 
@@ -323,9 +324,9 @@ def level14():
     """The zone's last march, with the rifle alone for whoever takes that mission: every troop
     kind seen so far, heavies with room to shoot them, marksmen of every kind."""
     c = Course(14, ZONE1, ("Ground04", "Ground06", "Ground09", "Ground10", "Ground03"))
-    c.play("r10 T2:Ground01 G3 T2 H1 P:Sniper T2 C8:5 G3! T2 T1:Ground07 H2 P:Sniper01 T2 W3 G4! "
-           "T1:Ground08 r6 T2 P:Sniper03 T2 B G3! T2 P:Sniper04 T2 C10 G4! T2 T1:Ground07 R T2 "
-           "r10")
+    c.play("r10 T2:Ground01 G3 T2 H1 P:Sniper T2 C8:5 G3! T2 T1:Ground07 H2 P:Sniper01 T2 "
+           "ElectricEnemy W3 G4! T1:Ground08 r6 T2 P:Sniper03 T2 Trap04 B G3! T2 P:Sniper04 T2 "
+           "C10 G4! T2 T1:Ground07 R T2 r10")
     return c.finish()
 
 
