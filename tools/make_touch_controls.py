@@ -226,6 +226,11 @@ def dress(scene):
             dict(component(o, "RectTransform")),
             {"type": "Image", "sprite": "UI/WeaponSlot", "color": "#ffffffe0", "raycastTarget": False}]}
         kids.insert(i, frame)
+    # Shown and hidden with the slots.
+    more = component(controls, "TouchControls")["moreControls"]
+    for slot in ("DefaultGun", "UpdateGun"):
+        if "Canvas/%sFrame" % slot not in more:
+            more.append("Canvas/%sFrame" % slot)
 
 
 def main():
