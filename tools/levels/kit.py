@@ -491,6 +491,16 @@ class Course:
         self.lv.obj("Enemies", kind, self.x + 0.5, top, w, h)
         self.x += 2 + LANDING
 
+    def mace(self):
+        """A mace turning on its arm over the way: it sweeps a catwalk of coins and passes over
+        the head of a hero who keeps to the ground."""
+        self._quiet()
+        top = self.lv.top(self.x)
+        self.lv.platform(self.x, CATWALK, 10)
+        self.lv.coins(self.x + 1, CATWALK + 1.5 - BASE, 4, 2)
+        self.item("CircleRotate", self.x + 5, top + 5.5, 1, 1)  # its centre 6 over the ground
+        self.x += 10 + LANDING
+
     def drones(self):
         """Two weapon carriers that come in behind the hero."""
         self.lv.obj("Items", "CheckpointFly01", self.x + 0.5, 0, 1, 16, "CheckpointFly01")
@@ -527,7 +537,7 @@ class Course:
             "JumpBoost": self.spring, "Elevator2": self.cart, "ElevatorGravity": self.raft,
             "Machine01": lambda: self.machine("Machine01"), "Machine02": lambda: self.machine("Machine02"),
             "Unmove01": lambda: self.machine("Unmove01"), "CheckpointFly01": self.drones,
-            "MoveXYTrap": lambda: self.high_trap("MoveXYTrap"), "ElectricEnemy": lambda: self.high_trap("ElectricEnemy"),
+            "CircleRotate": self.mace, "MoveXYTrap": lambda: self.high_trap("MoveXYTrap"), "ElectricEnemy": lambda: self.high_trap("ElectricEnemy"),
         }
         for token in script.split():
             if token in furniture:

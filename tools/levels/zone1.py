@@ -315,8 +315,8 @@ def level13():
     wide gaps."""
     c = Course(13, ZONE1, ("Ground02", "Ground05", "Ground06", "Ground10"))
     c.play("r10 T2 G3! T2 H1 P:Sniper01 T2 C8 G4! T2 g7 Y16:Ground01,Ground01,Ground09 H1 "
-           "P:Sniper04 T2 MoveXYTrap W3 G3! T2 H2 T2 ElevatorVer C8 T2 Trap06 G4! P:Sniper03 T2 "
-           "B T2 G3! T2 R T2 r10")
+           "P:Sniper04 T2 MoveXYTrap W3 G3! T2 H2 T2 CircleRotate ElevatorVer C8 T2 Trap06 G4! "
+           "P:Sniper03 T2 B T2 G3! T2 R T2 r10")
     return c.finish()
 
 
