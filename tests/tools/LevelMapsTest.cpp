@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,35 @@ TEST(Levels, GetLongerAndFullerThroughTheGame) {
         lastEnemies = enemies / levels;
         lastWidth = width / levels;
     }
+}
+
+// Zone 1 meets every kind of troop, marksman, machine, trap and platform, and after its first
+// levels brings in no more than a few new ones on a level.
+TEST(ZoneOne, MeetsEveryKindAFewAtATime) {
+    Engine engine;
+    const std::set<std::string> every = {
+        "Ground01",        "Ground02",        "Ground03",      "Ground04",   "Ground05",
+        "Ground06",        "Ground07",        "Ground08",      "Ground09",   "Ground10",
+        "Sniper",          "Sniper01",        "Sniper03",      "Sniper04",   "Machine01",
+        "Machine02",       "Unmove01",        "ElectricEnemy", "SpikeEnemy", "TrapEnemy",
+        "CheckpointFly01", "Spike01",         "NonMoveTrap",   "MoveXYTrap", "CircleTrap",
+        "CircleRotate",    "FallingTrap",     "IceShard",      "Trap03",     "Trap04",
+        "Trap06",          "OneWayGround",    "Bridge",        "Elevator",   "ElevatorVer",
+        "Elevator2",       "ElevatorGravity", "JumpBoost"};
+    std::set<std::string> met;
+    for (const LevelCase& c : kLevels) {
+        if (zoneOf(c.number) != 1) continue;
+        SceneObject& root = LevelBuilder::loadFile(levelPath(c.number));
+        int fresh = 0;
+        for (int g : {0, 1})
+            for (auto& o : root.children()[g]->children()) {
+                const TiledObject* t = o->getComponent<TiledObject>();
+                const std::string kind = t && !t->type.empty() ? t->type : o->name();
+                if (every.count(kind) && met.insert(kind).second) ++fresh;
+            }
+        if (c.number >= 6) EXPECT_LE(fresh, 4) << "new kinds on level " << c.number;
+    }
+    for (const std::string& kind : every) EXPECT_TRUE(met.count(kind)) << kind << " never met";
 }
 
 TEST(ZoneTilesets, EachImageMatchesItsTileset) {
