@@ -278,8 +278,8 @@ def level08():
     """The armoured trooper (Ground08) comes in: slow, and worth a rocket; twenty troops to
     fell before the clock runs out."""
     c = Course(8, ZONE1, ("Ground02", "Ground01", "Ground10"))
-    c.play("r10 T3 G3 T2 H1 P:Sniper03 T2 Machine02 C8 g3 K r6 T1:Ground08 r6 G3! T3 JumpBoost B "
-           "W3 FallingTrap T2 H2 P:Sniper T2 G3 T1:Ground08 T2 R T2 C8 G2! T3 r8")
+    c.play("r10 T3 G3 T2 H1 P:Sniper03 T2 Machine02 C8 g3 K T1:Ground08 G3! T3 JumpBoost B W3 "
+           "FallingTrap T2 H2 P:Sniper T2 G3 T1:Ground08 T2 R G2! T3 r8")
     return c.finish()
 
 

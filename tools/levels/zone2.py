@@ -103,9 +103,9 @@ def level28():
     """The laser alone again: every enemy, three minutes, the zone's hardest march before its
     last boss."""
     c = Course(28, ZONE2, ("Ground10", "Ground06", "Ground04", "Ground09", "Ground05", "Ground02"))
-    c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper04 T2 C8:6 G4! OneWayGround T3 W3 T1:Ground07 "
-           "H2 P:Sniper01 Spike01 T3 G4 T2 C10 Unmove01 T1:Ground08 r6 P:Sniper03 T2 G3! "
-           "Spike01 T3 B T2 P:Sniper MoveXYTrap T2 G4! T2 R T2 T2 r10")
+    c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper04 T2 C8:6 G4! OneWayGround T3 W3 "
+           "T1:Ground07 H2 P:Sniper01 Spike01 T3 G4 T2 Unmove01 T1:Ground08 P:Sniper03 T2 G3! "
+           "Spike01 T3 B T2 P:Sniper MoveXYTrap T2 G4! T2 R r10")
     return c.finish()
 
 
@@ -113,9 +113,8 @@ def level29():
     """Full health, every enemy, three minutes: the last march of the desert."""
     c = Course(29, ZONE2, ("Ground04", "Ground06", "Ground10", "Ground09", "Ground05", "Ground03"))
     c.play("r12 T1:Ground01 B T2:Ground09 W3 G3! T1:Ground02 T2 H1 P:Sniper03 T2 CheckpointFly01 "
-           "C8 G4! T3 g5 T1:Ground08 TrapEnemy r6 W3 H2 P:Sniper04 R Elevator2 T3 G4 T2 C10 "
-           "T1:Ground07 OneWayGround T2 P:Sniper01 T3 G3! T2 ElectricEnemy B T2 P:Sniper T2 G4! "
-           "T2 T2 r10")
+           "C8 G4! T3 g5 T1:Ground08 TrapEnemy W3 H2 P:Sniper04 R Elevator2 T3 G4 T2 T1:Ground07 "
+           "OneWayGround T2 P:Sniper01 T3 G3! T2 ElectricEnemy B T2 P:Sniper T2 G4! r10")
     return c.finish()
 
 

@@ -50,8 +50,8 @@ def level36():
     """The rifle alone, every enemy, three minutes: the fortress's courtyard."""
     c = Course(36, ZONE3, ("Ground06", "Ground09", "Ground04", "Ground10", "Ground05"))
     c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper04 T2 C8:5 ElevatorVer G4! T3 W3 "
-           "Machine02 T1:Ground07 H2 P:Sniper03 R SpikeEnemy T3 G4 T2 Bridge C10 T1:Ground08 r6 "
-           "P:Sniper01 OneWayGround T3 G3! T2 IceShard B T2 P:Sniper T2 T3 r10")
+           "Machine02 T1:Ground07 H2 P:Sniper03 R SpikeEnemy T3 G4 T2 Bridge T1:Ground08 "
+           "P:Sniper01 OneWayGround T3 G3! T2 IceShard B T2 P:Sniper T2 r10")
     return c.finish()
 
 
@@ -97,9 +97,8 @@ def level42():
     """The rifle alone again, every enemy, three minutes: the inner wall."""
     c = Course(42, ZONE3, ("Ground10", "Ground06", "Ground04", "Ground09", "Ground05", "Ground03"))
     c.play("r16 T3:Ground01 H1 T1:Ground02 G2! T2 C8 P:Sniper04 T2 MoveXYTrap C8:5 G4! T3 W3 "
-           "CheckpointFly01 T1:Ground07 H2 P:Sniper01 T3 TrapEnemy R G4 T2 C10 Elevator2 "
-           "T1:Ground08 r6 P:Sniper03 T3 OneWayGround G3! T2 B T2 IceShard P:Sniper T3 G4! T2 T3 "
-           "r10")
+           "CheckpointFly01 T1:Ground07 H2 P:Sniper01 T3 TrapEnemy R G4 T2 Elevator2 T1:Ground08 "
+           "P:Sniper03 T3 OneWayGround G3! T2 B T2 IceShard P:Sniper T3 G4! T2 r10")
     return c.finish()
 
 
@@ -118,8 +117,7 @@ def level44():
     c = Course(44, ZONE3, ("Ground10", "Ground06", "Ground04", "Ground09", "Ground05", "Ground03"))
     c.play("r14 T2:Ground01 T2:Ground02 G3 T2 H1 P:Sniper04 T2 C8 Machine01 G4! T2 g7 "
            "Y16:Ground01,Ground01,Ground02 JumpBoost H2 P:Sniper03 T3 NonMoveTrap R W3 G4 "
-           "T1:Ground08 Trap06 r6 T2 C10 ElevatorVer T1:Ground07 T2 P:Sniper01 T3 IceShard G3! "
-           "T2 B T2 T3 r10")
+           "T1:Ground08 Trap06 T1:Ground07 T2 P:Sniper01 T3 IceShard G3! T2 B T2 r10")
     return c.finish()
 
 
