@@ -61,6 +61,7 @@ struct MissionNeeds {
     int kills = 0;           ///< enemies to kill
     int combo = 0;           ///< enemies in one unbroken stretch
     bool oneWeapon = false;  ///< cleared with one weapon: no pickup forced on the hero's way
+    float timeLimit = 0;     ///< s to clear the level in (0: no time mission)
 };
 
 MissionNeeds needsOf(int level) {
@@ -81,6 +82,15 @@ MissionNeeds needsOf(int level) {
                 break;
             case 19:
                 needs.combo = std::max(needs.combo, 15);
+                break;
+            case 1:
+                needs.timeLimit = 120;
+                break;
+            case 13:
+                needs.timeLimit = 180;
+                break;
+            case 15:
+                needs.timeLimit = 240;
                 break;
             case 10:
             case 12:
@@ -298,6 +308,18 @@ TEST_P(LevelMap, ComboMissionsHaveEnoughEnemiesInOneStretch) {
     }
     // Every level sends its troops in groups; a combo mission's level holds one long enough.
     EXPECT_GE(best, std::max(needsOf(GetParam().number).combo, 2));
+}
+
+// A time mission leaves room for the fights: running from the spawn to the exit at the hero's
+// run takes at most 60 % of the time.
+TEST_P(LevelMap, ATimeMissionLeavesRoomForTheFights) {
+    const float limit = needsOf(GetParam().number).timeLimit;
+    if (limit <= 0) GTEST_SKIP() << "no time mission";
+    SceneObject& root = load();
+    constexpr float kRun = 9;  // units a second
+    const float run =
+        at(root.findChild("Markers/NextLevel")).x - at(root.findChild("Markers/SpawnPoint")).x;
+    EXPECT_LE(run / kRun, 0.6f * limit) << run << " units to the exit";
 }
 
 TEST_P(LevelMap, IsDrawnWithItsZonesTileset) {
