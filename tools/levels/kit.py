@@ -375,12 +375,13 @@ class Course:
     # way over or onto it. Sizes and places as the README's tables give them.
 
     def _quiet(self, room=4):
+        """A checkpoint, then a few columns of empty ground before the next thing met."""
         self.checkpoint()
         self.x += room
 
     def item(self, kind, x, y, w, h, name=None, props=None):
-        """A trap or platform built from the template of `kind`, its rectangle's bottom-centre at
-        (x, y)."""
+        """A trap or platform, its rectangle's bottom-centre at (x, y): an object of class `kind`,
+        or, given a `name`, the placeholder of that name the level build replaces."""
         return self.lv.obj("Items", name or kind, x, y, w, h, "" if name else kind, props)
 
     def floor_trap(self, kind):
@@ -420,7 +421,8 @@ class Course:
         self.x += 8 + LANDING
 
     def lunging_spear(self):
-        """A spear in the floor that lunges at whoever passes over it: run past, do not jump."""
+        """A spear in the floor that lunges at whoever passes over it: a dash past it, with a trail
+        of coins."""
         self._quiet()
         self.item("Trap04", self.x + 0.5, self.lv.top(self.x), 1, 0.5, name="Trap04")
         self.lv.coins(self.x - 2, 1.5, 4, 1.5)
