@@ -398,7 +398,9 @@ TEST(ZoneOne, MeetsEveryKindAFewAtATime) {
                 const std::string kind = t && !t->type.empty() ? t->type : o->name();
                 if (every.count(kind) && met.insert(kind).second) ++fresh;
             }
-        if (c.number >= 6) EXPECT_LE(fresh, 4) << "new kinds on level " << c.number;
+        if (c.number >= 6) {
+            EXPECT_LE(fresh, 4) << "new kinds on level " << c.number;
+        }
     }
     for (const std::string& kind : every) EXPECT_TRUE(met.count(kind)) << kind << " never met";
 }

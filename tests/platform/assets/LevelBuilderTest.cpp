@@ -250,8 +250,9 @@ TEST(LevelCheck, CheckAssetsListsADamagedLevelWithItsPlace) {
     // (no exit, spawn point or checkpoint), which the check of level contents says.
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)
-        if (line.find("good.tmx") != std::string::npos)
+        if (line.find("good.tmx") != std::string::npos) {
             EXPECT_NE(line.find("good.tmx: the level has no"), std::string::npos) << line;
+        }
     fs::remove_all(root);
 }
 
