@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Plays every level the level tool writes with the bot on Hard and writes docs/levels.md: per level
-its enemies, coins and length from the map, and the bot's time, lives lost, kills and which of the
-level's missions its run completed.
+"""Plays every level the level tool writes with the bot and writes docs/levels.md: per level its
+enemies, coins and length from the map, the bot's time on each difficulty, and for its run on Hard
+the lives lost, kills and which of the level's missions it completed.
 
-    python3 tools/level_report.py [--game build/gunline] [--difficulty 2] [--jobs 4] [--out docs/levels.md]
+    python3 tools/level_report.py [--game build/gunline] [--jobs 4] [--out docs/levels.md]
 
 The game runs headless, one process per level, several at once; a run is cut off after six
 minutes of game time. Run it again after changing levels or the bot.
@@ -74,21 +74,22 @@ def clock(seconds):
     return f"{int(seconds) // 60}:{int(seconds) % 60:02d}"
 
 
-def report(rows, difficulty):
-    name = DIFFICULTIES[difficulty]
+def report(rows):
     out = ["# Levels", "",
            "Every level the level tool writes (`tools/make_levels.py`; the boss arenas 5, 10, ... 45 are made",
-           f"apart), with what its map holds and how the bot's run on {name} went. Written by",
+           "apart), with what its map holds and how the bot's runs went. Written by",
            "`tools/level_report.py`; the length is in columns (one column is one unit; the hero runs",
-           "9 units a second). Missions: the level's three, ✔ completed by the bot's run, ✘ not (none",
+           "9 units a second). The bot's time on each difficulty (— where it did not finish); lives",
+           "lost, kills and missions of its run on Hard: the level's three, ✔ completed, ✘ not (none",
            "shown where the bot did not finish: missions are only checked on a win).", "",
-           f"| level | zone | length | enemies | coins | bot's time ({name}) | lives lost | kills | missions |",
-           "|---|---|---|---|---|---|---|---|---|"]
-    for n, facts, run in rows:
-        done = clock(run["time"]) if run["time"] is not None else "not finished"
-        marks = "; ".join(f"{MISSIONS.get(m, m)} {'✔' if ok else '✘'}" for m, ok in run["missions"] or [])
+           "| level | zone | length | enemies | coins | Easy | Normal | Hard | lives lost | kills | missions (Hard) |",
+           "|---|---|---|---|---|---|---|---|---|---|---|"]
+    for n, facts, runs in rows:
+        times = [clock(r["time"]) if r["time"] is not None else "—" for r in runs]
+        hard = runs[-1]
+        marks = "; ".join(f"{MISSIONS.get(m, m)} {'✔' if ok else '✘'}" for m, ok in hard["missions"] or [])
         out.append(f"| {n} | {(n - 1) // 15 + 1} | {facts['width']} | {facts['enemies']} | {facts['coins']} | "
-                   f"{done} | {run['lost']} | {run['kills']} | {marks} |")
+                   f"{' | '.join(times)} | {hard['lost']} | {hard['kills']} | {marks} |")
     out += ["", "The kinds of enemy on each level:", ""]
     for n, facts, _ in rows:
         out.append(f"- {n}: {', '.join(facts['kinds'])}")
@@ -98,18 +99,20 @@ def report(rows, difficulty):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "gunline"))
-    parser.add_argument("--difficulty", type=int, default=2, choices=range(3))
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--out", default=os.path.join(ROOT, "docs", "levels.md"))
     args = parser.parse_args()
     levels = sorted(LEVELS)
+    cases = [(n, d) for n in levels for d in range(len(DIFFICULTIES))]
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        runs = list(pool.map(lambda n: play(args.game, n, args.difficulty), levels))
-    rows = [(n, map_facts(n), run) for n, run in zip(levels, runs)]
+        runs = dict(zip(cases, pool.map(lambda c: play(args.game, *c), cases)))
+    rows = [(n, map_facts(n), [runs[(n, d)] for d in range(len(DIFFICULTIES))]) for n in levels]
     with open(args.out, "w", encoding="utf-8") as f:
-        f.write(report(rows, args.difficulty))
-    finished = sum(1 for _, _, run in rows if run["time"] is not None)
-    print(f"wrote {args.out}: the bot finished {finished} of {len(rows)} levels on {DIFFICULTIES[args.difficulty]}")
+        f.write(report(rows))
+    for d, name in enumerate(DIFFICULTIES):
+        finished = sum(1 for n in levels if runs[(n, d)]["time"] is not None)
+        print(f"the bot finished {finished} of {len(levels)} levels on {name}")
+    print(f"wrote {args.out}")
 
 
 if __name__ == "__main__":
