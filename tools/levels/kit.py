@@ -415,7 +415,7 @@ class Course:
             return
         self.lv.platform(self.x, CATWALK, 8)
         self.lv.coins(self.x, CATWALK + 1.5 - BASE, 4, 2)
-        under = CATWALK  # the catwalk's underside
+        under = CATWALK + 0.6  # the underside of the catwalk as drawn (its tile's upper part)
         w, h = {"IceShard": (0.4, 1.2), "Trap03": (1, 1), "Trap06": (1.4, 0.7)}[kind]
         self.item(kind, self.x + 4, under - h, w, h, name=kind)  # placeholders, by name
         self.x += 8 + LANDING
