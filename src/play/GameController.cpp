@@ -230,6 +230,8 @@ void GameController::failLevel(const std::string& message) {
 }
 
 bool GameController::CheckLevel() {
+    if (LevelGenerator* generator = LevelGenerator::Instance; generator && generator->DrawsLevel())
+        return CheckGeneratedLevel(*generator);
     DataGameGlobal::IDLevel = ChosenLevel(DataGameGlobal::IsUserSelectLevel,
                                           DataGameGlobal::IDLevel, DataGameGlobal::DifficultLevel);
     std::string file = levelFile();
@@ -245,6 +247,26 @@ bool GameController::CheckLevel() {
     }
     if (LevelGenerator* generator = LevelGenerator::Instance)
         generator->FillFromLevel(*CurrentLevel);
+    AddListToTotalList();
+    OnClickSelectGun(kFirstGunChoice);
+    built_ = true;
+    return true;
+}
+
+bool GameController::CheckGeneratedLevel(LevelGenerator& generator) {
+    if (!generator.error().empty()) {
+        failLevel(generator.error());
+        return false;
+    }
+    if (!DataGameGlobal::IsTestBossMap && !DataGameGlobal::IsTestEnemy)
+        DataGameGlobal::IDLevel =
+            ChosenLevel(DataGameGlobal::IsUserSelectLevel, DataGameGlobal::IDLevel,
+                        DataGameGlobal::DifficultLevel);
+    std::string error;
+    if (!LevelBuild(*this, levelFile()).BuildGenerated(generator, error)) {
+        failLevel(error);
+        return false;
+    }
     AddListToTotalList();
     OnClickSelectGun(kFirstGunChoice);
     built_ = true;

@@ -9,7 +9,9 @@
 // For each segment s the generator keeps
 //  - its parent transform `list<s>` (scene object "list<s>" under the generator), the unit
 //    GameController.AddListToTotalList collects into `TotalList` for the segment triggers;
-//  - `List<s>`, the objects of the segment, and `EnemyList<s>`, its enemies;
+//  - `List<s>`, the objects of the segment, and `EnemyList<s>`, its enemies (on a colour level:
+//    whatever its enemy image placed, crates, coins and the exit too; check the tag when only
+//    enemies will do);
 //  - `EnemyList`, the eight enemy lists in segment order (index 0 = segment 1), which the
 //    homing missiles index with GameController.IndexActiveTrue. Entries may be dead refs.
 // A colour level's objects are children of their segment's parent. A hand-built (Tiled) level
@@ -23,6 +25,14 @@
 // (x − distanceX − bonusX, y − distanceY − bonusY). A level is four images: platform (ground),
 // enemy, decor (placed half a tile down-left) and checkpoint (a tile higher); columns from 400
 // on are skipped. The boss and enemy test maps are a ground image and a checkpoint image.
+//
+// Which images: the test maps' when DataGameGlobal.IsTestBossMap or IsTestEnemy is set; else
+// the folder given with --level-file, when it names a folder; else the level's resource
+// folder "Maps/Zone1/Levels/level<n>" when there is one. Without any, the level is hand-built
+// and nothing is generated. A missing or unreadable image places nothing and logs one warning
+// naming it; level images of different sizes refuse the level (`error()`), naming both sizes.
+// The generated level has its anchors as children of the generator: "Lock0" at column 0,
+// "Lock (1)" at the last column with ground, and "SpawnPoint" above column `spawnColumn`.
 
 #include <array>
 #include <string>
@@ -58,6 +68,23 @@ class LevelGenerator : public Behaviour {
     static constexpr int kSegments = 8;
     static constexpr int kSegmentWidth = 50;                       ///< units (pixels) per segment
     static constexpr int kMaxColumns = kSegments * kSegmentWidth;  ///< image columns read
+    static constexpr int kMaxRows = 256;  ///< a taller image is refused as damaged
+
+    /// The four images of a level, in a folder, without extension.
+    static constexpr const char* kPlatformImage = "platform";
+    static constexpr const char* kEnemyImage = "enemy";
+    static constexpr const char* kDecorImage = "decor";
+    static constexpr const char* kCheckpointImage = "checkpoint";
+    /// The test maps' images (resources, without extension).
+    static constexpr const char* kTestGround = "Maps/Zone1/Levels/BossMap/boss_test";
+    static constexpr const char* kTestCheckpoint = "Maps/Zone1/Levels/BossMap/boss_test_checkpoint";
+    /// The folder of colour images of level n, or empty when it has none.
+    static std::string LevelFolder(int level);
+    /// Whether `path` is a folder of colour images (holds at least one of the four).
+    static bool IsColourFolder(const std::string& path);
+    /// The colour table file: a JSON object {"colours": [{"color": "#rrggbbaa", "prefab":
+    /// [template names], "what": "..."}]}. Throws ContentError naming the file and the row.
+    static std::vector<ColorToPrefab> ReadColourTable(const std::string& path);
 
     /// Segment 1 … 8 of level x (see above).
     static int SegmentOf(float levelX);
@@ -66,9 +93,15 @@ class LevelGenerator : public Behaviour {
     float distanceX = 8.44f;  ///< units between pixel x and world x
     float distanceY = 4.5f;   ///< units between pixel y and world y
 
+    int spawnColumn = 3;  ///< pixel column the hero drops in over
+
     // --- set in the scene ----------------------------------------------------------------
+    /// The colour table; when the scene leaves it empty, the rows of `colourTable` are read.
     std::vector<ColorToPrefab> colorMappings;
-    Ref<Transform> Checkpoints;  ///< parent of the generated checkpoints
+    static constexpr const char* kColourTable = "Maps/ColourTable";
+    std::string colourTable = kColourTable;  ///< resource of the table, without .json
+    Ref<SceneObject> enemySelector;          ///< switched on for the enemy test map
+    Ref<Transform> Checkpoints;              ///< parent of the generated checkpoints
     Ref<Transform> list1, list2, list3, list4, list5, list6, list7, list8;
 
     // --- run time --------------------------------------------------------------------------
@@ -81,13 +114,14 @@ class LevelGenerator : public Behaviour {
     std::vector<ObjectList> EnemyList;
 
     void describe(FieldVisitor& f) override;
-    /// Sets Instance and makes the segment parents the scene leaves unset.
+    /// Sets Instance, makes the segment parents the scene leaves unset and generates the level
+    /// when it is drawn as colour images (see above).
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
     // --- segments ----------------------------------------------------------------------------
-    /// The parent, objects and enemies of segment s (1 … 8).
+    /// The parent (null outside 1 … 8), objects and enemies of segment s (clamped into 1 … 8).
     Transform* SegmentParent(int s) const;
     ObjectList& SegmentList(int s);
     ObjectList& SegmentEnemyList(int s);
@@ -109,6 +143,24 @@ class LevelGenerator : public Behaviour {
                       Transform* parent, ObjectList& list);
     /// Places the loaded images: the test map's ground and checkpoints, or a level's four.
     void GenerateLevel();
+    /// Reads the images of a level folder into Platform, Enemy, Background and Checkpoint
+    /// (a missing or unreadable one stays empty, with a warning). False, with error() set, when
+    /// the three level images differ in size or one is too tall.
+    bool LoadLevelImages(const std::string& folder);
+    /// Reads the two test images into Platform and Checkpoint.
+    void LoadTestImages();
+
+    /// This scene's level is drawn as colour images (a level or a test map), whether or not
+    /// its images could be used (see error()).
+    bool DrawsLevel() const { return drawsLevel_; }
+    /// This scene's level was generated from colour images (a level or a test map).
+    bool Generated() const { return generated_; }
+    /// Why the colour level cannot be built, or empty.
+    const std::string& error() const { return error_; }
+    /// Every object the enemy images placed, all segments, in segment order.
+    ObjectList GeneratedEnemies() const;
+    /// Enemy templates of the colour table (root tag "Enemy"), each once, in table order.
+    std::vector<std::string> EnemyTemplates() const;
 
   private:
     static const std::array<Ref<Transform> LevelGenerator::*, kSegments> kParents;
@@ -117,6 +169,14 @@ class LevelGenerator : public Behaviour {
 
     void clearSegments();
     void markSegmentStarts(float levelX);
+    void loadColourTable();
+    /// Puts "Lock0", "Lock (1)" and "SpawnPoint" under the generator for the ground image.
+    void placeAnchors();
+    ImageData loadImage(const std::string& path, const std::string& shown);
+
+    bool drawsLevel_ = false;
+    bool generated_ = false;
+    std::string error_;
 };
 
 }  // namespace gunline

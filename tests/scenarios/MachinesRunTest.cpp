@@ -50,7 +50,8 @@ TEST(MachinesRun, AcidTakesEveryLifeAndTheNextHitEndsTheGame) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     auto lost = run.events("life_lost");
     ASSERT_EQ(lost.size(), 1u);
-    EXPECT_EQ(lost[0]["CurrentLife"], -5) << "10 taken from 5, without a death";
+    EXPECT_EQ(lost[0]["CurrentLife"], 0)
+        << "10 taken from 5, without a death, and no life count below 0";
     EXPECT_FALSE(run.events("enemy_shot").empty());
     auto over = run.events("game_over");
     ASSERT_EQ(over.size(), 1u) << "the turret's first hit ends it";
