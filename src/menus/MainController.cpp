@@ -90,19 +90,6 @@ bool validHero(int h) {
     return h >= 0 && h < DataGameGlobal::HeroCount;
 }
 
-/// The two test maps come from the colour-image map generator, which this build does not have.
-void sayTestMapsMissing(SceneObject* room) {
-    Log::warn(
-        "the test maps are built by the colour-image map generator, which this build does not "
-        "have");
-    if (!room) return;
-    if (SceneObject* note = room->findChild("Panel/TestMapNote")) {
-        note->setActive(true);
-        if (Text* t = note->getComponent<Text>())
-            t->text = "The test maps need the map generator, which this build does not have yet.";
-    }
-}
-
 }  // namespace
 
 const std::vector<std::string>& MainController::HeroDisplayNames() {
@@ -873,12 +860,18 @@ void MainController::OnClickDebugRoom() {
 
 void MainController::PlayTestMap() {
     SoundController::PlayButtonTap();
-    sayTestMapsMissing(DebugRoom.get());
+    DataGameGlobal::IsTestBossMap = true;
+    DataGameGlobal::IsTestEnemy = false;
+    DataGameGlobal::IDScene = 2;
+    engine().scenes().loadScene("GamePlay");
 }
 
 void MainController::PlayTestEnemy() {
     SoundController::PlayButtonTap();
-    sayTestMapsMissing(DebugRoom.get());
+    DataGameGlobal::IsTestBossMap = false;
+    DataGameGlobal::IsTestEnemy = true;
+    DataGameGlobal::IDScene = 2;
+    engine().scenes().loadScene("GamePlay");
 }
 
 void MainController::LoadButtonLevel() {

@@ -1,8 +1,10 @@
 #include "play/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/DataGameGlobal.h"
@@ -75,6 +77,29 @@ bool floorBelow(Vec2 from, float depth, LayerMask solid) {
     return false;
 }
 
+/// The boss's body: the union of its enabled colliders on its own layer (its body, or the weak
+/// point it is hurt through), or a small box at its position while it waits switched off.
+std::optional<Rect> bossBody(const SceneObject& boss) {
+    std::optional<Rect> body;
+    for (const Collider* c : boss.getComponentsInChildren<Collider>()) {
+        if (!c->enabled() || c->object().layer() != boss.layer()) continue;
+        const Rect r = c->bounds();
+        if (r.w <= 0 || r.h <= 0) continue;
+        if (!body) {
+            body = r;
+            continue;
+        }
+        const float x0 = std::min(body->x, r.x), y0 = std::min(body->y, r.y);
+        const float x1 = std::max(body->xMax(), r.xMax()), y1 = std::max(body->yMax(), r.yMax());
+        body = Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    if (!body && !boss.activeInHierarchy()) {
+        const Vec3 p = boss.transform().position();
+        body = Rect{p.x - 1, p.y - 1, 2, 2};
+    }
+    return body;
+}
+
 }  // namespace
 
 void startBot(AppContext& app) {
@@ -105,6 +130,27 @@ SceneObject* AutoPlayer::findHero() {
     int layer = hero->layer();
     if (layer != layer::Player && layer != layer::NoDie) return nullptr;
     return hero;
+}
+
+SceneObject* AutoPlayer::findBoss() {
+    // A level has one boss at most: looked for now and then until one is found, then held.
+    static Ref<SceneObject> held;
+    static double lookedAt = -1e9;
+    SceneObject* boss = held.get();
+    if (!boss || boss->destroyPending()) {
+        boss = nullptr;
+        const double now = engine().clock().time();
+        if (now - lookedAt < 0.5 && now >= lookedAt) return nullptr;
+        lookedAt = now;
+        engine().visitAll([&](SceneObject& o) {
+            if (!boss && o.layer() == layer::Miniboss && o.compareTag(tag::Enemy) &&
+                !o.destroyPending())
+                boss = &o;
+        });
+        held = boss;
+    }
+    if (!boss || !bossBody(*boss)) return nullptr;  // dying: its body no longer collides
+    return boss;
 }
 
 AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
@@ -141,6 +187,66 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
                                           {backOffRange, fightHeight}, 0, enemyMask()) != nullptr;
     v.autoFireOn = readBool(hero, "isAutoFire", false);
     v.weaponInHand = DataGameGlobal::IDBullet;
+    v.facing = hero.transform().localScale().x < 0 ? -1 : 1;
+
+    SceneObject* boss = findBoss();
+    std::optional<Rect> body = boss ? bossBody(*boss) : std::nullopt;
+    if (!body) return v;
+    // A boss waiting to be woken that has no solid body (one that hovers over the floor) is
+    // passed like scenery; one with a body is kept at a distance from the start.
+    if (!boss->activeInHierarchy()) {
+        bool solid = false;
+        for (const Collider* c : boss->getComponentsInChildren<Collider>(true))
+            solid = solid || !c->isTrigger();
+        if (!solid) return v;
+    }
+    v.bossAwake = boss->activeInHierarchy();
+    const float bossCentre = body->x + body->w * 0.5f;
+    v.bossSide = bossCentre >= centre ? 1 : -1;
+    v.bossGap = v.bossSide > 0 ? body->x - box.xMax() : box.x - body->xMax();
+    v.bossAhead = v.bossGap < bossRange;
+    if (!v.bossAhead) return v;
+    const float away = static_cast<float>(-v.bossSide);
+    const float backEdge = away > 0 ? box.xMax() : box.x;
+    for (float h : {0.3f, box.h * 0.5f})
+        if (Physics::raycast({backEdge, feet + h}, {away, 0}, wallLookAhead * 1.5f, solid))
+            v.wallBehind = true;
+
+    // Shots and traps about the hero: a shot is followed to the hero's x — one that would meet
+    // its legs is jumped, unless another would meet the hero higher up, where a jump goes; one
+    // that meets the floor first or passes over a jump is let be; what falls on it is stepped from,
+    // and what rises underfoot is run from.
+    static std::vector<Collider*> near;
+    near = Physics::overlapBoxAll({centre, feet + dangerHeight * 0.5f - 1},
+                                  {dangerRange * 2, dangerHeight}, 0,
+                                  LayerMask::of({layer::BulletEnemy, layer::Enemy}));
+    for (Collider* c : near) {
+        if (!c || !c->enabled()) continue;
+        const SceneObject& o = c->object();
+        if (&o == &hero || &o == boss) continue;
+        const Rect r = c->bounds();
+        const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+        const RigidBody* rb = o.getComponentInChildren<RigidBody>();
+        const Vec2 vel = rb ? rb->velocity() : Vec2{};
+        if (r.y < feet - 0.2f && r.xMax() > box.x - 0.6f && r.x < box.xMax() + 0.6f) {
+            v.dangerUnder = true;
+            v.dangerUnderX = cx;
+        } else if (vel.y < -0.5f && std::fabs(vel.x) < 1.5f && r.y > feet + box.h * 0.5f) {
+            if (std::fabs(cx - centre) < r.w * 0.5f + box.w * 0.5f + 0.25f) {
+                v.dangerAbove = true;
+                v.dangerAboveX = cx;
+            }
+        } else if (std::fabs(vel.x) > 0.5f && (centre - cx) * vel.x > 0) {
+            const float t = (centre - cx) / vel.x;
+            if (t > shotLookAhead) continue;
+            const float yAt = cy + vel.y * t;
+            if (yAt < feet - 0.15f) continue;  // into the floor first
+            if (yAt < feet + 0.9f)
+                v.dangerLow = true;
+            else if (yAt < feet + jumpReach)
+                v.dangerHigh = true;
+        }
+    }
     return v;
 }
 
@@ -151,6 +257,8 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         fightSince_ = -1;
         return d;
     }
+    // A boss still waiting for its arena gives way to the troops on the way there.
+    if (v.bossAhead && (v.bossAwake || !v.enemyClose)) return decideBoss(v, now);
 
     // Moving on, or standing to fight what is close: a troop that comes too near is backed
     // away from for a moment (facing away, so shots pause), one that will not die is leapt.
@@ -184,6 +292,50 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         if (stuck) progressAt_ = now;
     }
 
+    pressFire(v, now, v.targetAhead, d);
+    return d;
+}
+
+AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
+    Decision d;
+    const float toBoss = static_cast<float>(v.bossSide);
+    fightSince_ = -1;
+    progressAt_ = now;
+    progressX_ = v.x;
+
+    // Running from a trap keeps on for a moment; a new one underfoot starts a new run.
+    if (v.dangerUnder && now >= dodgeUntil_) {
+        dodgeAxis_ = v.dangerUnderX >= v.x ? -1.0f : 1.0f;
+        if (dodgeAxis_ == -toBoss && v.wallBehind) dodgeAxis_ = toBoss;
+        dodgeUntil_ = now + dodgeTime;
+    } else if (v.dangerAbove && now >= dodgeUntil_) {
+        dodgeAxis_ = v.dangerAboveX >= v.x ? -1.0f : 1.0f;
+        if (dodgeAxis_ == -toBoss && v.wallBehind) dodgeAxis_ = toBoss;
+        dodgeUntil_ = now + dodgeTime * 0.6f;
+    }
+    if (now < dodgeUntil_) {
+        d.axis = dodgeAxis_;
+    } else if (v.bossGap < bossNear && !v.wallBehind) {
+        d.axis = -toBoss;
+    } else if (v.bossGap > bossFar) {
+        d.axis = toBoss;
+    } else if (v.facing != v.bossSide) {
+        d.axis = toBoss;  // a step toward it turns the hero round to shoot
+    }
+
+    const bool wantJump =
+        v.grounded && ((v.dangerLow && !v.dangerHigh) || (v.gapAhead && d.axis == toBoss));
+    if (last_.jump && now - jumpPressedAt_ < jumpHold) {
+        d.jump = true;
+    } else if (wantJump && !last_.jump) {
+        d.jump = true;
+        jumpPressedAt_ = now;
+    }
+    pressFire(v, now, v.facing == v.bossSide, d);
+    return d;
+}
+
+void AutoPlayer::pressFire(const View& v, double now, bool target, Decision& d) {
     // The weapon of choice: its number key, a one-frame tap, again if a pickup swapped it.
     if (weapon > 0 && v.weaponInHand != weapon && last_.weaponKey == 0 &&
         now - lastWeaponPress_ >= weaponRetry) {
@@ -192,16 +344,15 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
     }
 
     // Auto-fire: press its button once when it is dark and there is something to shoot.
-    if (v.targetAhead && !v.autoFireOn && !last_.autoFire && now - lastFirePress_ >= fireRetry) {
+    if (target && !v.autoFireOn && !last_.autoFire && now - lastFirePress_ >= fireRetry) {
         d.autoFire = true;
         lastFirePress_ = now;
     }
     // Until the button lights, each tap of fire is one shot; the tap is one frame long.
-    if (v.targetAhead && !v.autoFireOn && !last_.shoot && now - lastShootTap_ >= shootTap) {
+    if (target && !v.autoFireOn && !last_.shoot && now - lastShootTap_ >= shootTap) {
         d.shoot = true;
         lastShootTap_ = now;
     }
-    return d;
 }
 
 void AutoPlayer::apply(const Decision& d, const Decision& previous) {

@@ -33,7 +33,7 @@ Running
   --level N                  start straight in level N (1-45), as if chosen on the level select
   --difficulty D             0 Easy, 1 Normal, 2 Hard (with --level)
   --hero H                   hero number (with --level)
-  --level-file FILE.tmx      play this Tiled map in place of the level's own
+  --level-file FILE.tmx|DIR  play this Tiled map (or folder of colour images) in place of the level's own
   --frames N                 stop after N frames
   --seconds S                stop after S seconds of running (pause and slow motion count)
   --seed N                   seed of the game's random generator (default 1 headless)

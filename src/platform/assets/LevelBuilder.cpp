@@ -112,6 +112,8 @@ void addLayers(const TiledMap& map, const std::vector<TiledLayer>& layers, Scene
 std::vector<std::string> checkLevels() {
     std::vector<std::string> problems;
     for (const std::string& path : LevelBuilder::mapsToCheck()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) continue;  // colour images: checked as such
         try {
             TmxReader::readFile(path);
         } catch (const std::exception& e) {
@@ -140,6 +142,17 @@ void checkLevelFile(AppContext& app) {
     levelFile() = path;
     if (path.empty()) return;
     std::error_code ec;
+    // A folder is a level drawn as colour images, which the game reads when it builds it.
+    if (std::filesystem::is_directory(path, ec)) {
+        bool images = false;
+        for (const char* name : {"platform", "enemy", "decor", "checkpoint"})
+            images = images || std::filesystem::is_regular_file(path + "/" + name + ".png", ec);
+        if (!images)
+            app.fatalError = "--level-file " + path +
+                             ": a folder of colour images holds platform.png, enemy.png, "
+                             "decor.png and checkpoint.png, and this one has none of them";
+        return;
+    }
     if (!std::filesystem::is_regular_file(path, ec)) {
         app.fatalError =
             "--level-file " + path +
