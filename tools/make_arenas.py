@@ -120,6 +120,20 @@ def level05():
     return lv
 
 
+def level35():
+    """Zone 3's heavy trooper: it roars, sprays its gatling, sends homing rockets and charges the
+    length of the yard until it slams into a wall; the hero leaps it when it comes."""
+    lv = Arena(35)
+    lv.gap(16, 3)
+    lv.step(30, 2, 1)
+    lv.gap(42, 3)
+    run_in(lv, troops=[(10, "Ground04"), (24, "Ground07"), (36, "Ground05"), (50, "Ground08")],
+           snipers=[(31, "Sniper03")], boxes=[20, 54], coins=[(6, 1.5, 3), (16, 3, 2), (42, 3, 2)])
+    lv.boss("SuperSoldier", lv.arena_right - 4)
+    lv.finish_arena(checkpoints=[6, 28, lv.entry_x - 4])
+    return lv
+
+
 def level40():
     """Zone 3's fortress core: a machine hovering just inside the arena, hurt only through the
     glowing core under it. The hero comes in under it and turns to fight: close by (the red
@@ -156,7 +170,7 @@ def level45():
     return lv
 
 
-ARENAS = {5: level05, 40: level40, 45: level45}
+ARENAS = {5: level05, 35: level35, 40: level40, 45: level45}
 
 
 def main():

@@ -34,7 +34,7 @@ TEST_P(BotBeatsTheBoss, OnEasy) {
     EXPECT_FALSE(run.has("game_over"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Arenas, BotBeatsTheBoss, ::testing::Values(5, 40, 45),
+INSTANTIATE_TEST_SUITE_P(Arenas, BotBeatsTheBoss, ::testing::Values(5, 35, 40, 45),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 // The last level won on Easy, from a store that has reached it: the level select then opens on
