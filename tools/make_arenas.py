@@ -53,8 +53,9 @@ class Arena(Level):
 
     def boss(self, kind, x, props=None):
         """The boss standing on the arena floor at column x: a boss template's root is the
-        middle of its feet, so the marker is a tile centred on the floor's surface."""
-        return self.obj("Enemies", kind, x, self.top(x) - 0.5, 1, 1, kind, props)
+        middle of its feet, so the marker is a point on the floor's surface (a point, not a
+        rectangle, so that the level build leaves the boss's own collider as it is)."""
+        return self.obj("Enemies", kind, x, self.top(x), 0, 0, kind, props)
 
     def zone_box(self, kind, x0, x1, y0=None, h=6):
         """A trigger zone from column x0 to x1 (a template of class `kind`, sized by the rect);
@@ -119,6 +120,20 @@ def level05():
     return lv
 
 
+def level35():
+    """Zone 3's heavy trooper: it roars, sprays its gatling, sends homing rockets and charges the
+    length of the yard until it slams into a wall; the hero leaps it when it comes."""
+    lv = Arena(35)
+    lv.gap(16, 3)
+    lv.step(30, 2, 1)
+    lv.gap(42, 3)
+    run_in(lv, troops=[(10, "Ground04"), (24, "Ground07"), (36, "Ground05"), (50, "Ground08")],
+           snipers=[(31, "Sniper03")], boxes=[20, 54], coins=[(6, 1.5, 3), (16, 3, 2), (42, 3, 2)])
+    lv.boss("SuperSoldier", lv.arena_right - 4)
+    lv.finish_arena(checkpoints=[6, 28, lv.entry_x - 4])
+    return lv
+
+
 def level40():
     """Zone 3's fortress core: a machine hovering just inside the arena, hurt only through the
     glowing core under it. The hero comes in under it and turns to fight: close by (the red
@@ -138,7 +153,24 @@ def level40():
     return lv
 
 
-ARENAS = {5: level05, 40: level40}
+def level45():
+    """The last level: the war robot waits at the far end of the fortress yard. It walks the
+    hero down, sweeps the floor and the air above with its beams and, hurt, bursts bullets all
+    round."""
+    lv = Arena(45)
+    lv.gap(18, 3)
+    lv.step(28, 2, 2)
+    lv.gap(40, 4)
+    lv.step(50, 2, 1)
+    run_in(lv, troops=[(12, "Ground07"), (24, "Ground09"), (36, "Ground10"), (46, "Ground08"), (56, "Ground10")],
+           snipers=[(29, "Sniper04"), (51, "Sniper03")], boxes=[14, 44],
+           coins=[(8, 1.5, 3), (18, 3, 2), (40, 3, 3), (58, 1.5, 3)])
+    lv.boss("Terminator", lv.arena_right - 4)
+    lv.finish_arena(checkpoints=[6, 26, 48, lv.entry_x - 4])
+    return lv
+
+
+ARENAS = {5: level05, 35: level35, 40: level40, 45: level45}
 
 
 def main():

@@ -49,8 +49,11 @@ class AutoPlayer final : public EngineSystem {
     float bossFar = 14;          ///< units: farther, close in
     float dangerRange = 5;       ///< units either side of the hero within which shots count
     float dangerHeight = 10;     ///< units from just below its feet up within which they count
+    float strikeRange = 11;      ///< units either side within which a strike's hit box counts
     float shotLookAhead = 0.6f;  ///< s ahead a shot is followed to where it meets the hero
     float jumpReach = 4.5f;      ///< units above its feet a jump takes the hero's body
+    float leapGap = 4.2f;        ///< units: a walking boss this close to a cornered hero is leapt
+    float leapTime = 0.9f;       ///< s of running toward it through the leap
     float dodgeTime = 0.45f;     ///< s of running away from a trap rising under the hero
 
     /// What the bot sees this frame.
@@ -134,6 +137,7 @@ class AutoPlayer final : public EngineSystem {
     double fightSince_ = -1;
     double backOffUntil_ = -1;
     double dodgeUntil_ = -1;
+    double leapUntil_ = -1;
     float dodgeAxis_ = 0;
 };
 
