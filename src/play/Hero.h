@@ -50,6 +50,9 @@ class Hero {
     virtual int livesLeft() const { return 0; }
     /// Damage of the current weapon (`PlayerDame`), read by targets at impact.
     virtual int weaponDamage() const { return 0; }
+    /// Overrides `PlayerDame` until the weapon is set up again (a boss's screen clear sets
+    /// it high for one round of messages and puts it back).
+    virtual void setWeaponDamage(int /*amount*/) {}
     /// The muzzle every hero projectile starts at; may be null.
     virtual Transform* muzzle() { return nullptr; }
     /// The point that touches trigger zones for the hero; it follows the hero's layer.

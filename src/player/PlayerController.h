@@ -157,6 +157,7 @@ class PlayerController : public Behaviour, public Hero, public FieldUser {
     bool isDead() const override { return IsDie; }
     int livesLeft() const override { return CurrentLife; }
     int weaponDamage() const override { return PlayerDame; }
+    void setWeaponDamage(int amount) override { PlayerDame = amount; }
     Transform* muzzle() override { return firePoint.get(); }
     bool isMoving() const override { return isMove || isJump; }
     bool cameraFollows() const override { return !isStopSmooth; }
