@@ -122,7 +122,10 @@ def main():
     ap.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "assets", "levels"))
     ap.add_argument("--only", type=int)
     args = ap.parse_args()
+    from make_arenas import ARENAS  # the boss levels are made there, never stood in for
     for n in ([args.only] if args.only else range(5, 46)):
+        if n in ARENAS:
+            continue
         level = Level(n)
         level.build()
         with open(os.path.join(args.out, f"level{n:02d}.tmx"), "w") as f:

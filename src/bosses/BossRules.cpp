@@ -71,10 +71,8 @@ Routine BossRules::deActiveObj(SceneObject& boss, float delay, const BossLife& l
     if (!life.woken) boss.setActive(false);
 }
 
-void BossRules::Wake(BossLife& life, const SceneObject&, std::string_view bossName) {
-    if (life.woken) return;
+void BossRules::Wake(BossLife& life) {
     life.woken = true;
-    trace("boss_active").add("boss", bossName);
 }
 
 // --- the loop ----------------------------------------------------------------------------------

@@ -18,8 +18,9 @@
 //     the boss's own object, which still runs step 6.
 //  6. Finished — delayAndLoadScene: 5 s later the hero's DoneLevel, and the boss object goes.
 //
-// Trace events: boss_active {boss} when woken, boss_phase {boss, phase}, boss_attack {boss,
-// action}, boss_died {boss} when the drops fly; the hero traces level_complete after it.
+// Trace events: boss_active {boss} as the arena wakes it (IamCheckFightBoss), boss_phase {boss,
+// phase}, boss_attack {boss, action}, boss_died {boss} when the drops fly; the hero traces
+// level_complete after it.
 
 #include <functional>
 #include <string_view>
@@ -85,8 +86,8 @@ class BossRules {
     // --- hidden until woken -------------------------------------------------------------
     /// deActiveObj: after `delay` s, switches `boss` off unless `life.woken`.
     static Routine deActiveObj(SceneObject& boss, float delay, const BossLife& life);
-    /// "activeBoss" arrived: marks the boss woken and traces boss_active.
-    static void Wake(BossLife& life, const SceneObject& boss, std::string_view bossName);
+    /// "activeBoss" arrived (the arena entry traces boss_active as it sends it).
+    static void Wake(BossLife& life);
 
     // --- the loop -----------------------------------------------------------------------
     enum class Band { Phase2, Phase3, Dead };

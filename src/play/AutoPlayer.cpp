@@ -1,8 +1,10 @@
 #include "play/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/DataGameGlobal.h"
@@ -75,6 +77,29 @@ bool floorBelow(Vec2 from, float depth, LayerMask solid) {
     return false;
 }
 
+/// The boss's body: the union of its enabled solid colliders (its own or its parts'), or a
+/// small box at its position while it waits switched off.
+std::optional<Rect> bossBody(const SceneObject& boss) {
+    std::optional<Rect> body;
+    for (const Collider* c : boss.getComponentsInChildren<Collider>()) {
+        if (!c->enabled() || c->isTrigger()) continue;
+        const Rect r = c->bounds();
+        if (r.w <= 0 || r.h <= 0) continue;
+        if (!body) {
+            body = r;
+            continue;
+        }
+        const float x0 = std::min(body->x, r.x), y0 = std::min(body->y, r.y);
+        const float x1 = std::max(body->xMax(), r.xMax()), y1 = std::max(body->yMax(), r.yMax());
+        body = Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    if (!body && !boss.activeInHierarchy()) {
+        const Vec3 p = boss.transform().position();
+        body = Rect{p.x - 1, p.y - 1, 2, 2};
+    }
+    return body;
+}
+
 }  // namespace
 
 void startBot(AppContext& app) {
@@ -105,6 +130,27 @@ SceneObject* AutoPlayer::findHero() {
     int layer = hero->layer();
     if (layer != layer::Player && layer != layer::NoDie) return nullptr;
     return hero;
+}
+
+SceneObject* AutoPlayer::findBoss() {
+    // A level has one boss at most: looked for now and then until one is found, then held.
+    static Ref<SceneObject> held;
+    static double lookedAt = -1e9;
+    SceneObject* boss = held.get();
+    if (!boss || boss->destroyPending()) {
+        boss = nullptr;
+        const double now = engine().clock().time();
+        if (now - lookedAt < 0.5 && now >= lookedAt) return nullptr;
+        lookedAt = now;
+        engine().visitAll([&](SceneObject& o) {
+            if (!boss && o.layer() == layer::Miniboss && o.compareTag(tag::Enemy) &&
+                !o.destroyPending())
+                boss = &o;
+        });
+        held = boss;
+    }
+    if (!boss || !bossBody(*boss)) return nullptr;  // dying: its body no longer collides
+    return boss;
 }
 
 AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
@@ -141,6 +187,48 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
                                           {backOffRange, fightHeight}, 0, enemyMask()) != nullptr;
     v.autoFireOn = readBool(hero, "isAutoFire", false);
     v.weaponInHand = DataGameGlobal::IDBullet;
+    v.facing = hero.transform().localScale().x < 0 ? -1 : 1;
+
+    SceneObject* boss = findBoss();
+    std::optional<Rect> body = boss ? bossBody(*boss) : std::nullopt;
+    if (!body) return v;
+    const float bossCentre = body->x + body->w * 0.5f;
+    v.bossSide = bossCentre >= centre ? 1 : -1;
+    v.bossGap = v.bossSide > 0 ? body->x - box.xMax() : box.x - body->xMax();
+    v.bossAhead = v.bossGap < bossRange;
+    if (!v.bossAhead) return v;
+    const float away = static_cast<float>(-v.bossSide);
+    const float backEdge = away > 0 ? box.xMax() : box.x;
+    for (float h : {0.3f, box.h * 0.5f})
+        if (Physics::raycast({backEdge, feet + h}, {away, 0}, wallLookAhead * 1.5f, solid))
+            v.wallBehind = true;
+
+    // Shots and traps about the hero: what comes low is jumped, what falls is stepped from,
+    // what rises underfoot is run from.
+    static std::vector<Collider*> near;
+    near = Physics::overlapBoxAll({centre, feet + box.h}, {dangerRange * 2, box.h * 3}, 0,
+                                  LayerMask::of({layer::BulletEnemy, layer::Enemy}));
+    for (Collider* c : near) {
+        if (!c || !c->enabled()) continue;
+        const SceneObject& o = c->object();
+        if (&o == &hero || &o == boss) continue;
+        const Rect r = c->bounds();
+        const float cx = r.x + r.w * 0.5f;
+        const RigidBody* rb = o.getComponentInChildren<RigidBody>();
+        const Vec2 vel = rb ? rb->velocity() : Vec2{};
+        if (r.y > feet + box.h * 0.8f) {
+            if (std::fabs(cx - centre) < 1.8f && vel.y < -0.1f) {
+                v.dangerAbove = true;
+                v.dangerAboveX = cx;
+            }
+        } else if (r.y < feet - 0.2f && r.xMax() > box.x - 0.6f && r.x < box.xMax() + 0.6f) {
+            v.dangerUnder = true;
+            v.dangerUnderX = cx;
+        } else if (r.y < feet + box.h * 0.6f && (cx - centre) * vel.x < 0 &&
+                   std::fabs(cx - centre) < dangerRange) {
+            v.dangerLow = true;
+        }
+    }
     return v;
 }
 
@@ -151,6 +239,7 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         fightSince_ = -1;
         return d;
     }
+    if (v.bossAhead) return decideBoss(v, now);
 
     // Moving on, or standing to fight what is close: a troop that comes too near is backed
     // away from for a moment (facing away, so shots pause), one that will not die is leapt.
@@ -184,6 +273,49 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         if (stuck) progressAt_ = now;
     }
 
+    pressFire(v, now, v.targetAhead, d);
+    return d;
+}
+
+AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
+    Decision d;
+    const float toBoss = static_cast<float>(v.bossSide);
+    fightSince_ = -1;
+    progressAt_ = now;
+    progressX_ = v.x;
+
+    // Running from a trap keeps on for a moment; a new one underfoot starts a new run.
+    if (v.dangerUnder && now >= dodgeUntil_) {
+        dodgeAxis_ = v.dangerUnderX >= v.x ? -1.0f : 1.0f;
+        if (dodgeAxis_ == -toBoss && v.wallBehind) dodgeAxis_ = toBoss;
+        dodgeUntil_ = now + dodgeTime;
+    } else if (v.dangerAbove && now >= dodgeUntil_) {
+        dodgeAxis_ = v.dangerAboveX >= v.x ? -1.0f : 1.0f;
+        if (dodgeAxis_ == -toBoss && v.wallBehind) dodgeAxis_ = toBoss;
+        dodgeUntil_ = now + dodgeTime * 0.6f;
+    }
+    if (now < dodgeUntil_) {
+        d.axis = dodgeAxis_;
+    } else if (v.bossGap < bossNear && !v.wallBehind) {
+        d.axis = -toBoss;
+    } else if (v.bossGap > bossFar) {
+        d.axis = toBoss;
+    } else if (v.facing != v.bossSide) {
+        d.axis = toBoss;  // a step toward it turns the hero round to shoot
+    }
+
+    const bool wantJump = v.grounded && (v.dangerLow || (v.gapAhead && d.axis == toBoss));
+    if (last_.jump && now - jumpPressedAt_ < jumpHold) {
+        d.jump = true;
+    } else if (wantJump && !last_.jump) {
+        d.jump = true;
+        jumpPressedAt_ = now;
+    }
+    pressFire(v, now, v.facing == v.bossSide, d);
+    return d;
+}
+
+void AutoPlayer::pressFire(const View& v, double now, bool target, Decision& d) {
     // The weapon of choice: its number key, a one-frame tap, again if a pickup swapped it.
     if (weapon > 0 && v.weaponInHand != weapon && last_.weaponKey == 0 &&
         now - lastWeaponPress_ >= weaponRetry) {
@@ -192,16 +324,15 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
     }
 
     // Auto-fire: press its button once when it is dark and there is something to shoot.
-    if (v.targetAhead && !v.autoFireOn && !last_.autoFire && now - lastFirePress_ >= fireRetry) {
+    if (target && !v.autoFireOn && !last_.autoFire && now - lastFirePress_ >= fireRetry) {
         d.autoFire = true;
         lastFirePress_ = now;
     }
     // Until the button lights, each tap of fire is one shot; the tap is one frame long.
-    if (v.targetAhead && !v.autoFireOn && !last_.shoot && now - lastShootTap_ >= shootTap) {
+    if (target && !v.autoFireOn && !last_.shoot && now - lastShootTap_ >= shootTap) {
         d.shoot = true;
         lastShootTap_ = now;
     }
-    return d;
 }
 
 void AutoPlayer::apply(const Decision& d, const Decision& previous) {

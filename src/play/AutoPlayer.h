@@ -7,6 +7,10 @@
 // auto-fire button is lit (the hero's declared field "isAutoFire", when it has one). While the
 // button stays dark (auto-fire not yet allowed) it taps the fire button instead.
 //
+// In a boss arena it fights instead of running on: it holds the boss at a distance (backing off
+// when it comes close, closing in when it is far), faces it and fires, jumps shots and traps that
+// come at its legs, and steps aside from what falls on it or rises under it.
+//
 // It decides before the input system makes the frame's input, so what it presses in frame N
 // is what the hero reads in frame N. It uses game time only, never the wall clock or a random
 // source: the same level and seed give the same run.
@@ -40,6 +44,11 @@ class AutoPlayer final : public EngineSystem {
     float shootTap = 0.15f;      ///< s between taps of the fire button while auto-fire is dark
     int weapon = 7;              ///< weapon number chosen with its number key (0: keep any)
     float weaponRetry = 1;       ///< s between presses of the weapon's number key
+    float bossRange = 18;        ///< units: a boss (waiting or awake) this far ahead is fought
+    float bossNear = 4.5f;       ///< units between the hero and the boss's side: closer, back off
+    float bossFar = 9;           ///< units: farther, close in
+    float dangerRange = 4;       ///< units around the hero within which shots and traps count
+    float dodgeTime = 0.45f;     ///< s of running away from a trap rising under the hero
 
     /// What the bot sees this frame.
     struct View {
@@ -57,6 +66,17 @@ class AutoPlayer final : public EngineSystem {
         bool enemyTooClose = false;     ///< an enemy within backOffRange
         bool autoFireOn = false;        ///< the auto-fire button is lit
         int weaponInHand = 0;           ///< the weapon number the hero holds (its skin shows it)
+        int facing = 1;                 ///< the way the hero looks: +1 right, −1 left
+        // A boss fight:
+        bool bossAhead = false;    ///< a boss that is still alive stands within bossRange
+        int bossSide = 1;          ///< +1 the boss is to the right, −1 to the left
+        float bossGap = 0;         ///< units from the hero's side to the boss's near side
+        bool wallBehind = false;   ///< something solid just behind the hero (away from the boss)
+        bool dangerLow = false;    ///< a shot or trap comes at the hero's legs: jump it
+        bool dangerAbove = false;  ///< something falls on the hero: step aside
+        float dangerAboveX = 0;    ///< ... at this x
+        bool dangerUnder = false;  ///< a trap rose at the hero's feet: run
+        float dangerUnderX = 0;    ///< ... at this x
     };
 
     /// What the bot does this frame.
@@ -76,6 +96,9 @@ class AutoPlayer final : public EngineSystem {
 
     /// The hero: the active object tagged "Player" (on layer "Player" or "NoDie").
     static SceneObject* findHero();
+    /// The level's boss: an object tagged "Enemy" on layer "Miniboss", waiting (switched off) or
+    /// fighting; null once there is none, or once it has died (its body no longer collides).
+    static SceneObject* findBoss();
     /// Looks ahead of the hero in the direction it runs.
     View look(const SceneObject& hero) const;
     /// The next decision from what is seen at game time `now`. Keeps the bot's own memory
@@ -85,6 +108,10 @@ class AutoPlayer final : public EngineSystem {
     static void apply(const Decision& d, const Decision& previous);
 
   private:
+    /// The fight with a boss in view (View::bossAhead).
+    Decision decideBoss(const View& v, double now);
+    /// Fire and weapon keys, the same in a run and in a boss fight.
+    void pressFire(const View& v, double now, bool target, Decision& d);
     /// Ground, platforms, crates and rocks: what the hero stands on and runs into.
     LayerMask solidMask() const;
     LayerMask enemyMask() const;
@@ -101,6 +128,8 @@ class AutoPlayer final : public EngineSystem {
     float progressX_ = 0;
     double fightSince_ = -1;
     double backOffUntil_ = -1;
+    double dodgeUntil_ = -1;
+    float dodgeAxis_ = 0;
 };
 
 }  // namespace gunline

@@ -133,7 +133,7 @@ Routine IamCheckFightBoss::zoomingCam(float view) {
         if (std::fabs(size - target) <= kSizeTolerance) {
             if (boss) {
                 boss->setActive(true);
-                trace("boss_active").add("name", boss->name());
+                trace("boss_active").add("boss", boss->name());
                 boss->sendMessage("activeBoss");
             }
             co_return;

@@ -51,7 +51,7 @@ class ProbeBoss : public Behaviour {
     void Start() override { startRoutine(BossRules::deActiveObj(object(), 0.5f, life)); }
     void OnMessage(const Message& m) override {
         if (m.is("activeBoss")) {
-            BossRules::Wake(life, object(), kTypeName);
+            BossRules::Wake(life);
             choosePhaseLoop();
         } else if (m.is("playerDamage")) {
             playerDamage();
