@@ -115,6 +115,42 @@ def level05():
     return lv
 
 
+def level10():
+    """Zone 1's second boss: the siege crawler at the arena's far end; beaten, it gives way to
+    its gunship, which glides 15 columns back and forth over the arena."""
+    lv = Arena(10)
+    lv.gap(18, 3)
+    lv.step(30, 2, 1)
+    lv.gap(44, 3)
+    run_in(lv, troops=[(12, "Ground01"), (26, "Ground03"), (38, "Ground02"), (52, "Ground01"), (58, "Ground03")],
+           snipers=[(31, "Sniper")], boxes=[15, 48], coins=[(6, 1.5, 3), (18, 3, 2), (44, 3, 2)])
+    # The crawler's origin is its tracks' underside: its object's centre sits on the floor.
+    x = lv.arena_right - 4
+    lv.obj("Enemies", "Boss02_01", x, lv.top(x) - 0.25, 6, 0.5, "Boss02_01")
+    lv.finish_arena(checkpoints=[6, 28, lv.entry_x - 4])
+    return lv
+
+
+def level15():
+    """The end of zone 1: a gantry over the arena whose six hands patrol its rail and strike,
+    four crystals on the floor below; break them (or the hands, then the hammer that drops in)
+    and the war machine climbs out of the wreck."""
+    lv = Arena(15)
+    lv.gap(16, 3)
+    lv.step(28, 2, 2)
+    lv.gap(40, 3)
+    lv.step(50, 3, 1)
+    run_in(lv, troops=[(10, "Ground02"), (24, "Ground03"), (36, "Ground01"), (46, "Ground02"), (57, "Ground03")],
+           snipers=[(29, "Sniper"), (51, "Sniper")], boxes=[13, 44, 55],
+           coins=[(6, 1.5, 3), (16, 3, 2), (40, 3, 2), (50, 2.5, 2)])
+    x = lv.arena_right - 2.5
+    lv.boss("Boss03_01", x, 4, 4)
+    lv.finish_arena(checkpoints=[6, 26, lv.entry_x - 4])
+    # The left end of the hands' patrol.
+    lv.marker("BossFight", lv.arena_left + 2.5, lv.top(lv.arena_left + 2), 1, 1, "BossFight")
+    return lv
+
+
 def level40():
     """Zone 3's fortress core: a stationary machine hurt only through its glowing weak point;
     standing far off draws its tri-shot (the red zone), standing close its crushing drop (the
@@ -133,7 +169,7 @@ def level40():
     return lv
 
 
-ARENAS = {5: level05, 40: level40}
+ARENAS = {5: level05, 10: level10, 15: level15, 40: level40}
 
 
 def main():

@@ -13,10 +13,15 @@ Writes to assets/skeletons/:
   Boss03Shield   its shield dome
   Boss03Shot, Boss03Grenade, Boss03Gatling, Boss03FireBall, Boss03GroundFire, Boss03Shock
 
+and the crystals' frames as pictures, assets/sprites/FX/Crystal1.png ... Crystal3.png.
+
 Boss art faces left (its front is at -x); y = 0 is the ground under it unless said otherwise.
 """
 
 import math
+import os
+
+from make_ui_sprites import Canvas, glow as glow_px, in_polygon, part
 
 from boss_art import (Skeleton, arc, blink, colour, ellipse, glow, move, poly, rect, rot, rotated, scale, shade,
                       show, star)
@@ -396,19 +401,19 @@ def rocket():
 
 # --- Boss03: the gantry, its hands and the war machine ---------------------------------------------------
 
-FRAME_TOP = 8.2  # units above the ground: the rail the hands hang from
+FRAME_TOP = 7.0  # units above the ground: the rail the hands hang from
 HAND_Y = FRAME_TOP  # the hands' arms start at the rail
 
 
 def boss03_frame():
     """The gantry: two pylons and a rail 22 units long, the core in the middle. The first form's
-    origin stands on the ground at the arena's left third; the rail spans to +20."""
+    origin stands on the ground near the arena's right end; the rail reaches 19 units left."""
     s = Skeleton()
     s.bone("rail", y=FRAME_TOP)
-    s.bone("core", "rail", x=9.0, y=0.6)
-    s.bone("lamp0", "rail", x=2.0, y=-0.4)
-    s.bone("lamp1", "rail", x=16.0, y=-0.4)
-    for i, x in enumerate((-1.0, 20.0)):
+    s.bone("core", "rail", x=-8.5, y=0.6)
+    s.bone("lamp0", "rail", x=-15.5, y=-0.4)
+    s.bone("lamp1", "rail", x=-1.5, y=-0.4)
+    for i, x in enumerate((-19.0, 2.0)):
         s.slot("pylon%d" % i, "root", poly([(x - 0.6, 0), (x + 0.6, 0), (x + 0.4, FRAME_TOP), (x - 0.4, FRAME_TOP)],
                                            IRON, shade(IRON, 1.5)))
         for k in range(4):
@@ -416,9 +421,9 @@ def boss03_frame():
             s.slot("brace%d_%d" % (i, k), "root", poly([(x - 0.38, y0), (x - 0.25, y0), (x + 0.38, y0 + 1.7),
                                                          (x + 0.25, y0 + 1.7)], shade(IRON, 0.6), outline=False))
         s.slot("foot%d" % i, "root", rect(x, 0.2, 1.8, 0.4, GUNMETAL, STEEL))
-    s.slot("rail", "rail", rect(9.5, 0.0, 22.6, 0.7, STEEL_DARK, STEEL))
-    s.slot("railTrack", "rail", rect(9.5, -0.42, 22.6, 0.16, "#15181c", outline=False))
-    add_parts(s, "railBand", "rail", hazard_stripes(-1.5, 0.36, 22.0, 0.26, 30))
+    s.slot("rail", "rail", rect(-8.5, 0.0, 22.6, 0.7, STEEL_DARK, STEEL))
+    s.slot("railTrack", "rail", rect(-8.5, -0.42, 22.6, 0.16, "#15181c", outline=False))
+    add_parts(s, "railBand", "rail", hazard_stripes(-19.5, 0.36, 22.0, 0.26, 30))
     s.slot("coreBox", "core", poly([(-1.4, -0.3), (1.4, -0.3), (1.1, 1.3), (-1.1, 1.3)], IRON, shade(IRON, 1.6)))
     s.slot("coreGlow", "core", glow(0, 0.5, 2.0, VIOLET, "50"))
     s.slot("coreEye", "core", ellipse(0, 0.5, 0.9, 0.9, VIOLET, "#f0c0ff", segments=20))
@@ -437,15 +442,16 @@ def hand_rig(s, tint):
     hand's origin is on the ground below it; the rail is at HAND_Y."""
     s.bone("trolley", y=HAND_Y - 0.4)
     s.bone("arm", "trolley", y=-0.3)
-    s.bone("wrist", "arm", y=-3.6)
+    s.bone("wrist", "arm", y=-2.7)
     s.bone("fingerL", "wrist", x=-0.4, y=-0.4)
     s.bone("fingerR", "wrist", x=0.4, y=-0.4)
     s.bone("light", "wrist", y=0.1)
+    s.bone("tip", "wrist", y=-1.0)
     s.slot("trolley", "trolley", poly([(-0.9, -0.2), (0.9, -0.2), (0.7, 0.45), (-0.7, 0.45)], STEEL_DARK, STEEL))
     for i, x in enumerate((-0.5, 0.5)):
         s.slot("roller%d" % i, "trolley", ellipse(x, 0.45, 0.36, 0.36, GUNMETAL, STEEL, segments=12))
-    s.slot("sleeve", "arm", poly([(-0.42, 0.1), (0.42, 0.1), (0.36, -1.8), (-0.36, -1.8)], shade(tint, 0.6), tint))
-    s.slot("rod", "arm", poly([(-0.16, -1.6), (0.16, -1.6), (0.16, -3.5), (-0.16, -3.5)], "#b8bec8", "#eef2f8",
+    s.slot("sleeve", "arm", poly([(-0.42, 0.1), (0.42, 0.1), (0.36, -1.4), (-0.36, -1.4)], shade(tint, 0.6), tint))
+    s.slot("rod", "arm", poly([(-0.16, -1.2), (0.16, -1.2), (0.16, -2.6), (-0.16, -2.6)], "#b8bec8", "#eef2f8",
                               width=0.05))
     s.slot("fingerL", "fingerL", poly([(0.1, 0.1), (-0.25, 0.0), (-0.55, -0.9), (-0.2, -1.3), (-0.1, -0.7)], IRON,
                                       shade(IRON, 1.6)))
@@ -464,7 +470,7 @@ def hand_idle():
             "fingerR": {"rotate": rot((0, 0), (0.6, 6), (1.2, 0))}}
 
 
-def slam(down=3.6, t_hit=0.55, duration=0.8, fingers=True):
+def slam(down=2.6, t_hit=0.55, duration=0.8, fingers=True):
     """A strike straight down: wind up, slam to the ground at t_hit, hold."""
     keys = {"arm": {"translate": move((0, 0, 0), (0.3, 0, 0.5), (t_hit, 0, -down), (t_hit + 0.05, 0, -down + 0.2),
                                       (duration, 0, -down), curve="InBack")},
@@ -473,7 +479,7 @@ def slam(down=3.6, t_hit=0.55, duration=0.8, fingers=True):
     return keys if fingers else {"arm": keys["arm"]}
 
 
-def retract(down=3.6, duration=0.7, fingers=True):
+def retract(down=2.6, duration=0.7, fingers=True):
     keys = {"arm": {"translate": move((0, 0, -down), (0.15, 0, -down), (duration, 0, 0), curve="OutQuad")},
             "fingerL": {"rotate": rot((0, 10), (duration, 0))},
             "fingerR": {"rotate": rot((0, -10), (duration, 0))}}
@@ -502,10 +508,10 @@ def hand_rocket():
     for name, side in (("L_attack", -1), ("R_attack", 1)):
         s.anim(name, 0.9, bones={
             "arm": {"rotate": rot((0, 0), (0.3, side * 12), (0.55, -side * 38), (0.9, -side * 38), curve="OutQuad"),
-                    "translate": move((0, 0, 0), (0.3, 0, 0.4), (0.55, 0, -3.4), (0.9, 0, -3.4), curve="InBack")},
+                    "translate": move((0, 0, 0), (0.3, 0, 0.4), (0.55, 0, -2.4), (0.9, 0, -2.4), curve="InBack")},
             "wrist": {"rotate": rot((0, 0), (0.55, side * 38), (0.9, side * 38))}},
             slots={"exhaust": {"attachment": show((0.3, "flame"), (0.6, None))}}, events=[(0.55, "hit")])
-    s.anim("attack_to_idle", 0.7, bones=dict(retract(3.4), wrist={"rotate": rot((0, 0), (0.7, 0))}))
+    s.anim("attack_to_idle", 0.7, bones=dict(retract(2.4), wrist={"rotate": rot((0, 0), (0.7, 0))}))
     return s
 
 
@@ -513,9 +519,10 @@ def hammer():
     s = Skeleton()
     s.bone("trolley", y=HAND_Y - 0.4)
     s.bone("arm", "trolley", y=-0.3)
-    s.bone("head", "arm", y=-3.4)
+    s.bone("head", "arm", y=-2.6)
+    s.bone("tip", "head", y=-1.2)
     s.slot("trolley", "trolley", poly([(-1.1, -0.2), (1.1, -0.2), (0.9, 0.45), (-0.9, 0.45)], STEEL_DARK, STEEL))
-    s.slot("chain", "arm", poly([(-0.2, 0.1), (0.2, 0.1), (0.2, -3.2), (-0.2, -3.2)], "#6a6e78", "#a0a6b0"))
+    s.slot("chain", "arm", poly([(-0.2, 0.1), (0.2, 0.1), (0.2, -2.4), (-0.2, -2.4)], "#6a6e78", "#a0a6b0"))
     s.slot("head", "head", poly([(-1.5, 0.4), (1.5, 0.4), (1.7, -0.2), (1.5, -1.4), (-1.5, -1.4), (-1.7, -0.2)],
                                 shade(RED_EYE, 0.45), shade(RED_EYE, 0.8)))
     s.slot("face", "head", rect(0, -1.3, 3.0, 0.3, STEEL, shade(STEEL, 1.7)))
@@ -524,8 +531,8 @@ def hammer():
                                            width=0.04))
     s.slot("skull", "head", poly(star(0.45, 0.2, 5, 0, -0.5, math.pi / 2), HAZARD, shade(HAZARD, 1.3)))
     s.anim("idle", 1.4, bones={"arm": {"rotate": rot((0, -4), (0.7, 4), (1.4, -4), curve="InOutQuad")}})
-    s.anim("attack", 0.9, bones=slam(3.4, 0.6, 0.9, fingers=False), events=[(0.6, "hit")])
-    s.anim("attacktoidle", 0.8, bones=retract(3.4, 0.8, fingers=False))
+    s.anim("attack", 0.9, bones=slam(2.4, 0.6, 0.9, fingers=False), events=[(0.6, "hit")])
+    s.anim("attacktoidle", 0.8, bones=retract(2.4, 0.8, fingers=False))
     return s
 
 
@@ -712,7 +719,33 @@ def shock():
     return s
 
 
+def crystal(frame):
+    """120 x 180 px (1.2 x 1.8 units): a violet crystal cluster on a steel socket; the glint runs
+    up the big facet over the three frames."""
+    c = Canvas(120, 180)
+    glow_px(c, 60, 80, 58, (0.75, 0.4, 1.0), 0.55)
+    violet = (0.55, 0.25, 0.85)
+    part(c, [(20, 120), (36, 60), (48, 128)], (0.42, 0.2, 0.7))
+    part(c, [(72, 128), (86, 70), (100, 122)], (0.42, 0.2, 0.7))
+    part(c, [(38, 138), (46, 40), (60, 8), (74, 40), (82, 138)], violet)
+    part(c, [(60, 8), (74, 40), (70, 136), (60, 140)], (0.75, 0.5, 1.0))
+    y = 110 - frame * 32
+    c.fill(in_polygon([(50, y), (66, y - 18), (70, y - 10), (54, y + 8)]), lambda u, v: ((1, 1, 1), 0.85))
+    part(c, [(16, 136), (104, 136), (96, 172), (24, 172)], (0.35, 0.37, 0.42))
+    c.fill(in_polygon([(30, 150), (90, 150), (88, 156), (32, 156)]), lambda u, v: ((0.95, 0.65, 0.15), 1.0))
+    return c
+
+
+def write_sprite(name, canvas):
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites", name + ".png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(canvas.png())
+
+
 def main():
+    for i in range(3):
+        write_sprite("FX/Crystal%d" % (i + 1), crystal(i))
     boss02_01().write("Boss02_01")
     boss02_02().write("Boss02_02")
     energy_shot("#ffffff", MAGENTA).write("Boss02Shot")

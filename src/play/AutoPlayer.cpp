@@ -77,12 +77,15 @@ bool floorBelow(Vec2 from, float depth, LayerMask solid) {
     return false;
 }
 
-/// The boss's body: the union of its enabled solid colliders (its own or its parts'), or a
+/// The boss's body: the union of its enabled solid colliders (its own or its parts', but not
+/// those of parts tagged "Enemy", which are enemies of their own), or a
 /// small box at its position while it waits switched off.
 std::optional<Rect> bossBody(const SceneObject& boss) {
     std::optional<Rect> body;
     for (const Collider* c : boss.getComponentsInChildren<Collider>()) {
         if (!c->enabled() || c->isTrigger()) continue;
+        // Parts that are enemies of their own (a gantry's hands) are fought as enemies.
+        if (&c->object() != &boss && c->object().compareTag(tag::Enemy)) continue;
         const Rect r = c->bounds();
         if (r.w <= 0 || r.h <= 0) continue;
         if (!body) {
@@ -199,9 +202,14 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     if (!v.bossAhead) return v;
     const float away = static_cast<float>(-v.bossSide);
     const float backEdge = away > 0 ? box.xMax() : box.x;
-    for (float h : {0.3f, box.h * 0.5f})
-        if (Physics::raycast({backEdge, feet + h}, {away, 0}, wallLookAhead * 1.5f, solid))
-            v.wallBehind = true;
+    for (float h : {0.3f, box.h * 0.5f}) {
+        const Vec2 from{backEdge, feet + h};
+        if (Physics::raycast(from, {away, 0}, wallLookAhead * 1.5f, solid)) v.wallBehind = true;
+        // The arena's entry, closed behind the hero, is a solid collider on layer "Trigger".
+        for (const RaycastHit& hit : Physics::raycastAll(from, {away, 0}, wallLookAhead * 1.5f,
+                                                         LayerMask::of({layer::Trigger})))
+            if (hit.collider && !hit.collider->isTrigger()) v.wallBehind = true;
+    }
 
     // Shots and traps about the hero: what comes low is jumped, what falls is stepped from,
     // what rises underfoot is run from.
