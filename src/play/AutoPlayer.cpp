@@ -211,30 +211,39 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
             if (hit.collider && !hit.collider->isTrigger()) v.wallBehind = true;
     }
 
-    // Shots and traps about the hero: what comes low is jumped, what falls is stepped from,
-    // what rises underfoot is run from.
+    // Shots and traps about the hero: a shot is followed to the hero's x — one that would meet
+    // its legs is jumped, unless another would meet the hero higher up, where a jump goes; one
+    // that meets the floor first or passes over a jump is let be; what falls on it is stepped from,
+    // and what rises underfoot is run from.
     static std::vector<Collider*> near;
-    near = Physics::overlapBoxAll({centre, feet + box.h}, {dangerRange * 2, box.h * 3}, 0,
+    near = Physics::overlapBoxAll({centre, feet + dangerHeight * 0.5f - 1},
+                                  {dangerRange * 2, dangerHeight}, 0,
                                   LayerMask::of({layer::BulletEnemy, layer::Enemy}));
     for (Collider* c : near) {
         if (!c || !c->enabled()) continue;
         const SceneObject& o = c->object();
         if (&o == &hero || &o == boss) continue;
         const Rect r = c->bounds();
-        const float cx = r.x + r.w * 0.5f;
+        const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
         const RigidBody* rb = o.getComponentInChildren<RigidBody>();
         const Vec2 vel = rb ? rb->velocity() : Vec2{};
-        if (r.y > feet + box.h * 0.8f) {
-            if (std::fabs(cx - centre) < 1.8f && vel.y < -0.1f) {
+        if (r.y < feet - 0.2f && r.xMax() > box.x - 0.6f && r.x < box.xMax() + 0.6f) {
+            v.dangerUnder = true;
+            v.dangerUnderX = cx;
+        } else if (vel.y < -0.5f && std::fabs(vel.x) < 1.5f && r.y > feet + box.h * 0.5f) {
+            if (std::fabs(cx - centre) < r.w * 0.5f + box.w * 0.5f + 0.25f) {
                 v.dangerAbove = true;
                 v.dangerAboveX = cx;
             }
-        } else if (r.y < feet - 0.2f && r.xMax() > box.x - 0.6f && r.x < box.xMax() + 0.6f) {
-            v.dangerUnder = true;
-            v.dangerUnderX = cx;
-        } else if (r.y < feet + box.h * 0.6f && (cx - centre) * vel.x < 0 &&
-                   std::fabs(cx - centre) < dangerRange) {
-            v.dangerLow = true;
+        } else if (std::fabs(vel.x) > 0.5f && (centre - cx) * vel.x > 0) {
+            const float t = (centre - cx) / vel.x;
+            if (t > shotLookAhead) continue;
+            const float yAt = cy + vel.y * t;
+            if (yAt < feet - 0.15f) continue;  // into the floor first
+            if (yAt < feet + 0.9f)
+                v.dangerLow = true;
+            else if (yAt < feet + jumpReach)
+                v.dangerHigh = true;
         }
     }
     return v;
@@ -312,7 +321,8 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
         d.axis = toBoss;  // a step toward it turns the hero round to shoot
     }
 
-    const bool wantJump = v.grounded && (v.dangerLow || (v.gapAhead && d.axis == toBoss));
+    const bool wantJump =
+        v.grounded && ((v.dangerLow && !v.dangerHigh) || (v.gapAhead && d.axis == toBoss));
     if (last_.jump && now - jumpPressedAt_ < jumpHold) {
         d.jump = true;
     } else if (wantJump && !last_.jump) {
