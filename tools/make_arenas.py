@@ -127,9 +127,7 @@ def level10():
     lv.gap(44, 3)
     run_in(lv, troops=[(12, "Ground01"), (26, "Ground03"), (38, "Ground02"), (52, "Ground01"), (58, "Ground03")],
            snipers=[(31, "Sniper")], boxes=[15, 48], coins=[(6, 1.5, 3), (18, 3, 2), (44, 3, 2)])
-    # The crawler's origin is its tracks' underside: its object's centre sits on the floor.
-    x = lv.arena_right - 4
-    lv.obj("Enemies", "Boss02_01", x, lv.top(x) - 0.25, 6, 0.5, "Boss02_01")
+    lv.boss("Boss02_01", lv.arena_right - 4)
     lv.finish_arena(checkpoints=[6, 28, lv.entry_x - 4])
     return lv
 
@@ -146,8 +144,7 @@ def level15():
     run_in(lv, troops=[(10, "Ground02"), (24, "Ground03"), (36, "Ground01"), (46, "Ground02"), (57, "Ground03")],
            snipers=[(29, "Sniper"), (51, "Sniper")], boxes=[13, 44, 55],
            coins=[(6, 1.5, 3), (16, 3, 2), (40, 3, 2), (50, 2.5, 2)])
-    x = lv.arena_right - 2.5
-    lv.boss("Boss03_01", x, 4, 4)
+    lv.boss("Boss03_01", lv.arena_right - 2.5)
     lv.finish_arena(checkpoints=[6, 26, lv.entry_x - 4])
     # The left end of the hands' patrol.
     lv.marker("BossFight", lv.arena_left + 2.5, lv.top(lv.arena_left + 2), 1, 1, "BossFight")

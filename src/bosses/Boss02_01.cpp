@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/BossEffects.h"
 #include "bosses/MiniBossController.h"
 #include "enemies/BulletEnemy.h"
 #include "enemies/EnemyRules.h"
@@ -38,6 +39,7 @@ void Fire(const TemplateName& templ, Vec3 at, Vec2 velocity, float range) {
 void Burst(SceneObject& bomb, const TemplateName& fragment, float range) {
     const Vec3 at = bomb.transform().position();
     EnemyRules::ShowPooledEffect(Boss02_01::kBurst, at);
+    bosseffects::Cue("fx_boss2_burst");
     for (int k = 0; k < Boss02_01::kFragments; ++k) {
         const float theta = static_cast<float>(k) * 45.0f * kDegToRad;
         Fire(fragment, at, Vec2{std::sin(theta), std::cos(theta)} * Boss02_01::kFragmentSpeed,
@@ -179,6 +181,7 @@ void Boss02_01::CallBackEvent(TrackEntry&, const Event& e) {
 void Boss02_01::BossAttack1() {
     const Vec3 at = firePoint1 ? firePoint1->position() : transform().position();
     Fire(bullet01, at, {kShotSpeed, kShotRise * static_cast<float>(indexAttack1 % 2)}, kShotRange);
+    bosseffects::Cue("fx_boss2_cannon");
     indexAttack1 = (indexAttack1 + 1) % kShotCycle;
 }
 
@@ -188,6 +191,7 @@ void Boss02_01::BossAttack2() {
     if (!t || !heroObject) return;
     const Vec3 at = firePoint2 ? firePoint2->position() : transform().position();
     SceneObject& bomb = t->instantiate(at);
+    bosseffects::Cue("fx_boss2_mortar");
     const Vec3 target = heroObject->transform().position() +
                         Vec3{static_cast<float>(EnemyRules::RandomWhole(-2, 4)),
                              static_cast<float>(EnemyRules::RandomWhole(-1, 5)), 0};
@@ -216,6 +220,7 @@ void Boss02_01::BossAttack3() {
     const float x = gameRandom().range(std::min(from, to), std::max(from, to));
     const Vec3 at = firePoint3 ? firePoint3->position() : transform().position();
     SceneObject& shell = t->instantiate(at, firePoint3 ? firePoint3->rotationZ() : 0);
+    bosseffects::Cue("fx_boss2_mortar");
     Ref<SceneObject> falling(&shell);
     tween::jump(shell.transform(), {x, kShellApexY, 0}, kShellPower, 1, kShellFlight)
         .setEase(Ease::Linear)
@@ -234,6 +239,8 @@ void Boss02_01::playerDamage() {
     index = 1;
     MiniBossAction = AIAction::Die;
     if (auto* body = object().getComponent<Collider>()) body->setEnabled(false);
+    startRoutine(
+        bosseffects::DeathBlasts(transform(), kBlastCentre, kBlastSpread, kBlasts, kBlastGap));
     BossRules::PlayDeath(skeleton.get(), [self = Ref<Boss02_01>(this)] {
         if (self) self->startRoutine(self->createBoss0202());
     });

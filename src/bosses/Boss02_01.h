@@ -66,6 +66,10 @@ class Boss02_01 : public Behaviour, public AnimationUser {
     static constexpr float kChangeDelay = 4;       ///< s from the end of "die" to form two
     static constexpr float kSecondFormLift = 4;    ///< units above it the second form comes
     static constexpr const char* kBurst = "EffBulletColEnemy4";
+    static constexpr Vec2 kBlastCentre{0, 2.4f};     ///< units, middle of its death's blasts
+    static constexpr Vec2 kBlastSpread{2.6f, 1.8f};  ///< units about it
+    static constexpr int kBlasts = 6;
+    static constexpr float kBlastGap = 0.3f;  ///< s
 
     // --- scheme ----------------------------------------------------------------------------
     int index = 1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/BossEffects.h"
 #include "bosses/MiniBossController.h"
 #include "enemies/BulletEnemy.h"
 #include "enemies/EnemyRules.h"
@@ -171,6 +172,7 @@ void Boss02_02::BossAction(AnimCallback onEnd) {
         case AIAction::Attack6:
             RotateBoss();
             if (skeleton) skeleton->PlayAnimBoss("fly", false, false);
+            bosseffects::Cue("fx_boss2_fly");
             startRoutine(CreateTrapBoss01(kFirstBomb));
             startRoutine(OnLand(kFlight, std::move(onEnd)));
             break;
@@ -226,6 +228,7 @@ void Boss02_02::BossAttack4() {
         Vec2 direction{std::cos(angle), std::sin(angle)};
         if (transform().localScale().x <= 0) direction = -direction;
         SceneObject& shot = t->instantiate(at);
+        bosseffects::Cue("fx_boss2_cannon");
         if (auto* b = shot.getComponent<BulletEnemy>()) {
             b->distance = kShotRange;
             b->setVel(direction.x * kShotSpeed, direction.y * kShotSpeed);
@@ -236,7 +239,10 @@ void Boss02_02::BossAttack4() {
 
 void Boss02_02::BossAttack5() {
     const Template* t = rocket.empty() ? nullptr : Templates::get(rocket);
-    if (t) t->instantiate(firePoint5 ? firePoint5->position() : transform().position());
+    if (t) {
+        t->instantiate(firePoint5 ? firePoint5->position() : transform().position());
+        bosseffects::Cue("fx_boss2_rocket");
+    }
     indexAttack5 = (indexAttack5 + 1) % kShotCycle;
 }
 
@@ -280,6 +286,8 @@ void Boss02_02::playerDamage() {
 void Boss02_02::PhaseLoop4() {
     MiniBossAction = AIAction::Die;
     tween::kill(&transform());
+    startRoutine(
+        bosseffects::DeathBlasts(transform(), kBlastCentre, kBlastSpread, kBlasts, kBlastGap));
     BossRules::PlayDeath(skeleton.get(), [self = Ref<Boss02_02>(this)] {
         if (self) self->DestroyGameobject();
     });

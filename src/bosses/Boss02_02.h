@@ -45,21 +45,25 @@ class Boss02_02 : public Behaviour, public AnimationUser {
         {100, AIAction::Attack6, AIAction::Attack6},
     }};
 
-    static constexpr float kGlideLength = 15;    ///< units from startPos to endPos
-    static constexpr float kGlideLeg = 4;        ///< s of one leg of a glide
-    static constexpr int kGlideLegsMin = 3;      ///< legs of a glide, at the least…
-    static constexpr int kGlideLegsMax = 4;      ///< …and at the most
-    static constexpr float kTurnMargin = 0.2f;   ///< units from an end where it turns
-    static constexpr float kShotSpeed = 6;       ///< units/s
-    static constexpr float kShotRange = 15;      ///< units
-    static constexpr int kShotCycle = 5;         ///< shots and rockets counted 0…4
-    static constexpr float kFirstBomb = 0.5f;    ///< s into a flight the first bomb falls
-    static constexpr float kBombGap = 0.5f;      ///< s between bombs
-    static constexpr int kBombs = 5;             ///< bombs of a flight
-    static constexpr float kBombHeight = 5;      ///< units above it the bombs start
-    static constexpr float kFlight = 2.5f;       ///< s from take-off to "land"
-    static constexpr float kAppearFrame = 0.1f;  ///< fraction of "appear" shown before it plays
-    static constexpr float kFinishDelay = 5;     ///< s from the drops to the level's end
+    static constexpr float kGlideLength = 15;        ///< units from startPos to endPos
+    static constexpr float kGlideLeg = 4;            ///< s of one leg of a glide
+    static constexpr int kGlideLegsMin = 3;          ///< legs of a glide, at the least…
+    static constexpr int kGlideLegsMax = 4;          ///< …and at the most
+    static constexpr float kTurnMargin = 0.2f;       ///< units from an end where it turns
+    static constexpr float kShotSpeed = 6;           ///< units/s
+    static constexpr float kShotRange = 15;          ///< units
+    static constexpr int kShotCycle = 5;             ///< shots and rockets counted 0…4
+    static constexpr float kFirstBomb = 0.5f;        ///< s into a flight the first bomb falls
+    static constexpr float kBombGap = 0.5f;          ///< s between bombs
+    static constexpr int kBombs = 5;                 ///< bombs of a flight
+    static constexpr float kBombHeight = 5;          ///< units above it the bombs start
+    static constexpr float kFlight = 2.5f;           ///< s from take-off to "land"
+    static constexpr float kAppearFrame = 0.1f;      ///< fraction of "appear" shown before it plays
+    static constexpr float kFinishDelay = 5;         ///< s from the drops to the level's end
+    static constexpr Vec2 kBlastCentre{0, -0.5f};    ///< units, middle of its death's blasts
+    static constexpr Vec2 kBlastSpread{2.4f, 1.4f};  ///< units about it
+    static constexpr int kBlasts = 7;
+    static constexpr float kBlastGap = 0.3f;  ///< s
 
     // --- scheme ----------------------------------------------------------------------------
     int index = 1;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/BossEffects.h"
 #include "bosses/HandMachineBigBoss03.h"
 #include "enemies/EnemyRules.h"
 #include "objects/LevelLinks.h"
@@ -91,6 +92,8 @@ Routine Boss03_01::destroyALlHandMachine() {
     for (Ref<SceneObject>& t : targets)
         if (t && t->activeInHierarchy()) t->sendMessage(EnemyRules::kDamageMessage);
     if (hero) hero->setWeaponDamage(kept);
+    if (hero) hero->shakeCamera();
+    bosseffects::Cue(bosseffects::kDeathCue);
     co_await wait(kClearWait);
     createSecondForm();
 }

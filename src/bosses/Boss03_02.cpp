@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/BossEffects.h"
 #include "bosses/MiniBossController.h"
 #include "enemies/BulletEnemy.h"
 #include "enemies/EnemyRules.h"
@@ -282,6 +283,8 @@ Routine Boss03_02::BossAttack1() {
         std::optional<Vec3> floor = FloorBelow(fist.xy(), kShockProbe, layerMask);
         SceneObject& wave = shock->instantiate(floor ? *floor : fist);
         engine().destroy(wave, kShockLife);
+        bosseffects::Cue("fx_boss3_punch");
+        if (Hero* hero = Hero::Find()) hero->shakeCamera();
     }
     SetPunchBox(false);
     co_await wait(kPunchRecover);
@@ -317,6 +320,7 @@ void Boss03_02::BossAttack2() {
     const bool isLeft = transform().localScale().x < 0;
     SceneObject& ball =
         t->instantiate(firePoint4 ? firePoint4->position() : transform().position());
+    bosseffects::Cue("fx_boss3_energy");
     // The energy ball leaves along the boss's look and then homes on the hero by itself.
     if (auto* bullet = ball.getComponent<BulletEnemy>())
         bullet->setVel(isLeft ? kGatlingSpeed : -kGatlingSpeed, 0);
@@ -328,7 +332,9 @@ void Boss03_02::BossAttack3() {
     const Vec3 from = firePoint4 ? firePoint4->position() : transform().position();
     const Vec3 v = hero->transform().position() + Vec3{0, kGrenadeAimLift, 0} - from;
     const Vec2 velocity = Vec2{v.x, v.y}.normalized() * kGrenadeSpeed;
-    Shoot(bullet3, R_hand->position(), velocity, kGrenadeRange, std::atan2(v.y, v.x) * kRadToDeg);
+    if (Shoot(bullet3, R_hand->position(), velocity, kGrenadeRange,
+              std::atan2(v.y, v.x) * kRadToDeg))
+        bosseffects::Cue("fx_grenade_throw");
 }
 
 void Boss03_02::BossAttack4() {
@@ -340,6 +346,7 @@ void Boss03_02::BossAttack4() {
 }
 
 void Boss03_02::startFirer() {
+    bosseffects::Cue("fx_boss3_flame");
     if (boxFirerCollider) boxFirerCollider->setEnabled(true);
     for (ParticleSystem* flame : {pMainFlame1.get(), pMainFlame2.get()}) {
         if (!flame) continue;
@@ -363,7 +370,8 @@ Routine Boss03_02::shootGatlingGun() {
     const Vec2 velocity = Vec2{to.x, to.y}.normalized() * kGatlingSpeed;
     for (int i = 0; i < kGatlingShots; ++i) {
         Transform* muzzle = i % 2 == 1 ? firePointGun2Right.get() : firePointGun2Left.get();
-        if (muzzle) Shoot(bulletGatlingGun, muzzle->position(), velocity, kGatlingRange);
+        if (muzzle && Shoot(bulletGatlingGun, muzzle->position(), velocity, kGatlingRange))
+            bosseffects::Cue("fx_boss3_gatling");
         co_await wait(kGatlingGap);
     }
 }
@@ -378,6 +386,7 @@ void Boss03_02::shootBallFirer() {
     const Vec3 landing = FloorBelow(side.xy(), kBallProbe, layerMask).value_or(side);
     SceneObject& thrown =
         ball->instantiate(firePointGun3 ? firePointGun3->position() : transform().position());
+    bosseffects::Cue("fx_grenade_throw");
     Ref<SceneObject> flying(&thrown);
     const TemplateName groundFire = effectAtkFirerOnGround;
     tween::move(thrown.transform(), landing, kBallFlight)
@@ -395,6 +404,7 @@ void Boss03_02::callBackStartSpecial(TrackEntry&) {
         shield->PlayAnim("shield", true);
     }
     isShield = true;
+    bosseffects::Cue("fx_boss3_shield");
     startRoutine(atkSpecial01());
 }
 
@@ -444,6 +454,8 @@ void Boss03_02::PhaseLoop4() {
     stopFirer();
     indexAtk = kNone;
     BossRules::TracePhase(object().name(), static_cast<int>(MiniBossPhase));
+    startRoutine(
+        bosseffects::DeathBlasts(transform(), kBlastCentre, kBlastSpread, kBlasts, kBlastGap));
     BossRules::PlayDeath(skeleton.get(), [self = Ref<Boss03_02>(this)] {
         if (self) self->DestroyGameobject();
     });

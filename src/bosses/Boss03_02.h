@@ -75,16 +75,20 @@ class Boss03_02 : public Behaviour, public AnimationUser {
     static constexpr float kGrenadeAimLift = 1;  ///< units above the hero's position
     static constexpr float kGrenadeRange = 12;   ///< units
     static constexpr int kGatlingShots = 8;
-    static constexpr float kGatlingGap = 0.2f;     ///< s
-    static constexpr float kGatlingSpeed = 6;      ///< units/s
-    static constexpr float kGatlingRange = 10.6f;  ///< units
-    static constexpr float kBallProbe = 10;        ///< units below the hero's side
-    static constexpr float kBallFlight = 1;        ///< s
-    static constexpr float kGroundFireLife = 2;    ///< s
-    static constexpr float kSpecialFlame = 2;      ///< s of the flame thrower
-    static constexpr float kSpecialGatling = 4;    ///< s of the gatling part
-    static constexpr float kSpecialBall = 3;       ///< s of the fire-ball part
-    static constexpr float kFinishDelay = 5;       ///< s from the drops to the level's end
+    static constexpr float kGatlingGap = 0.2f;       ///< s
+    static constexpr float kGatlingSpeed = 6;        ///< units/s
+    static constexpr float kGatlingRange = 10.6f;    ///< units
+    static constexpr float kBallProbe = 10;          ///< units below the hero's side
+    static constexpr float kBallFlight = 1;          ///< s
+    static constexpr float kGroundFireLife = 2;      ///< s
+    static constexpr float kSpecialFlame = 2;        ///< s of the flame thrower
+    static constexpr float kSpecialGatling = 4;      ///< s of the gatling part
+    static constexpr float kSpecialBall = 3;         ///< s of the fire-ball part
+    static constexpr float kFinishDelay = 5;         ///< s from the drops to the level's end
+    static constexpr Vec2 kBlastCentre{0, 0.4f};     ///< units, middle of its death's blasts
+    static constexpr Vec2 kBlastSpread{1.8f, 2.0f};  ///< units about it
+    static constexpr int kBlasts = 7;
+    static constexpr float kBlastGap = 0.3f;  ///< s
 
     // --- scheme ----------------------------------------------------------------------------
     int index = 1;

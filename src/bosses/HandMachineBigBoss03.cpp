@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bosses/Boss03_01.h"
+#include "bosses/BossEffects.h"
 #include "enemies/EnemyRules.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Clock.h"
@@ -40,6 +41,10 @@ void HandMachineBigBoss03::Start() {
 
 void HandMachineBigBoss03::SetUpHand() {
     if (!skeleton) skeleton = object().getComponent<SkeletonAnimController>();
+    if (skeleton) {
+        skeleton->SkeletonEventBoss.remove(this, &HandMachineBigBoss03::CallBackEvent);
+        skeleton->SkeletonEventBoss.add(this, &HandMachineBigBoss03::CallBackEvent);
+    }
     currentHP = HP;
     dir = EnemyRules::RandomWhole(0, 99) <= kRightwardAtMost ? 1.0f : -1.0f;
     mTransform = &transform();
@@ -69,6 +74,10 @@ void HandMachineBigBoss03::Update() {
 
 void HandMachineBigBoss03::OnMessage(const Message& m) {
     if (m.is(EnemyRules::kDamageMessage)) playerDamage();
+}
+
+void HandMachineBigBoss03::CallBackEvent(TrackEntry&, const Event& e) {
+    if (e.name() == kStrikeEvent) bosseffects::Cue("fx_boss3_clang");
 }
 
 void HandMachineBigBoss03::setAtking(bool flag) {
@@ -118,6 +127,7 @@ Routine HandMachineBigBoss03::explosionEff() {
         Vec3 at = transform().position() + Vec3{static_cast<float>(EnemyRules::RandomWhole(-1, 1)),
                                                 2.0f * EnemyRules::RandomWhole(-1, 2), 0};
         EnemyRules::ShowPooledEffect(kBurst, at);
+        if (burst == 0) bosseffects::Cue(bosseffects::kDeathCue);
         co_await wait(kBurstGap);
     }
     if (boss) boss->handExplode();

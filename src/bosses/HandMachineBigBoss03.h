@@ -20,6 +20,7 @@ namespace gunline {
 class Boss03_01;
 class SkeletonAnimController;
 class TrackEntry;
+struct Event;
 
 class HandMachineBigBoss03 : public Behaviour, public AnimationUser {
     GUNLINE_COMPONENT(HandMachineBigBoss03)
@@ -33,6 +34,7 @@ class HandMachineBigBoss03 : public Behaviour, public AnimationUser {
     static constexpr float kRiseTo = 15;         ///< local y it rises to when broken…
     static constexpr float kRiseTime = 2;        ///< …over this many s
     static constexpr const char* kBurst = "EffBulletColEnemy4";
+    static constexpr const char* kStrikeEvent = "hit";  ///< the moment a strike lands
 
     // --- tuning --------------------------------------------------------------------------
     int HP = 500;  ///< health; not scaled by difficulty
@@ -62,6 +64,7 @@ class HandMachineBigBoss03 : public Behaviour, public AnimationUser {
     virtual void atkAnim();
     virtual void callbackAtk(TrackEntry& entry);
     void callbackAtkToIdle(TrackEntry& entry);
+    void CallBackEvent(TrackEntry& entry, const Event& e);
     virtual void playerDamage();
 
   protected:
