@@ -127,7 +127,12 @@ def level10():
     lv.gap(44, 3)
     run_in(lv, troops=[(12, "Ground01"), (26, "Ground03"), (38, "Ground02"), (52, "Ground01"), (58, "Ground03")],
            snipers=[(31, "Sniper")], boxes=[15, 48], coins=[(6, 1.5, 3), (18, 3, 2), (44, 3, 2)])
-    lv.boss("Boss02_01", lv.arena_right - 4)
+    # The far wall comes two columns in, so that the crawler (and the gunship it becomes) stands
+    # against it, whole in the arena's view, with no room behind it.
+    wall = lv.arena_right - 2
+    for c in range(wall, lv.arena_right):
+        lv.steel[c] = HEIGHT - BASE
+    lv.boss("Boss02_01", wall - 2.9)
     lv.finish_arena(checkpoints=[6, 28, lv.entry_x - 4])
     return lv
 
@@ -144,7 +149,12 @@ def level15():
     run_in(lv, troops=[(10, "Ground02"), (24, "Ground03"), (36, "Ground01"), (46, "Ground02"), (57, "Ground03")],
            snipers=[(29, "Sniper"), (51, "Sniper")], boxes=[13, 44, 55],
            coins=[(6, 1.5, 3), (16, 3, 2), (40, 3, 2), (50, 2.5, 2)])
-    lv.boss("Boss03_01", lv.arena_right - 2.5)
+    # The far wall comes two columns in: the war machine climbs out pressed against it (no room
+    # behind it), whole in view.
+    wall = lv.arena_right - 2
+    for c in range(wall, lv.arena_right):
+        lv.steel[c] = HEIGHT - BASE
+    lv.boss("Boss03_01", wall - 1.8)
     lv.finish_arena(checkpoints=[6, 26, lv.entry_x - 4])
     # The left end of the hands' patrol.
     lv.marker("BossFight", lv.arena_left + 2.5, lv.top(lv.arena_left + 2), 1, 1, "BossFight")

@@ -403,6 +403,7 @@ def rocket():
 
 FRAME_TOP = 7.0  # units above the ground: the rail the hands hang from
 HAND_Y = FRAME_TOP  # the hands' arms start at the rail
+BAY_LEFT, BAY_RIGHT = -2.3, 1.9  # the war machine's bay under the rail's right end
 
 
 def boss03_frame():
@@ -413,7 +414,20 @@ def boss03_frame():
     s.bone("core", "rail", x=-8.5, y=0.6)
     s.bone("lamp0", "rail", x=-15.5, y=-0.4)
     s.bone("lamp1", "rail", x=-1.5, y=-0.4)
-    for i, x in enumerate((-19.0, 2.0)):
+    # The bay the war machine waits in, under the rail's right end: a steel housing pressed
+    # against the arena's wall, its door barred, its slit lights glowing.
+    s.slot("bay", "root", poly([(BAY_LEFT, 0), (BAY_RIGHT, 0), (BAY_RIGHT, FRAME_TOP), (BAY_LEFT, FRAME_TOP)],
+                               IRON, shade(IRON, 1.5)))
+    s.slot("bayDoor", "root", poly([(BAY_LEFT + 0.4, 0), (BAY_RIGHT - 0.4, 0), (BAY_RIGHT - 0.4, 5.4),
+                                    (BAY_LEFT + 0.4, 5.4)], "#15181c", "#2a2f38"))
+    for k in range(5):
+        y = 0.7 + k * 1.0
+        s.slot("bar%d" % k, "root", rect((BAY_LEFT + BAY_RIGHT) / 2, y, BAY_RIGHT - BAY_LEFT - 0.9, 0.22, STEEL,
+                                         shade(STEEL, 1.6)))
+    add_parts(s, "bayBand", "root", hazard_stripes(BAY_LEFT + 0.1, 5.6, BAY_RIGHT - BAY_LEFT - 0.2, 0.35, 6))
+    for k, x in enumerate((BAY_LEFT + 0.9, (BAY_LEFT + BAY_RIGHT) / 2, BAY_RIGHT - 0.9)):
+        s.slot("slit%d" % k, "root", rect(x, 6.4, 0.6, 0.14, CYAN, "#e0ffff", outline=False))
+    for i, x in enumerate((-19.0,)):
         s.slot("pylon%d" % i, "root", poly([(x - 0.6, 0), (x + 0.6, 0), (x + 0.4, FRAME_TOP), (x - 0.4, FRAME_TOP)],
                                            IRON, shade(IRON, 1.5)))
         for k in range(4):
@@ -431,7 +445,10 @@ def boss03_frame():
     for i in range(2):
         s.slot("lamp%d" % i, "lamp%d" % i, ellipse(0, 0, 0.3, 0.3, RED_EYE, "#ffd0d0", segments=10))
     s.anim("idle", 2.0, bones={"core": {"scale": scale((0, 1, 1), (1.0, 1.05, 1.05), (2.0, 1, 1), curve="InOutQuad")}},
-           slots={"lamp0": {"color": blink(2.0, 0.5, 0.4, "#ffffff20")},
+           slots={"slit0": {"color": blink(2.0, 0.3, 0.5, "#ffffff30")},
+                  "slit1": {"color": blink(2.0, 0.9, 0.5, "#ffffff30")},
+                  "slit2": {"color": blink(2.0, 1.5, 0.5, "#ffffff30")},
+                  "lamp0": {"color": blink(2.0, 0.5, 0.4, "#ffffff20")},
                   "lamp1": {"color": blink(2.0, 1.5, 0.4, "#ffffff20")},
                   "coreGlow": {"color": colour((0, "#ffffff80"), (1.0, "#ffffff"), (2.0, "#ffffff80"))}})
     return s

@@ -155,7 +155,11 @@ def hand_bar():
 
 
 def boss03_01():
-    children = [{"name": "Skeleton", "components": [skeleton("Boss03Frame", order=4)]}]
+    # The war machine's bay: solid up to the rail, so that no one stands where it will climb out;
+    # on "JumpBoost", which the gantry's own wall and floor probes pass through.
+    children = [{"name": "Skeleton", "components": [skeleton("Boss03Frame", order=4)]},
+                {"name": "Bay", "layer": "JumpBoost", "position": [-0.2, 3.5], "components": [
+                    {"type": "BoxCollider", "size": [4.2, 7.0]}]}]
     children += [hand(i, x) for i, x in enumerate(HAND_SPREAD)]
     children.append({"name": "Hammer", "tag": "Enemy", "layer": "Enemy", "position": [-9, 12],
                      "components": [
@@ -193,7 +197,7 @@ def boss03_02():
          "fire": "Fire", "effectAtk1": "Boss03Shock", "effectAtkFirerOnGround": "Boss03GroundFire",
          "bullet2": "Boss03Shot", "bullet3": "Boss03Grenade", "bulletGatlingGun": "Boss03Gatling",
          "bulletFirerBall": "Boss03FireBall", "coin": "Coin 1", "silver": "Silver", "skeleton": "Skeleton",
-         "shield": "Shield", "BigBoss03_02": ".", "layerMask": ["Ground"]}],
+         "shield": "Shield", "BigBoss03_02": ".", "layerMask": ["Ground"], "entranceWall": "EntranceWall"}],
         "children": [
             {"name": "Skeleton", "position": [0, lift], "components": [
                 skeleton("Boss03_02"), {"type": "SkeletonAnimController"}],
@@ -205,6 +209,11 @@ def boss03_02():
                 {"type": "BoxCollider", "size": [4.0, 1.2], "offset": [-2.0, 0], "isTrigger": True, "enabled": False},
                 {"type": "AttackBox"}],
              "children": [flame("Flame1", 0.55, 9), flame("Flame2", 0.3, 18, "#fff0a0", "#ff8020")]},
+            # Keeps the hero out while it climbs out; its floor probe looks for "Ground" only.
+            {"name": "EntranceWall", "layer": "JumpBoost", "components": [{"type": "BoxCollider", "size": [4.2, 5.2]}]},
+            # Taller than the hero leaps, so that the hero cannot stand on the machine's head.
+            {"name": "Crown", "layer": "Miniboss", "position": [0, 3.4], "components": [
+                {"type": "BoxCollider", "size": [3.6, 1.6]}]},
             {"name": "Shield", "components": [
                 skeleton("Boss03Shield", "shield", order=30), {"type": "SkeletonAnimController"}],
              "position": [0, lift]},

@@ -85,6 +85,7 @@ void Boss03_02::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, skeleton);
     GUNLINE_FIELD(f, shield);
     GUNLINE_FIELD(f, BigBoss03_02);
+    GUNLINE_FIELD(f, entranceWall);
 }
 
 AnimationNeeds Boss03_02::requiredAnimations() const {
@@ -128,6 +129,7 @@ void Boss03_02::Start() {
         const auto* box = object().getComponent<BoxCollider>();
         transform().setPosition({at.x, floor->y + (box ? box->size().y / 2 : 0), 0});
     }
+
     if (skeleton) {
         skeleton->SkeletonEventBoss.remove(this, &Boss03_02::CallBackEvent);
         skeleton->SkeletonEventBoss.add(this, &Boss03_02::CallBackEvent);
@@ -192,6 +194,7 @@ Routine Boss03_02::delayIdle2s() {
     if (skeleton) skeleton->PlayAnim("idle", true);
     co_await wait(kEntranceIdle);
     object().setLayer(layer::Miniboss);
+    if (entranceWall) entranceWall->setActive(false);
     choosePhaseLoop();
 }
 

@@ -121,6 +121,9 @@ class Boss03_02 : public Behaviour, public AnimationUser {
     Ref<ParticleSystem> pMainFlame1;
     Ref<ParticleSystem> pMainFlame2;
     Ref<BoxCollider> boxFirerCollider;
+    /// Solid to the hero while the machine climbs out of reach of its shots, so that no one
+    /// stands inside it when it wakes; off with the entrance.
+    Ref<SceneObject> entranceWall;
 
     BossLife life;
 
