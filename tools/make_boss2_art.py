@@ -40,6 +40,7 @@ MAGENTA = "#ff40c0"
 CYAN = "#40e8ff"
 IRON = "#4a4e5a"
 COPPER = "#b0683a"
+WAR_STEEL = "#5c6672"  # the war machine's armour
 
 
 def hazard_stripes(x0, y0, w, h, n=4):
@@ -88,6 +89,13 @@ def boss02_01():
         s.slot("wheel%d" % i, "wheel%d" % i, {"wheel": ellipse(0, 0, 0.82, 0.82, STEEL, shade(STEEL, 1.5), segments=18)})
         s.slot("hub%d" % i, "wheel%d" % i, {"hub": poly(star(0.26, 0.12, 5), HAZARD, shade(HAZARD, 1.4), width=0.04)})
     s.slot("skirt", "root", poly([(-2.9, 0.75), (2.8, 0.75), (2.95, 1.15), (-3.05, 1.15)], OLIVE_DARK, OLIVE))
+    # The ram: a steel plow with teeth in front of the tracks.
+    s.slot("ram", "body", poly([(-3.0, -1.05), (-2.6, -1.05), (-2.5, 0.6), (-3.3, 0.2), (-3.5, -0.6)], STEEL_DARK,
+                               STEEL))
+    for k in range(4):
+        y = -0.9 + k * 0.38
+        s.slot("ramTooth%d" % k, "body", poly([(-3.3 - 0.05 * k, y), (-3.3 - 0.05 * k, y + 0.3),
+                                               (-3.75 - 0.04 * k, y + 0.15)], "#c8ccd4", "#ffffff", width=0.04))
 
     # Exhaust stack and its smoke (the smoke only shows in idle puffs and the death).
     s.slot("stack", "stack", rect(0, 0.45, 0.42, 1.0, GUNMETAL, shade(GUNMETAL, 1.8)))
@@ -236,9 +244,13 @@ def boss02_02():
         s.slot("seam%d" % i, "hull", rect(x, 0.45, 0.06, 0.7, STEEL_DARK, outline=False))
     s.slot("keel", "hull", poly([(-2.1, -0.8), (2.2, -0.8), (1.9, -1.05), (-1.8, -1.05)], GUNMETAL, STEEL_DARK))
     s.slot("visor", "visor", poly([(-0.6, -0.25), (0.55, -0.35), (0.6, 0.3), (-0.3, 0.32)], "#1a0830", "#5a2a8a"))
-    s.slot("visorGlow", "visor", glow(-0.05, 0, 1.2, MAGENTA, "40"))
-    s.slot("eye", "visor", poly([(-0.45, -0.06), (0.35, -0.1), (0.35, 0.08), (-0.4, 0.1)], MAGENTA, "#ffd0f0",
+    s.slot("visorGlow", "visor", glow(-0.05, 0, 1.3, RED_EYE, "48"))
+    s.slot("eye", "visor", poly([(-0.45, -0.06), (0.35, -0.1), (0.35, 0.08), (-0.4, 0.1)], RED_EYE, "#ffd0d0",
                                 width=0.04))
+    for k in range(4):
+        x = -2.6 + k * 0.3
+        s.slot("fang%d" % k, "hull", poly([(x, -0.35 - 0.1 * k), (x + 0.22, -0.42 - 0.1 * k), (x + 0.05, -0.8 - 0.1 * k)],
+                                          "#d8dce4", "#ffffff", width=0.03))
     s.slot("light", "light", ellipse(0, 0, 0.28, 0.28, RED_EYE, "#ffd0d0", segments=10))
     s.slot("bay", "bay", poly([(-0.7, 0), (0.7, 0), (0.6, -0.22), (-0.6, -0.22)], HAZARD, shade(HAZARD, 1.3)))
 
@@ -561,8 +573,8 @@ def boss03_02():
     s.bone("legL", "hip", x=-0.8)
     s.bone("legR", "hip", x=0.9)
     s.bone("torso", "hip", y=0.4)
-    s.bone("head", "torso", x=-0.6, y=2.5)
-    s.bone("shoulder", "torso", x=-0.2, y=1.9)
+    s.bone("head", "torso", x=-1.0, y=2.55)
+    s.bone("shoulder", "torso", x=0.5, y=1.95)
     s.bone("gunL", "shoulder", x=-0.4, y=0.4)
     s.bone("gunR", "shoulder", x=0.4, y=0.5)
     s.bone("armR", "torso", x=-1.6, y=1.4)
@@ -580,8 +592,19 @@ def boss03_02():
                                        shade(GUNMETAL, tone * 1.2), shade(STEEL, tone)))
     s.slot("mortar", "mortar", poly(rotated([(-0.35, 0), (0.35, 0), (0.3, 1.1), (-0.3, 1.1)], 30), GUNMETAL,
                                     shade(GUNMETAL, 2.0)))
+    # Back exhausts with their smoke, behind the hull.
+    for k, x in enumerate((0.9, 1.4)):
+        s.slot("stack%d" % k, "torso", rect(x, 2.6, 0.36, 1.0, GUNMETAL, shade(GUNMETAL, 1.8)))
+        s.slot("stackCap%d" % k, "torso", rect(x, 3.12, 0.46, 0.14, RED_EYE, shade(RED_EYE, 1.3), width=0.04))
     s.slot("torso", "torso", poly([(-1.9, 0.0), (1.7, 0.0), (2.0, 1.2), (1.5, 2.4), (-1.3, 2.5), (-2.1, 1.4)],
-                                  shade("#3a6a7a", 0.8), "#5aa0b0"))
+                                  shade(WAR_STEEL, 0.75), WAR_STEEL))
+    # Armour plates: a heavy brow over the chest and riveted side plates with red trim.
+    s.slot("plateTop", "torso", poly([(-1.5, 1.6), (1.2, 1.7), (1.4, 2.35), (-1.2, 2.45)], shade(WAR_STEEL, 0.6),
+                                     shade(WAR_STEEL, 1.3)))
+    s.slot("trim", "torso", poly([(-1.95, 1.35), (1.95, 1.3), (1.9, 1.48), (-2.0, 1.53)], RED_EYE, shade(RED_EYE, 1.3),
+                                 width=0.04))
+    for k, (x, y) in enumerate(((-1.6, 1.1), (-1.0, 2.1), (0.0, 2.15), (1.0, 2.1), (1.6, 0.9), (1.2, 0.4))):
+        s.slot("rivet%d" % k, "torso", ellipse(x, y, 0.13, 0.13, shade(WAR_STEEL, 1.5), outline=False, segments=8))
     s.slot("belly", "torso", poly([(-1.4, 0.1), (1.2, 0.1), (1.0, 0.8), (-1.2, 0.8)], STEEL_DARK, STEEL))
     add_parts(s, "band", "torso", hazard_stripes(-1.2, 0.2, 2.2, 0.28, 5))
     s.slot("chest", "chest", poly([(0.5, -0.45), (-0.5, -0.4), (-0.6, 0.4), (0.5, 0.45)], GUNMETAL,
@@ -589,16 +612,28 @@ def boss03_02():
     s.slot("chestGlow", "chest", glow(-0.55, 0.0, 0.9, HAZARD, "50"))
     s.slot("nozzle", "chest", ellipse(-0.55, 0.0, 0.4, 0.6, "#ff7020", "#ffe060", segments=14))
     s.slot("flash", "flash", {"flash": poly(star(0.7, 0.25, 7), "#60f0ff", "#ffffff", outline=False)}, hidden=True)
-    s.slot("head", "head", poly([(-0.8, -0.2), (0.7, -0.2), (0.6, 0.7), (-0.6, 0.8)], shade("#3a6a7a", 0.9), "#6ab0c0"))
-    s.slot("visor", "head", poly([(-0.85, 0.1), (0.1, 0.05), (0.1, 0.4), (-0.75, 0.45)], "#082028", "#104050"))
-    s.slot("eye", "head", poly([(-0.75, 0.18), (-0.05, 0.16), (-0.05, 0.32), (-0.7, 0.34)], CYAN, "#e0ffff",
-                               width=0.04))
-    s.slot("shoulder", "shoulder", ellipse(0, 0.3, 1.6, 1.1, STEEL_DARK, STEEL, segments=18))
+    s.slot("shoulder", "shoulder", ellipse(0, 0.3, 1.7, 1.2, shade(WAR_STEEL, 0.7), shade(WAR_STEEL, 1.2), segments=18))
+    for k, x in enumerate((-0.5, 0.0, 0.5)):
+        s.slot("spike%d" % k, "shoulder", poly([(x - 0.16, 0.8), (x + 0.16, 0.8), (x + 0.05, 1.25)], "#c8ccd4",
+                                               "#ffffff", width=0.04))
     for g in ("gunR", "gunL"):
         s.slot(g, g, poly([(0.3, -0.18), (-1.9, -0.13), (-1.9, 0.13), (0.3, 0.18)], GUNMETAL, shade(GUNMETAL, 2.0)))
         s.slot(g + "Drum", g, ellipse(0.1, 0, 0.6, 0.6, STEEL, shade(STEEL, 1.6), segments=14))
     s.slot("flashGun", "flashGun", {"flash": poly(star(0.5, 0.18, 6), "#ffe080", "#ffffff", outline=False)},
            hidden=True)
+    s.slot("horn", "head", poly([(0.2, 0.6), (0.55, 0.55), (1.1, 1.3), (0.9, 1.35)], shade(WAR_STEEL, 0.6),
+                                shade(WAR_STEEL, 1.2)))
+    s.slot("head", "head", poly([(-0.9, -0.2), (0.7, -0.2), (0.6, 0.7), (-0.5, 0.85), (-0.95, 0.45)],
+                                shade(WAR_STEEL, 0.8), shade(WAR_STEEL, 1.3)))
+    s.slot("jaw", "head", poly([(-1.0, -0.25), (-0.2, -0.3), (-0.3, 0.05), (-1.05, 0.08)], GUNMETAL, STEEL_DARK))
+    for k in range(3):
+        x = -0.9 + k * 0.22
+        s.slot("tooth%d" % k, "head", poly([(x, -0.27), (x + 0.16, -0.28), (x + 0.08, -0.45)], "#d8dce4",
+                                           "#ffffff", width=0.03))
+    s.slot("visor", "head", poly([(-0.95, 0.12), (0.1, 0.05), (0.1, 0.42), (-0.8, 0.5)], "#200408", "#400a10"))
+    s.slot("eyeGlow", "head", glow(-0.45, 0.26, 1.3, RED_EYE, "48"))
+    s.slot("eye", "head", poly([(-0.85, 0.2), (-0.05, 0.16), (-0.05, 0.32), (-0.8, 0.38)], RED_EYE, "#ffd0d0",
+                               width=0.04))
     s.slot("armR", "armR", poly([(-0.4, 0.3), (0.4, 0.3), (0.3, -1.3), (-0.3, -1.3)], shade(IRON, 0.9),
                                 shade(IRON, 1.5)))
     s.slot("fist", "fist", poly([(-0.7, 0.4), (0.6, 0.4), (0.7, -0.6), (0.3, -0.9), (-0.6, -0.9), (-0.8, -0.4)],
@@ -610,7 +645,8 @@ def boss03_02():
                "armR": {"rotate": rot((0, 0), (0.6, 4), (1.2, 0), curve="InOutQuad")},
                "gunL": {"rotate": rot((0, 0), (0.6, 2), (1.2, 0))},
                "gunR": {"rotate": rot((0, 0), (0.6, -2), (1.2, 0))}}
-    eyes = {"eye": {"color": blink(1.2, 0.95)}}
+    eyes = {"eye": {"color": blink(1.2, 0.95)}, "eyeGlow": {"color": colour((0, "#ffffff"), (0.6, "#ffffff80"),
+                                                                          (1.2, "#ffffff"))}}
 
     s.anim("appear", 1.5, bones={
         "hip": {"translate": move((0, 0, -3.5), (0.7, 0, 0.3), (0.9, 0, -0.15), (1.1, 0, 0), (1.5, 0, 0),

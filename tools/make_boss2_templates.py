@@ -81,7 +81,7 @@ def enemy_shot(name, skeleton_name, radius, behaviour="BulletEnemy", extra=None,
 def boss02_01():
     return {"name": "Boss02_01", "tag": "Enemy", "layer": "Miniboss", "components": [
         {"type": "RigidBody", "bodyType": "Kinematic"},
-        {"type": "BoxCollider", "size": [5.8, 4.6], "offset": [-0.1, 2.3]},
+        {"type": "BoxCollider", "size": [6.4, 4.6], "offset": [-0.4, 2.3]},
         {"type": "MiniBossController", "MaxHealthEnemy": BOSS02_01_HEALTH,
          "enemyHealthBar": "HealthBar/Frame/Track/Fill"},
         {"type": "Boss02_01", "firePoint1": "FirePoint1", "firePoint2": "FirePoint2", "firePoint3": "FirePoint3",
@@ -203,7 +203,7 @@ def boss03_02():
                 skeleton("Boss03_02"), {"type": "SkeletonAnimController"}],
              "children": [hit_box("R_hand", [1.6, 1.6], bone="fist", enabled=False)]},
             point("FirePoint4", -2.6, 0.9 + lift + 1.8),
-            point("GunLeft", -2.8, 5.1 + lift), point("GunRight", -2.6, 5.2 + lift),
+            point("GunLeft", -2.1, 5.15 + lift), point("GunRight", -1.9, 5.25 + lift),
             point("FirePointGun3", 1.6, 5.6 + lift),
             {"name": "Fire", "layer": "HeroSensor", "position": [-2.9, 2.9 + lift], "components": [
                 {"type": "BoxCollider", "size": [4.0, 1.2], "offset": [-2.0, 0], "isTrigger": True, "enabled": False},

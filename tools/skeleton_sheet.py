@@ -2,11 +2,11 @@
 """A contact sheet of skeletons: one row per skeleton, one column per animation, drawn by the
 headless game on a plain sky so that outlines and glows can be judged.
 
-    python3 tools/skeleton_sheet.py OUT.png FRAME SKELETON[:ppu[:lift]] [SKELETON[:ppu[:lift]] ...]
+    python3 tools/skeleton_sheet.py OUT.png FRAME SKELETON[:ppu[:lift[:anim,...]]] ...
 
 FRAME is how far into each animation (looping) the picture is taken, at 60 frames a second; ppu
 is the row's pixels per unit (default 30) and lift how many units above the row's foot the
-skeleton's origin stands (default 0). Copies assets/ to a scratch folder for the sheet's
+skeleton's origin stands (default 0); a list of animations draws only those. Copies assets/ to a scratch folder for the sheet's
 scene and leaves the repository untouched.
 """
 
@@ -51,9 +51,12 @@ def main():
     rows = []
     for arg in sys.argv[3:]:
         name, _, rest = arg.partition(":")
-        ppu, _, lift = rest.partition(":")
+        ppu, _, rest = rest.partition(":")
+        lift, _, only = rest.partition(":")
         with open(os.path.join(ROOT, "assets", "skeletons", name + ".json")) as f:
             animations = list(json.load(f)["animations"])
+        if only:
+            animations = [a for a in only.split(",") if a in animations]
         rows.append((name, float(ppu or 30), float(lift or 0), animations))
     with tempfile.TemporaryDirectory() as scratch:
         assets = os.path.join(scratch, "assets")
