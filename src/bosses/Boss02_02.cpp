@@ -257,6 +257,7 @@ Routine Boss02_02::CreateTrapBoss01(float waitTime) {
                 t->instantiate({gameRandom().range(endPos, startPos), p.y + kBombHeight, p.z});
             if (auto* body = dropped.getComponent<RigidBody>())
                 body->setBodyType(BodyType::Dynamic);
+            engine().destroy(dropped, kBombLife);
         }
         if (indexBullet6 >= kBombs) {
             indexBullet6 = 0;

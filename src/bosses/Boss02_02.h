@@ -57,6 +57,7 @@ class Boss02_02 : public Behaviour, public AnimationUser {
     static constexpr float kBombGap = 0.5f;          ///< s between bombs
     static constexpr int kBombs = 5;                 ///< bombs of a flight
     static constexpr float kBombHeight = 5;          ///< units above it the bombs start
+    static constexpr float kBombLife = 2;            ///< s a bomb lasts at the longest (past a gap)
     static constexpr float kFlight = 2.5f;           ///< s from take-off to "land"
     static constexpr float kAppearFrame = 0.1f;      ///< fraction of "appear" shown before it plays
     static constexpr float kFinishDelay = 5;         ///< s from the drops to the level's end

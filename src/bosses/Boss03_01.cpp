@@ -55,7 +55,7 @@ void Boss03_01::Start() {
 void Boss03_01::handExplode() {
     if (hp <= 0) return;
     --hp;
-    trace("boss_phase").add("name", object().name()).add("hands", hp).add("crystals", numCrystal);
+    trace("boss_phase").add("boss", object().name()).add("hands", hp).add("crystals", numCrystal);
     if (hp > 0) return;
     if (numCrystal > 0) {
         if (!hammer) return;
@@ -75,7 +75,7 @@ void Boss03_01::handExplode() {
 void Boss03_01::crystalExplode() {
     if (numCrystal <= 0) return;
     --numCrystal;
-    trace("boss_phase").add("name", object().name()).add("hands", hp).add("crystals", numCrystal);
+    trace("boss_phase").add("boss", object().name()).add("hands", hp).add("crystals", numCrystal);
     if (numCrystal == 0) startRoutine(destroyALlHandMachine());
 }
 
@@ -104,7 +104,7 @@ void Boss03_01::createSecondForm() {
     const Template* second = boss0302.empty() ? nullptr : Templates::get(boss0302);
     if (second) {
         SceneObject& made = second->instantiate(transform().position());
-        trace("boss_phase").add("name", made.name()).add("form", 2);
+        trace("boss_phase").add("boss", made.name()).add("form", 2);
     }
     engine().destroy(object());
 }

@@ -11,6 +11,7 @@
 #include "bosses/HomingMilies.h"
 #include "bosses/MiniBossController.h"
 #include "bosses/RocketBigBoss0202.h"
+#include "bosses/TrapBoss01.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Random.h"
 #include "platform/physics/RigidBody.h"
@@ -145,13 +146,26 @@ TEST_F(Boss02Fight, AKillDuringAGlideStopsItWhereItIsAndEndsTheLevelOnceFiveSeco
     EXPECT_EQ(doneAt.size(), 1u) << "the end of the stopped glide starts nothing more";
 }
 
-TEST_F(Boss02Fight, AKillInFlightFallsInDieWithNoLandingAndEndsTheLevelOnce) {
+TEST_F(Boss02Fight, AKillInFlightFallsInDieWithNoLandingYetDropsAllFiveBombsAndEndsOnce) {
     Boss02_02& boss = gunship();
-    seconds(1.6 + 0.5);
+    seconds(1.6 + 0.2);
     ASSERT_EQ(boss.MiniBossAction, Boss02_02::AIAction::Attack6) << "step 1 flies";
     kill(boss);
-    seconds(Boss02_02::kFlight + 0.1);
+    // Each bomb is counted once, by a mark on it (a spent bomb's memory may serve the next).
+    int bombs = 0;
+    for (int i = 0; i < static_cast<int>((Boss02_02::kFlight + 0.1) * 60); ++i) {
+        frames(1);
+        for (TrapBoss01* b : alive<TrapBoss01>()) {
+            SceneObject& o = b->object();
+            if (o.name() == "counted") continue;
+            ++bombs;
+            o.setName("counted");
+            const float x = o.transform().position().x;
+            EXPECT_TRUE(x >= boss.endPos - 1e-3f && x <= boss.startPos + 1e-3f) << x;
+        }
+    }
     EXPECT_EQ(playing(boss), "die") << "no \"land\" over \"die\"";
+    EXPECT_EQ(bombs, Boss02_02::kBombs) << "a flight drops all its bombs";
     seconds(Boss02_02::kFinishDelay + 0.5);
     EXPECT_EQ(doneAt.size(), 1u);
 }
