@@ -13,7 +13,10 @@ class Transform;
 
 namespace bosseffects {
 
-inline constexpr const char* kBlast = "EffBulletColEnemy4";  ///< pooled burst of a blast
+inline constexpr const char* kBlast = "explosion1";           ///< template of a blast
+inline constexpr const char* kSparks = "EffBulletColEnemy4";  ///< pooled sparks with it
+inline constexpr float kBlastScale = 1.8f;                    ///< a boss's blasts are big
+inline constexpr float kBlastLife = 0.6f;                     ///< s a blast stays
 inline constexpr const char* kDeathCue = "fx_explosion";
 
 /// Plays a cue once on the effects channel.
