@@ -56,7 +56,8 @@ void HandMachineBigBoss03::SetUpHand() {
 void HandMachineBigBoss03::Update() {
     if (isAttacking || isExploding || !boss) return;
     Vec3 p = transform().position();
-    const float left = boss->p1.x, right = boss->p2.x;
+    // The ends as found; a gantry placed right of its anchor's wall still gets a patrol.
+    const float left = std::min(boss->p1.x, boss->p2.x), right = std::max(boss->p1.x, boss->p2.x);
     if (p.x < left || p.x > right) {
         dir = -dir;
         p.x = std::clamp(p.x, left, right);

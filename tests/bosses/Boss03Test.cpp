@@ -148,6 +148,13 @@ TEST_F(Boss03Fight, AllHandsFirstDropTheHammerAndTheLastCrystalThenMakesOneSecon
     EXPECT_EQ(alive<Boss03_02>().size(), 1u);
 }
 
+TEST_F(Boss03Fight, TheMachineWithNoFloorUnderItStaysWhereItWasMade) {
+    SceneObject& o = spawn("Boss03_02", {80, 30});
+    seconds(Boss03_02::kHiddenTime + 1.5 + Boss03_02::kEntranceIdle + 0.5);
+    EXPECT_FLOAT_EQ(o.transform().position().y, 30);
+    EXPECT_EQ(o.layer(), layer::Miniboss) << "its entrance ran as ever";
+}
+
 TEST_F(Boss03Fight, TheMachineStaysOutOfReachThroughItsEntranceAndItsBarStartsFull) {
     SceneObject& o = spawn("Boss03_02", {12, 0});
     frames(1);
