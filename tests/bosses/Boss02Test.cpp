@@ -172,12 +172,13 @@ TEST_F(Boss02Fight, AKillInFlightFallsInDieWithNoLandingYetDropsAllFiveBombsAndE
 
 TEST_F(Boss02Fight, TheRocketRisesThenHomesNeverFasterThanFiveAndKillsWithinHalfAUnit) {
     moveHero({0, 6});
-    SceneObject& rocket = spawn("Boss02Rocket", {5, 5});
+    Ref<SceneObject> flying(&spawn("Boss02Rocket", {5, 5}));
+    SceneObject& rocket = *flying;
     frames(1);
     EXPECT_NEAR(rocket.transform().rotationZ(), 90, 0.5) << "it leaves pointing up";
     auto* body = rocket.getComponent<RigidBody>();
     float fastest = 0;
-    for (int i = 0; i < 240 && !rocket.destroyPending(); ++i) {
+    for (int i = 0; i < 240 && !gone(flying); ++i) {
         frames(1);
         fastest = std::max(fastest, body->velocity().length());
     }
@@ -186,15 +187,16 @@ TEST_F(Boss02Fight, TheRocketRisesThenHomesNeverFasterThanFiveAndKillsWithinHalf
 
     // Just off the point above the hero's position that it aims at: it bursts there.
     const int before = heroDeaths;
-    SceneObject& close = spawn("Boss02Rocket", {0.3f, 6 + RocketBigBoss0202::kAimLift});
+    Ref<SceneObject> close(&spawn("Boss02Rocket", {0.3f, 6 + RocketBigBoss0202::kAimLift}));
     frames(3);
-    EXPECT_TRUE(close.destroyPending() || gone(Ref<SceneObject>(&close)));
+    EXPECT_TRUE(gone(close));
     EXPECT_EQ(heroDeaths, before + 1);
 }
 
 TEST_F(Boss02Fight, AHomingMissileWithNoTargetListFliesStraightAndExpires) {
     HomingMilies::currentEnemies = nullptr;
     SceneObject& missile = engine.createObject("Missile");
+    Ref<SceneObject> expiring(&missile);
     missile.transform().setPosition({2, 5, 0});
     auto& body = missile.addComponent<RigidBody>();
     body.setGravityScale(0);
@@ -210,7 +212,7 @@ TEST_F(Boss02Fight, AHomingMissileWithNoTargetListFliesStraightAndExpires) {
     EXPECT_EQ(homing.target.get(), nullptr);
     EXPECT_FLOAT_EQ(missile.transform().rotationZ(), 0);
     seconds(0.6);
-    EXPECT_TRUE(missile.destroyPending() || gone(Ref<SceneObject>(&missile)));
+    EXPECT_TRUE(gone(expiring));
 }
 
 }  // namespace
