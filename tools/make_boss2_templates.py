@@ -119,7 +119,8 @@ def boss02_shots():
             {"type": "CircleCollider", "radius": 0.32},
             {"type": "TrapBoss01", "rigidbody": ".", "playerSkeleton": "Skeleton"}],
             "children": [art("Boss02Bomb", order=44)]},
-        "Boss02Rocket": {"name": "Boss02Rocket", "tag": "BulletEnemy", "layer": "BulletEnemy", "components": [
+        # On "Enemy", as every enemy rocket, so that the hero's shots meet it.
+        "Boss02Rocket": {"name": "Boss02Rocket", "tag": "BulletEnemy", "layer": "Enemy", "components": [
             {"type": "RigidBody", "gravityScale": 0, "continuous": True},
             {"type": "BoxCollider", "size": [0.8, 0.26], "isTrigger": True},
             skeleton("Boss02Rocket", order=45),
@@ -170,8 +171,8 @@ def boss03_01():
                          {"type": "HandHammer", "boss": ".", "skeleton": "Hammer"}],
                      "children": [hit_box("AttackBox", [3.0, 1.2], bone="tip")]})
     for i, x in enumerate(CRYSTAL_X):
-        # Untagged: the crystals are the gantry's body, what the hero shoots from the floor.
-        children.append({"name": "crystal%d" % (i + 1), "layer": "Enemy", "position": [x, 0.95],
+        # On the gantry's own layer: the crystals are its body, what the hero shoots from the floor.
+        children.append({"name": "crystal%d" % (i + 1), "layer": "Miniboss", "position": [x, 0.95],
                          "components": [
                              {"type": "RigidBody", "bodyType": "Kinematic"},
                              {"type": "BoxCollider", "size": [0.9, 1.7]},
@@ -229,7 +230,12 @@ def flame(name, size, speed, start="#ffb030", end="#ff3010"):
 
 def boss03_shots():
     return {
-        "Boss03Shot": enemy_shot("Boss03Shot", "Boss03Shot", 0.35, extra={"distance": 18}),
+        # The energy ball homes as an enemy rocket does; the hero's shots meet it on "Enemy".
+        "Boss03Shot": {"name": "Boss03Shot", "tag": "BulletEnemy", "layer": "Enemy", "components": [
+            {"type": "RigidBody", "gravityScale": 0, "continuous": True},
+            {"type": "CircleCollider", "radius": 0.35, "isTrigger": True},
+            skeleton("Boss03Shot", order=45),
+            {"type": "EnergyBullet", "TimeLife": 6}]},
         # Thrown, it drops on its way: from the usual distance it comes in at the hero's legs.
         "Boss03Grenade": enemy_shot("Boss03Grenade", "Boss03Grenade", 0.22, "Bullet2BigBoss03",
                                     {"layerMask": ["Ground"]}, gravity=0.6),

@@ -400,7 +400,164 @@ def boss_bomb():
     return r
 
 
-ART = {"BigBoss01": big_boss01, "IronMaiden": iron_maiden, "BossBomb": boss_bomb}
+# --- BossManager: the fortress core -----------------------------------------------------------------
+
+def boss_manager():
+    """Zone 3's fortress core: an armoured reactor hull hovering on blue thrusters, a red-lit visor,
+    a turret pod either side and antennae on top; under it, on a jointed stalk, the glowing
+    magenta core in a spinning cage — the only place it can be hurt. Drawn in world units; its
+    template's body undoes the boss's own large scale."""
+    r = Rig()
+    steel, darksteel, ice, warn, core = "#5c6680", "#2c3244", "#8fd8ff", "#ff3a4a", "#ff4ad8"
+    r.bone("hull", y=4.3)
+    r.bone("eye", "hull", -0.4, 0.15)
+    r.bone("podF", "hull", -2.35, -0.35)
+    r.bone("podB", "hull", 2.35, -0.25)
+    r.bone("antennaF", "hull", -0.9, 1.55)
+    r.bone("antennaB", "hull", 0.9, 1.55)
+    r.bone("flameF", "hull", -1.2, -1.55)
+    r.bone("flameB", "hull", 1.2, -1.55)
+    r.bone("stalk", "hull", -0.25, -1.8)
+    r.bone("joint", "stalk", 0, -0.85)
+    r.bone("orb", "joint", 0, -0.85)
+    r.bone("cage", "orb")
+    flame = poly([(-0.3, 0), (0.3, 0), (0.12, -0.9), (0, -1.25), (-0.12, -0.9)], "#4aa8ff", "#d8f4ff", outline=False)
+    r.slot("flameB", "flameB", dict(flame))
+    r.slot("flameF", "flameF", dict(flame))
+    r.slot("podB", "podB", poly([(-0.6, -0.6), (0.75, -0.5), (0.9, 0.45), (-0.55, 0.6)], shade(steel, 0.75),
+                                shade(steel, 1.05)))
+    r.slot("podBarrelB", "podB", rect(0.9, -0.05, 0.6, 0.3, darksteel, shade(darksteel, 1.8)))
+    for side in ("F", "B"):
+        r.slot("antenna" + side, "antenna" + side, rect(0, 0.5, 0.12, 1.0, darksteel, shade(darksteel, 2.0), line=0.04))
+        r.slot("beacon" + side, "antenna" + side, ellipse(0, 1.05, 0.26, 0.26, warn, "#ffd0d0", line=0.04))
+    r.slot("stalk", "stalk", rect(0, -0.4, 0.34, 0.9, darksteel, shade(darksteel, 1.8)))
+    r.slot("joint", "joint", ellipse(0, 0, 0.5, 0.5, steel, shade(steel, 1.6)))
+    r.slot("stalk2", "joint", rect(0, -0.4, 0.26, 0.75, darksteel, shade(darksteel, 1.8)))
+    r.slot("orbGlow", "orb", ellipse(0, 0, 1.7, 1.7, "#ff4ad840", "#ffa0ee30", outline=False))
+    r.slot("orb", "orb", ellipse(0, 0, 1.05, 1.05, core, "#ffd0f6"))
+    r.slot("orbHot", "orb", ellipse(-0.12, 0.14, 0.42, 0.42, "#fff4fc", outline=False))
+    for i in range(4):
+        a = i * 90
+        x, y = 0.62 * math.cos(math.radians(a)), 0.62 * math.sin(math.radians(a))
+        r.slot("cage%d" % i, "cage", rect(x, y, 0.18, 0.44, steel, shade(steel, 1.6), line=0.04, rotation=a + 90))
+    r.slot("cageRing", "cage", ellipse(0, 0, 1.35, 1.35, "#00000000", outline=True, line=0.08))
+    r.skin["cageRing"]["cageRing"]["outline"] = shade(steel, 1.3)
+    r.slot("hull", "hull", poly([(-2.0, -1.5), (2.0, -1.5), (2.55, -0.4), (2.3, 0.95), (1.4, 1.6), (-1.4, 1.6),
+                                 (-2.3, 0.95), (-2.55, -0.4)], steel, shade(steel, 1.45)))
+    r.slot("hullShade", "hull", poly([(-2.0, -1.5), (2.0, -1.5), (2.4, -0.75), (-2.4, -0.75)], shade(steel, 0.6),
+                                     outline=False))
+    r.slot("brow", "hull", poly([(-2.1, 0.55), (1.2, 0.55), (1.0, 0.95), (-1.9, 1.0)], shade(steel, 1.15),
+                                shade(steel, 1.6)))
+    r.slot("frost", "hull", poly([(-1.35, 1.6), (1.4, 1.6), (1.1, 1.75), (0.3, 1.7), (-0.4, 1.8), (-1.1, 1.72)],
+                                 "#e8f6ff", "#ffffff", line=0.04))
+    for i, (x, y) in enumerate([(-1.9, -1.0), (1.9, -1.0), (-1.2, 1.25), (1.2, 1.25), (0.0, -1.2)]):
+        r.slot("bolt%d" % i, "hull", ellipse(x, y, 0.18, 0.18, shade(steel, 1.3), shade(steel, 1.9), line=0.035))
+    for i in range(3):
+        r.slot("grill%d" % i, "hull", rect(1.3, -0.1 - i * 0.28, 0.9, 0.12, darksteel, None, outline=False))
+    r.slot("visor", "eye", poly([(-1.7, -0.35), (0.9, -0.35), (1.05, 0.3), (-1.55, 0.35)], darksteel,
+                                shade(darksteel, 1.5)))
+    r.slot("eyeGlow", "eye", poly([(-1.55, -0.18), (-0.35, -0.18), (-0.3, 0.16), (-1.45, 0.18)], warn, "#ffb0b0",
+                                  outline=False))
+    r.slot("eyeIce", "eye", poly([(0.0, -0.15), (0.75, -0.15), (0.85, 0.15), (0.05, 0.16)], ice, "#e8fbff",
+                                 outline=False))
+    r.slot("podF", "podF", poly([(-0.75, -0.55), (0.55, -0.65), (0.6, 0.6), (-0.85, 0.45)], steel, shade(steel, 1.4)))
+    r.slot("podBarrelF", "podF", rect(-1.1, -0.05, 0.7, 0.34, darksteel, shade(darksteel, 1.8)))
+    r.slot("podLight", "podF", ellipse(-0.1, 0.05, 0.3, 0.3, ice, "#ffffff", line=0.04))
+
+    ring_spin = {"rotate": [{"time": 0, "angle": 0}, {"time": 0.8, "angle": 180}, {"time": 1.6, "angle": 360}]}
+    r.anim("idle", 1.6, bones={
+        "hull": move((0, 0, 0), (0.8, 0, 0.12), (1.6, 0, 0)),
+        "joint": rot((0, 0), (0.8, 4), (1.6, 0)),
+        "orb": grow((0, 1, 1), (0.8, 1.08, 1.08), (1.6, 1, 1)),
+        "cage": ring_spin,
+        "flameF": grow((0, 1, 1), (0.2, 1, 1.25), (0.4, 1, 0.9), (0.6, 1, 1.2), (0.8, 1, 1), (1.0, 1, 1.25),
+                       (1.2, 1, 0.9), (1.4, 1, 1.2), (1.6, 1, 1)),
+        "flameB": grow((0, 1, 1.2), (0.2, 1, 0.9), (0.4, 1, 1.25), (0.6, 1, 1), (0.8, 1, 1.2), (1.0, 1, 0.9),
+                       (1.2, 1, 1.25), (1.4, 1, 1), (1.6, 1, 1.2)),
+    }, slots={
+        "beaconF": tint((0, "#ffffff"), (0.4, "#ffffff40"), (0.8, "#ffffff"), (1.2, "#ffffff40"), (1.6, "#ffffff")),
+        "beaconB": tint((0, "#ffffff40"), (0.4, "#ffffff"), (0.8, "#ffffff40"), (1.2, "#ffffff"), (1.6, "#ffffff40")),
+        "orbGlow": tint((0, "#ffffff"), (0.8, "#ffffff60"), (1.6, "#ffffff")),
+        "eyeGlow": tint((0, "#ffffff"), (0.8, "#ffb0b0"), (1.6, "#ffffff")),
+    })
+    r.anim("attack", 0.8, bones={
+        "hull": merge(move((0, 0, 0), (0.15, 0.1, 0.05), (0.25, -0.15, 0), (0.8, 0, 0)),
+                      rot((0, 0), (0.15, -3), (0.3, 2), (0.8, 0))),
+        "podF": move((0, 0, 0), (0.15, 0.15, 0), (0.25, 0.45, 0), (0.6, 0, 0), (0.8, 0, 0)),
+        "podB": move((0, 0, 0), (0.15, -0.15, 0), (0.25, -0.4, 0), (0.6, 0, 0), (0.8, 0, 0)),
+        "cage": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.8, "angle": 180}]},
+    }, slots={"eyeGlow": tint((0, "#ffffff"), (0.15, "#ffff80"), (0.5, "#ffffff")),
+              "podLight": tint((0, "#ffffff"), (0.2, "#ff8080"), (0.6, "#ffffff"))})
+    r.anim("spin", 0.9, bones={
+        "hull": move((0, 0, 0), (0.2, 0, 0.35), (0.9, 0, 0)),
+        "cage": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.9, "angle": 720}]},
+        "orb": grow((0, 1, 1), (0.12, 1.4, 1.4), (0.4, 0.9, 0.9), (0.9, 1, 1)),
+    }, slots={"orb": tint((0, "#ffffff"), (0.1, "#ffffffff"), (0.12, "#ffe0ff"), (0.9, "#ffffff")),
+              "orbGlow": tint((0, "#ffffff"), (0.12, "#ffffff"), (0.9, "#ffffff80")),
+              "eyeGlow": tint((0, "#ffffff"), (0.2, "#ffff80"), (0.9, "#ffffff"))})
+    grey = "#4a4a52"
+    r.anim("die", 1.8, bones={
+        "hull": merge(move((0, 0, 0), (0.3, 0.1, 0.1), (0.5, -0.1, 0), (1.5, 0.2, -2.6), (1.8, 0.25, -2.7)),
+                      rot((0, 0), (0.2, 4), (0.4, -4), (1.5, 12), (1.8, 14))),
+        "joint": rot((0, 0), (0.6, 30), (1.5, 80), (1.8, 85)),
+        "antennaF": rot((0, 0), (1.5, 35)),
+        "antennaB": rot((0, 0), (1.5, -25)),
+        "flameF": grow((0, 1, 1), (0.5, 1, 0.2), (0.6, 0, 0)),
+        "flameB": grow((0, 1, 1), (0.5, 1, 0.2), (0.6, 0, 0)),
+    }, slots={
+        "orb": tint((0, "#ffffff"), (0.3, "#ffffff"), (1.2, grey)),
+        "orbGlow": tint((0, "#ffffff"), (0.8, "#ffffff00")),
+        "orbHot": tint((0, "#ffffff"), (0.8, "#ffffff00")),
+        "eyeGlow": tint((0, "#ffffff"), (0.2, "#ffffa0"), (1.0, "#30101000")),
+        "eyeIce": tint((0, "#ffffff"), (1.0, "#30303000")),
+        "beaconF": tint((0, "#ffffff"), (0.6, "#ffffff00")),
+        "beaconB": tint((0, "#ffffff"), (0.6, "#ffffff00")),
+        "hull": tint((0.3, "#ffffff"), (1.8, grey)),
+        "brow": tint((0.3, "#ffffff"), (1.8, grey)),
+    })
+    return r
+
+
+def boss_crusher():
+    """The fortress core's crusher: a spiked iron weight rimed with ice that drops on the hero and
+    shatters into shards on the floor."""
+    r = Rig()
+    iron, ice = "#4a5266", "#bfe8ff"
+    r.bone("weight")
+    r.bone("burst")
+    r.slot("chain", "weight", rect(0, 0.95, 0.16, 0.7, "#2a3040", None, line=0.04))
+    r.slot("body", "weight", poly([(-0.7, -0.55), (0.7, -0.55), (0.85, 0.25), (0.45, 0.65), (-0.45, 0.65),
+                                   (-0.85, 0.25)], iron, shade(iron, 1.6)))
+    for i in range(4):
+        x = -0.55 + i * 0.37
+        r.slot("spike%d" % i, "weight", poly([(x - 0.14, -0.55), (x + 0.14, -0.55), (x, -0.95)], "#d8dce4",
+                                             "#ffffff", line=0.035))
+    r.slot("rime", "weight", poly([(-0.45, 0.65), (0.45, 0.65), (0.3, 0.5), (0.0, 0.58), (-0.3, 0.48)], ice,
+                                  "#ffffff", line=0.03))
+    r.slot("glow", "weight", ellipse(0, 0.05, 0.5, 0.3, "#8fd8ff", "#e8fbff", outline=False))
+    for i in range(5):
+        a = math.radians(20 + i * 35)
+        pts = [(0, 0), (0.1, 0.05), (0.55 * math.cos(a), 0.55 * math.sin(a)), (-0.05, 0.1)]
+        r.slot("shard%d" % i, "burst", poly(pts, ice, "#ffffff", line=0.03), visible=False)
+    wave = ellipse(0, -0.4, 2.6, 0.5, "#ffffff00", None, outline=True, line=0.08)
+    wave["outline"] = "#d8f4ff"
+    r.slot("wave", "burst", wave, visible=False)
+    r.slot("puff", "burst", ellipse(0, -0.2, 1.6, 0.9, "#dfefffb0", "#ffffffb0", outline=False), visible=False)
+    r.anim("idle", 0.6, bones={"weight": rot((0, -4), (0.3, 4), (0.6, -4))},
+           slots={"glow": tint((0, "#ffffff"), (0.3, "#ffffff60"), (0.6, "#ffffff"))})
+    hide = {n: show((0.02, None)) for n in ["chain", "body", "rime", "glow"] + ["spike%d" % i for i in range(4)]}
+    burst = {"shard%d" % i: merge(show((0, "shard%d" % i)), tint((0, "#ffffffff"), (0.55, "#ffffff00")))
+             for i in range(5)}
+    burst["wave"] = merge(show((0, "wave")), tint((0, "#ffffffff"), (0.5, "#ffffff00")))
+    burst["puff"] = merge(show((0, "puff")), tint((0, "#ffffffcc"), (0.6, "#ffffff00")))
+    hide.update(burst)
+    r.anim("explode", 0.6, bones={"burst": grow((0, 0.4, 0.4), (0.15, 1.2, 1.2), (0.6, 1.6, 1.6), curve="OutQuad")},
+           slots=hide)
+    return r
+
+
+ART = {"BigBoss01": big_boss01, "IronMaiden": iron_maiden, "BossBomb": boss_bomb,
+       "BossManager": boss_manager, "BossCrusher": boss_crusher}
 
 
 def main():

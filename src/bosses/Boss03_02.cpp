@@ -6,6 +6,7 @@
 #include "bosses/MiniBossController.h"
 #include "enemies/BulletEnemy.h"
 #include "enemies/EnemyRules.h"
+#include "enemies/EnergyBullet.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/Tweens.h"
@@ -16,6 +17,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
 #include "play/Hero.h"
 #include "play/TagsAndLayers.h"
 
@@ -324,9 +326,7 @@ void Boss03_02::BossAttack2() {
     SceneObject& ball =
         t->instantiate(firePoint4 ? firePoint4->position() : transform().position());
     bosseffects::Cue("fx_boss3_energy");
-    // The energy ball leaves along the boss's look and then homes on the hero by itself.
-    if (auto* bullet = ball.getComponent<BulletEnemy>())
-        bullet->setVel(isLeft ? kGatlingSpeed : -kGatlingSpeed, 0);
+    if (auto* energy = ball.getComponent<EnergyBullet>()) energy->setDirection(isLeft);
 }
 
 void Boss03_02::BossAttack3() {

@@ -4,11 +4,13 @@
 #include <limits>
 
 #include "data/DataGameGlobal.h"
+#include "enemies/HomingMissile.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"
+#include "play/GameController.h"
 #include "play/Hero.h"
 #include "play/TagsAndLayers.h"
 
@@ -36,10 +38,14 @@ void HomingMilies::Start() {
 
 void HomingMilies::CheckTarget() {
     SceneObject* hero = Hero::Object();
-    if (!DataGameGlobal::IsTestBossMap && hero && currentEnemies) {
+    const std::vector<Ref<SceneObject>>* enemies =
+        GameController::Instance
+            ? HomingMissile::SegmentEnemies(GameController::Instance->IndexActiveTrue)
+            : nullptr;
+    if (!DataGameGlobal::IsTestBossMap && hero && enemies) {
         const Vec3 from = hero->transform().position();
         float nearest = kMaxReach;
-        for (SceneObject* enemy : currentEnemies()) {
+        for (const Ref<SceneObject>& enemy : *enemies) {
             if (!enemy || enemy->destroyPending() || enemy->compareTag(tag::Ground) ||
                 enemy->compareTag(tag::Rock))
                 continue;

@@ -3,11 +3,8 @@
 // played (the level generator's enemy list of that section), skipping ground and rock pieces.
 // With a target it pushes toward it (an energy shot flies at it at once and grows to full
 // size) and turns its nose to it; without one it looks again each frame and meanwhile speeds
-// up straight ahead. A level without such a list (the hand-built ones) leaves it without a
-// target: it flies straight on. Either way it is gone TimeLife s after it started.
-
-#include <functional>
-#include <vector>
+// up straight ahead. Without such a list (no level generator, or no list for the section) it
+// has no target and flies straight on. Either way it is gone TimeLife s after it started.
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
@@ -23,10 +20,6 @@ class HomingMilies : public Behaviour {
     static constexpr float kMaxReach = 1000;          ///< units from the hero a target may be
     static constexpr float kRedirectTurnTime = 0.2f;  ///< s of the turn to face −x
     static constexpr float kFlipTurnTime = 0.3f;      ///< s of the turn away from a target behind
-
-    /// The enemies of the section being played, or an empty list where the level has none.
-    /// The level generator answers it; nothing does in hand-built levels.
-    static inline std::function<std::vector<SceneObject*>()> currentEnemies;
 
     // --- tuning --------------------------------------------------------------------------
     float Speed = 6;             ///< units/s² of push (units/s for an energy shot)

@@ -77,15 +77,12 @@ bool floorBelow(Vec2 from, float depth, LayerMask solid) {
     return false;
 }
 
-/// The boss's body: the union of its enabled solid colliders (its own or its parts', but not
-/// those of parts tagged "Enemy", which are enemies of their own), or a
-/// small box at its position while it waits switched off.
+/// The boss's body: the union of its enabled colliders on its own layer (its body, or the weak
+/// point it is hurt through), or a small box at its position while it waits switched off.
 std::optional<Rect> bossBody(const SceneObject& boss) {
     std::optional<Rect> body;
     for (const Collider* c : boss.getComponentsInChildren<Collider>()) {
-        if (!c->enabled() || c->isTrigger()) continue;
-        // Parts that are enemies of their own (a gantry's hands) are fought as enemies.
-        if (&c->object() != &boss && c->object().compareTag(tag::Enemy)) continue;
+        if (!c->enabled() || c->object().layer() != boss.layer()) continue;
         const Rect r = c->bounds();
         if (r.w <= 0 || r.h <= 0) continue;
         if (!body) {
@@ -195,6 +192,15 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     SceneObject* boss = findBoss();
     std::optional<Rect> body = boss ? bossBody(*boss) : std::nullopt;
     if (!body) return v;
+    // A boss waiting to be woken that has no solid body (one that hovers over the floor) is
+    // passed like scenery; one with a body is kept at a distance from the start.
+    if (!boss->activeInHierarchy()) {
+        bool solid = false;
+        for (const Collider* c : boss->getComponentsInChildren<Collider>(true))
+            solid = solid || !c->isTrigger();
+        if (!solid) return v;
+    }
+    v.bossAwake = boss->activeInHierarchy();
     const float bossCentre = body->x + body->w * 0.5f;
     v.bossSide = bossCentre >= centre ? 1 : -1;
     v.bossGap = v.bossSide > 0 ? body->x - box.xMax() : box.x - body->xMax();
@@ -256,7 +262,8 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         fightSince_ = -1;
         return d;
     }
-    if (v.bossAhead) return decideBoss(v, now);
+    // A boss still waiting for its arena gives way to the troops on the way there.
+    if (v.bossAhead && (v.bossAwake || !v.enemyClose)) return decideBoss(v, now);
 
     // Moving on, or standing to fight what is close: a troop that comes too near is backed
     // away from for a moment (facing away, so shots pause), one that will not die is leapt.

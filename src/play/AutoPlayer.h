@@ -44,7 +44,7 @@ class AutoPlayer final : public EngineSystem {
     float shootTap = 0.15f;      ///< s between taps of the fire button while auto-fire is dark
     int weapon = 7;              ///< weapon number chosen with its number key (0: keep any)
     float weaponRetry = 1;       ///< s between presses of the weapon's number key
-    float bossRange = 18;        ///< units: a boss (waiting or awake) this far ahead is fought
+    float bossRange = 24;        ///< units: a boss (waiting or awake) this far ahead is fought
     float bossNear = 11.5f;      ///< units between the hero and the boss's side: closer, back off
     float bossFar = 14;          ///< units: farther, close in
     float dangerRange = 5;       ///< units either side of the hero within which shots count
@@ -72,6 +72,7 @@ class AutoPlayer final : public EngineSystem {
         int facing = 1;                 ///< the way the hero looks: +1 right, −1 left
         // A boss fight:
         bool bossAhead = false;    ///< a boss that is still alive stands within bossRange
+        bool bossAwake = false;    ///< ... and its arena has woken it
         int bossSide = 1;          ///< +1 the boss is to the right, −1 to the left
         float bossGap = 0;         ///< units from the hero's side to the boss's near side
         bool wallBehind = false;   ///< something solid just behind the hero (away from the boss)

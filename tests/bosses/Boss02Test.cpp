@@ -183,18 +183,17 @@ TEST_F(Boss02Fight, TheRocketRisesThenHomesNeverFasterThanFiveAndKillsWithinHalf
         fastest = std::max(fastest, body->velocity().length());
     }
     EXPECT_GT(fastest, 4.0f);
-    EXPECT_LE(fastest, RocketBigBoss0202::kMaxSpeed + 1e-3f);
+    EXPECT_LE(fastest, rocket.getComponent<RocketBigBoss0202>()->maxSpeed + 1e-3f);
 
     // Just off the point above the hero's position that it aims at: it bursts there.
     const int before = heroDeaths;
-    Ref<SceneObject> close(&spawn("Boss02Rocket", {0.3f, 6 + RocketBigBoss0202::kAimLift}));
+    Ref<SceneObject> close(&spawn("Boss02Rocket", {0.3f, 6.25f}));
     frames(3);
     EXPECT_TRUE(gone(close));
     EXPECT_EQ(heroDeaths, before + 1);
 }
 
 TEST_F(Boss02Fight, AHomingMissileWithNoTargetListFliesStraightAndExpires) {
-    HomingMilies::currentEnemies = nullptr;
     SceneObject& missile = engine.createObject("Missile");
     Ref<SceneObject> expiring(&missile);
     missile.transform().setPosition({2, 5, 0});
