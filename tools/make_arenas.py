@@ -130,7 +130,46 @@ def level35():
     run_in(lv, troops=[(10, "Ground04"), (24, "Ground07"), (36, "Ground05"), (50, "Ground08")],
            snipers=[(31, "Sniper03")], boxes=[20, 54], coins=[(6, 1.5, 3), (16, 3, 2), (42, 3, 2)])
     lv.boss("SuperSoldier", lv.arena_right - 4)
+def level10():
+    """Zone 1's second boss: the siege crawler at the arena's far end; beaten, it gives way to
+    its gunship, which glides 15 columns back and forth over the arena."""
+    lv = Arena(10)
+    lv.gap(18, 3)
+    lv.step(30, 2, 1)
+    lv.gap(44, 3)
+    run_in(lv, troops=[(12, "Ground01"), (26, "Ground03"), (38, "Ground02"), (52, "Ground01"), (58, "Ground03")],
+           snipers=[(31, "Sniper")], boxes=[15, 48], coins=[(6, 1.5, 3), (18, 3, 2), (44, 3, 2)])
+    # The far wall comes two columns in, so that the crawler (and the gunship it becomes) stands
+    # against it, whole in the arena's view, with no room behind it.
+    wall = lv.arena_right - 2
+    for c in range(wall, lv.arena_right):
+        lv.steel[c] = HEIGHT - BASE
+    lv.boss("Boss02_01", wall - 2.9)
     lv.finish_arena(checkpoints=[6, 28, lv.entry_x - 4])
+    return lv
+
+
+def level15():
+    """The end of zone 1: a gantry over the arena whose six hands patrol its rail and strike,
+    four crystals on the floor below; break them (or the hands, then the hammer that drops in)
+    and the war machine climbs out of the wreck."""
+    lv = Arena(15)
+    lv.gap(16, 3)
+    lv.step(28, 2, 2)
+    lv.gap(40, 3)
+    lv.step(50, 3, 1)
+    run_in(lv, troops=[(10, "Ground02"), (24, "Ground03"), (36, "Ground01"), (46, "Ground02"), (57, "Ground03")],
+           snipers=[(29, "Sniper"), (51, "Sniper")], boxes=[13, 44, 55],
+           coins=[(6, 1.5, 3), (16, 3, 2), (40, 3, 2), (50, 2.5, 2)])
+    # The far wall comes two columns in: the war machine climbs out pressed against it (no room
+    # behind it), whole in view.
+    wall = lv.arena_right - 2
+    for c in range(wall, lv.arena_right):
+        lv.steel[c] = HEIGHT - BASE
+    lv.boss("Boss03_01", wall - 1.8)
+    lv.finish_arena(checkpoints=[6, 26, lv.entry_x - 4])
+    # The left end of the hands' patrol.
+    lv.marker("BossFight", lv.arena_left + 2.5, lv.top(lv.arena_left + 2), 1, 1, "BossFight")
     return lv
 
 
@@ -170,7 +209,7 @@ def level45():
     return lv
 
 
-ARENAS = {5: level05, 35: level35, 40: level40, 45: level45}
+ARENAS = {5: level05, 10: level10, 15: level15, 35: level35, 40: level40, 45: level45}
 
 
 def main():
