@@ -55,6 +55,7 @@ class Boss3Test : public BossTest {
     MiniBossController& health(SceneObject& boss, int max, int hp) {
         MiniBossController* c = boss.getComponent<MiniBossController>();
         EXPECT_NE(c, nullptr);
+        c->StartHealth();  // its own start would fill it up again
         c->MaxHealthEnemy = max;
         c->CurrentHealthEnemy = hp;
         return *c;
