@@ -142,6 +142,11 @@ class Sandking : public Behaviour, public AnimationUser {
     void PhaseLoop2();
     void PhaseLoop3();
     void PhaseLoop4();
+    /// The weighted choice of one of three actions, then BossAction; `onEnd` is the loop that
+    /// drew it (an Idle goes on there, every other action through the chooser).
+    void RandomAction(int a, int b, AIAction action1, AIAction action2, AIAction action3,
+                      void (Sandking::*onEnd)());
+    void BossAction(void (Sandking::*onEnd)());
     void IdleDone(TrackEntry& entry);
     void choosePhaseLoop();
     void RotateBoss(TrackEntry& entry);
@@ -161,9 +166,6 @@ class Sandking : public Behaviour, public AnimationUser {
   private:
     template <size_t N>
     void runStep(const std::array<LoopStep, N>& table, void (Sandking::*loop)());
-    void RandomAction(int a, int b, AIAction action1, AIAction action2, AIAction action3,
-                      void (Sandking::*onEnd)());
-    void BossAction(void (Sandking::*onEnd)());
     void startWalk(const std::string& anim, float vx);
     void walking();
     void endWalk();
