@@ -5,6 +5,7 @@
 
 #include "bosses/BossRules.h"
 #include "bosses/BulletKingSlime.h"
+#include "bosses/DeathBlasts.h"
 #include "bosses/MiniBossController.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyRules.h"
@@ -289,6 +290,7 @@ void KingSlime::playerDamage() {
     BossRules::destroyAllEnemyInScreen();
     MiniBossPhase = AIPhase::Phase4;
     SoundController::PlayEfx(sfxDie);
+    startRoutine(DeathBlasts::Burst(transform(), {0, 0}, {3.6f, 2.8f}, 6, 0.3f));
     BossRules::PlayDeath(skeleton.get(), [this] { DestroyGameobject(); });
 }
 

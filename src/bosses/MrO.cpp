@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bosses/BossRules.h"
+#include "bosses/DeathBlasts.h"
 #include "bosses/MiniBossController.h"
 #include "enemies/BulletEnemy.h"
 #include "enemies/EnemyRules.h"
@@ -306,6 +307,7 @@ void MrO::PhaseLoop4() {
     if (Collider* body = object().getComponent<Collider>()) body->setEnabled(false);
     if (rigidBody) rigidBody->setConstraints(RigidBody::FreezeAll);
     SoundController::PlayEfx(sfxDie);
+    startRoutine(DeathBlasts::Burst(transform(), {0, 0.3f}, {1.8f, 3}, 6, 0.3f));
     BossRules::PlayDeath(skeleton.get(), [this] { DestroyGameobject(); });
 }
 

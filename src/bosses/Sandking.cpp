@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "bosses/BossRules.h"
+#include "bosses/DeathBlasts.h"
 #include "bosses/MiniBossController.h"
 #include "data/DataGameGlobal.h"
 #include "enemies/BulletEnemy.h"
@@ -367,6 +368,7 @@ void Sandking::PhaseLoop4() {
             second->setEnabled(false);
     if (rigidBody) rigidBody->setKinematic(true);
     SoundController::PlayEfx(sfxDie);
+    startRoutine(DeathBlasts::Burst(transform(), {0, -1.4f}, {6, 2.4f}, 8, 0.28f));
     BossRules::PlayDeath(skeleton.get(), [this] { DestroyGameobject(); });
 }
 

@@ -208,7 +208,9 @@ TEST_F(BossScheme, TheThreeWayChoiceKeepsItsWeights) {
         for (int i = 0; i < draws; ++i) ++seen[BossRules::Draw(c.a, c.b)];
         EXPECT_NEAR(seen[0] / double(draws), c.first, 0.015) << "a " << c.a << ", b " << c.b;
         EXPECT_NEAR(seen[1] / double(draws), c.middle, 0.015) << "a " << c.a << ", b " << c.b;
-        if (c.b < 0) EXPECT_EQ(seen[1], 0) << "b = -1 never takes the middle action";
+        if (c.b < 0) {
+            EXPECT_EQ(seen[1], 0) << "b = -1 never takes the middle action";
+        }
     }
 }
 
