@@ -585,12 +585,16 @@ def sandking():
             "clawArmB": rot([(0, 0), (0.4, 25), (0.6, -8), (1.2, 0)])}),
             "slots": merge(off, {"muzzle": show((0, None), (0.55, "flash"), (0.65, None))}),
             "events": [{"time": 0.55, "name": "shoot"}]},
+        # The tail coils back, then its base swings forward and the coil opens, so that the
+        # stinger stabs down in front of the head.
         "attack_tail": {"duration": 1.4, "bones": merge(
-            {"tail%d" % i: rot([(0, 0), (0.4, -12), (0.6, 26 + 4 * i), (0.9, 24 + 4 * i), (1.4, 0)])
-             for i in range(TAIL_SEGMENTS)}, {
-                "tail0": rot([(0, 0), (0.4, -20), (0.6, 50), (0.9, 46), (1.4, 0)]),
-                "body": rot([(0, 0), (0.4, 6), (0.6, -8), (1.4, 0)]),
-                "stinger": scl([(0, 1, 1), (0.55, 1, 1), (0.6, 1.5, 1.5), (0.9, 1.2, 1.2), (1.4, 1, 1)])}),
+            {"tail%d" % i: rot([(0, 0), (0.4, 8), (0.6, -12), (0.9, -10), (1.4, 0)])
+             for i in range(1, TAIL_SEGMENTS)}, {
+                "tail0": rot([(0, 0), (0.4, -25), (0.6, 62), (0.9, 58), (1.4, 0)]),
+                "body": merge(rot([(0, 0), (0.4, 6), (0.6, -8), (1.4, 0)]),
+                              move([(0, 0, 0), (0.4, 0.12, 0), (0.6, -0.35, -0.05), (0.9, -0.3, 0), (1.4, 0, 0)])),
+                "stinger": merge(rot([(0, 0), (0.4, 10), (0.6, 75), (0.9, 70), (1.4, 0)]),
+                                 scl([(0, 1, 1), (0.55, 1, 1), (0.6, 1.5, 1.5), (0.9, 1.2, 1.2), (1.4, 1, 1)]))}),
             "slots": merge(off, {"stingerGlow": {"color": colour_keys((0, WHITE), (0.45, "#ff80ff"), (0.9, WHITE))}}),
             "events": [{"time": 0.6, "name": "shoot2"}]},
         "attack_laser": {"duration": 2.4, "bones": merge(tail_idle, {
