@@ -3,8 +3,6 @@
 // choice (BossRules::Choose): the first action when the draw c ≤ a, the middle one when
 // a < c ≤ b, else the last. b = −1 never takes the middle action; a = 100 always the first.
 
-#include "bosses/BossRules.h"
-
 namespace gunline {
 
 template <class Action>
@@ -12,9 +10,6 @@ struct BossStep {
     int a = 100;
     int b = -1;
     Action first{}, middle{}, last{};
-
-    /// Draws this step's action.
-    Action choose() const { return BossRules::Choose(a, b, first, middle, last); }
 };
 
 }  // namespace gunline

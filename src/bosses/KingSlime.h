@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "bosses/BossRules.h"
 #include "bosses/BossSteps.h"
 #include "platform/anim/AnimationNeeds.h"
 #include "platform/core/Component.h"

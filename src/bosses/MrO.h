@@ -11,6 +11,7 @@
 #include <array>
 
 #include "bosses/BossArena.h"
+#include "bosses/BossRules.h"
 #include "bosses/BossSteps.h"
 #include "platform/anim/AnimationNeeds.h"
 #include "platform/core/Component.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bosses/BossArena.h"
+#include "bosses/BossRules.h"
 #include "bosses/BossSteps.h"
 #include "platform/anim/AnimationNeeds.h"
 #include "platform/core/Component.h"
