@@ -156,7 +156,15 @@ void KingSlime::PhaseLoop2() {
 }
 
 void KingSlime::PhaseLoop3() {
-    if (MiniBossPhase == AIPhase::Phase3) runStep(kPhase3);
+    if (MiniBossPhase != AIPhase::Phase3) return;
+    if (index == 1) {
+        // Its first step teleports without a draw.
+        index = 2;
+        MiniBossAction = AIAction::Teleport;
+        BossAction();
+        return;
+    }
+    runStep(kPhase3);
 }
 
 template <size_t N>

@@ -63,7 +63,7 @@ class KingSlime : public Behaviour, public AnimationUser {
         {90, -1, AIAction::Idle, AIAction::None, AIAction::Attack},
     }};
     static constexpr std::array<Step, 10> kPhase3{{
-        {100, -1, AIAction::Teleport, AIAction::None, AIAction::None},
+        {100, -1, AIAction::Teleport, AIAction::None, AIAction::None},  // taken without a draw
         {90, -1, AIAction::Idle, AIAction::None, AIAction::Attack},
         {50, 80, AIAction::Idle, AIAction::Attack, AIAction::Spawn},
         {90, -1, AIAction::Idle, AIAction::None, AIAction::Attack},
