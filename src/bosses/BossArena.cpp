@@ -20,8 +20,9 @@ BossArena BossArena::Find() {
 bool BossArena::blocks(Vec2 at, float dirX, float halfWidth, LayerMask walls) const {
     if (dirX == 0) return false;
     const float dir = dirX > 0 ? 1.0f : -1.0f;
+    // The margin looks a little ahead, so that the frame's step never carries the body over.
     const float front = at.x + dir * (halfWidth + kWallMargin);
-    if (front <= left || front >= right) return true;
+    if (front <= left + kEndRoom || front >= right - kEndRoom) return true;
     return static_cast<bool>(Physics::raycast(at, {dir, 0}, halfWidth + kWallMargin, walls));
 }
 

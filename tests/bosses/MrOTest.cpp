@@ -61,10 +61,12 @@ class MrOWalk : public MrOTest, public ::testing::WithParamInterface<bool> {};
 TEST_P(MrOWalk, ABackwardWalkNeverPassesAWallOrTheArenaEndWhateverItsLength) {
     const bool wall = GetParam();  // else the arena's end, "Lock (1)"
     SceneObject& boss = fight(-6, 4);
+    // A wall's face at x = 8.5, or the arena's end, which keeps room for the hero before it.
+    const float stop = wall ? 8.5f : 10.7f - BossArena::kEndRoom;
     if (wall)
-        block({9, 2}, {1, 4});  // its face at x = 8.5
+        block({9, 2}, {1, 4});
     else
-        engine.createObject("Lock (1)").transform().setPosition({8.5f, 0, 0});
+        engine.createObject("Lock (1)").transform().setPosition({10.7f, 0, 0});
     MrO& m = mro(boss);
     until([&] { return m.MiniBossAction != MrO::AIAction::None; }, 6);
     m.DistanceMove = 100;
@@ -78,7 +80,7 @@ TEST_P(MrOWalk, ABackwardWalkNeverPassesAWallOrTheArenaEndWhateverItsLength) {
         frames(1);
         farthest = std::max(farthest, boss.transform().position().x);
     }
-    EXPECT_LT(farthest + m.bodyHalfWidth, 8.5f) << "the body stays clear of x = 8.5";
+    EXPECT_LT(farthest + m.bodyHalfWidth, stop) << "the body stays short of x = " << stop;
     EXPECT_GT(farthest, 6.5f) << "he did walk away from the hero";
 }
 

@@ -134,8 +134,8 @@ TEST_F(SandkingTest, AWalkAwayFromTheHeroStopsShortOfTheArenasEnd) {
         frames(1);
         farthest = std::max(farthest, boss.transform().position().x);
     }
-    EXPECT_GT(farthest, 9.0f) << "it did walk away from the hero";
-    EXPECT_LT(farthest + k.bodyHalfWidth, 16.0f);
+    EXPECT_GT(farthest, 8.0f) << "it did walk away from the hero";
+    EXPECT_LT(farthest + k.bodyHalfWidth, 16.0f - BossArena::kEndRoom) << "room for the hero";
 }
 
 TEST_F(SandkingTest, TheKillSwitchesTheStrikeBoxesOffAndTheTestMapKeepsTheLevelRunning) {
