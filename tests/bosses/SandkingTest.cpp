@@ -119,6 +119,17 @@ TEST_F(SandkingTest, ATurnInTheMiddleOfItsTailOrLaserSwitchesTheirBoxOff) {
     }
 }
 
+TEST_F(SandkingTest, ItsTailStrikesTheHeroInFrontOfItsHead) {
+    SceneObject& boss = fight(0.5f);  // just before its head
+    Sandking& k = king(boss);
+    seconds(0.1);
+    ASSERT_EQ(heroDeaths, 0);
+    k.MiniBossAction = Sandking::AIAction::Tail_Attack;
+    k.BossAction(&Sandking::PhaseLoop2);
+    seconds(0.2);
+    EXPECT_EQ(heroDeaths, 1);
+}
+
 TEST_F(SandkingTest, AWalkAwayFromTheHeroStopsShortOfTheArenasEnd) {
     SceneObject& boss = fight();
     engine.createObject("Lock (1)").transform().setPosition({16, 0, 0});
