@@ -2,7 +2,8 @@
 // tile row repeated, the objects kept), each read from its file and built into a level tree
 // (TmxReader + LevelBuilder, as the game's level build starts). Reports the median of several
 // loads of each, and how the time grows with the width: a load linear in the map's size grows
-// four times from one width to the next.
+// four times from one width to the next. Also the outpost, a level drawn as colour images:
+// its four images read and every pixel's template placed (LevelGenerator).
 //
 //     build/bench/bench_level_load [--repeat N] [--figures]
 
@@ -16,9 +17,13 @@
 #include <vector>
 
 #include "platform/assets/LevelBuilder.h"
+#include "platform/assets/Templates.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneObject.h"
+#include "play/LevelGenerator.h"
+#include "play/TagsAndLayers.h"
 #include "support/Figures.h"
 
 using namespace gunline;
@@ -94,6 +99,28 @@ std::vector<double> loads(const std::string& path, int repeat) {
     return ms;
 }
 
+/// Milliseconds for each generation of the colour level in `folder`.
+std::vector<double> draws(const std::string& folder, int repeat) {
+    std::vector<double> ms;
+    Engine engine;
+    setAssetsRoot(GUNLINE_SOURCE_ASSETS);
+    RegisterTagsAndLayers();
+    const std::vector<ColorToPrefab> table = LevelGenerator::ReadColourTable(
+        std::string(GUNLINE_SOURCE_ASSETS) + "/" + LevelGenerator::kColourTable + ".json");
+    for (int i = 0; i < repeat; ++i) {
+        SceneObject& root = engine.createObject("LevelGenerator");
+        auto& generator = root.addComponent<LevelGenerator>();
+        generator.colorMappings = table;
+        double t0 = now();
+        generator.LoadLevelImages(folder);
+        generator.GenerateLevel();
+        ms.push_back((now() - t0) * 1e3);
+        engine.destroyImmediate(root);
+        engine.frame(1.0 / 60.0);
+    }
+    return ms;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +148,13 @@ int main(int argc, char** argv) {
             widths[k], 260 * widths[k], median[k], bench::percentile(ms, 1.0), ms.size());
     }
     fs::remove_all(dir);
+    std::vector<double> outpost =
+        draws(std::string(GUNLINE_SOURCE_ASSETS) + "/levels/colour/outpost", repeat);
+    figures.detail("the outpost (180 x 14 pixels): median %8.2f ms, slowest %8.2f ms of %zu",
+                   bench::percentile(outpost, 0.5), bench::percentile(outpost, 1.0),
+                   outpost.size());
+    figures.add("the outpost drawn from its colour images, median", bench::percentile(outpost, 0.5),
+                "ms", "<= 20", 20);
     figures.add("level 1's map read and built, median", median[0], "ms", "<= 10", 10);
     figures.add("level 1 x64 (16,640 columns) read and built, median", median[3], "ms", "<= 100",
                 100);

@@ -30,7 +30,8 @@ install_missing_packages() {
     fi
 }
 
-# build DIR [cmake options...]: configure (once) and build the game, its tests and benchmarks.
+# build DIR [cmake options...]: configure and build the game (and its tests and benchmarks, unless
+# the options leave them out).
 # GUNLINE_JOBS caps the parallel jobs of the build and the tests (default: every core).
 build() {
     local dir="$1"; shift

@@ -9,9 +9,10 @@
 namespace gunline {
 
 // The game's parts.
-void addGameDataToState(AppContext& app);  // data/DataGameGlobal.cpp
-void prepareRecords(AppContext& app);      // data/FirstStartSetup.cpp
-void readLevelOptions(AppContext& app);    // play/GamePlayStartup.cpp
+void addGameDataToState(AppContext& app);   // data/DataGameGlobal.cpp
+void prepareRecords(AppContext& app);       // data/FirstStartSetup.cpp
+void readLevelOptions(AppContext& app);     // play/GamePlayStartup.cpp
+void applyStoredSettings(AppContext& app);  // menus/SettingsMenu.cpp
 // The tools.
 void startBot(AppContext& app);           // play/AutoPlayer.cpp
 void registerDemoScene(AppContext& app);  // tools/DemoScene.cpp
@@ -22,6 +23,7 @@ namespace {
 const StartupStep kGameStartup[] = {
     {"game data in --state", addGameDataToState},
     {"first start and saved records", prepareRecords},    // the store is open by now
+    {"settings", applyStoredSettings},                    // volumes, keys, full screen
     {"--level, --difficulty, --hero", readLevelOptions},  // and the start scene
 };
 

@@ -51,15 +51,17 @@ class Arena(Level):
     def arena_right(self):
         return self.width - 2   # the end wall's first column
 
-    def boss(self, kind, x, w, h, props=None):
-        """The boss standing on the arena floor, its bottom centre at column x."""
-        return self.obj("Enemies", kind, x, self.top(x), w, h, kind, props)
+    def boss(self, kind, x, props=None):
+        """The boss standing on the arena floor at column x: a boss template's root is the
+        middle of its feet, so the marker is a tile centred on the floor's surface."""
+        return self.obj("Enemies", kind, x, self.top(x) - 0.5, 1, 1, kind, props)
 
     def zone_box(self, kind, x0, x1, y0=None, h=6):
         """A trigger zone from column x0 to x1 (a template of class `kind`, sized by the rect);
-        laid out after finish_arena, which puts the level's own markers first."""
+        laid out after finish_arena, which puts the level's own markers first. Its name must not
+        contain "Box", which the level build would take for a crate."""
         y = BASE if y0 is None else y0
-        return self.marker(kind, (x0 + x1) / 2, y, x1 - x0, h, kind)
+        return self.marker("Zone" + kind.replace("Box", ""), (x0 + x1) / 2, y, x1 - x0, h, kind)
 
     def finish_arena(self, checkpoints):
         """The markers and end walls, the entry and the arena checkpoint (no exit)."""
@@ -74,7 +76,9 @@ class Arena(Level):
         self.marker("Lock0", 2.5, BASE, 1, 1)
         for x in checkpoints:
             self.checkpoint(x)
-        self.marker("DeathLine", w / 2, -2.5, w + 20, 1, "DeathLine")
+        # Deep enough that the entry's rays down from the boss (10 units) find the arena floor,
+        # not the kill zone, when the camera is placed.
+        self.marker("DeathLine", w / 2, -9, w + 20, 1, "DeathLine")
         self.marker("IamCheckFightBoss", self.entry_x + 0.5, 0, 1, HEIGHT, "IamCheckFightBoss")
         self.marker("BossFightCheckpoint", self.entry_x + 3.5, 0, 1, HEIGHT, "BossFightCheckpoint")
         self.marker("Lock (1)", w - 2.5, BASE, 1, 1)
@@ -110,26 +114,27 @@ def level05():
     lv.gap(48, 3)
     run_in(lv, troops=[(14, "Ground01"), (30, "Ground02"), (42, "Ground03"), (56, "Ground02")],
            snipers=[(37, "Sniper")], boxes=[18, 52], coins=[(8, 1.5, 3), (22, 3, 2), (48, 3, 2)])
-    lv.boss("BigBoss01", lv.arena_right - 5, 5, 6)
+    lv.boss("BigBoss01", lv.arena_right - 6)
     lv.finish_arena(checkpoints=[6, 34, lv.entry_x - 4])
     return lv
 
 
 def level40():
-    """Zone 3's fortress core: a stationary machine hurt only through its glowing weak point;
-    standing far off draws its tri-shot (the red zone), standing close its crushing drop (the
-    blue zone)."""
+    """Zone 3's fortress core: a machine hovering just inside the arena, hurt only through the
+    glowing core under it. The hero comes in under it and turns to fight: close by (the red
+    zone) it rakes the floor with its tri-shot, farther off (the blue zone) it drops its crusher
+    from the ceiling, and beyond both it creeps toward the hero."""
     lv = Arena(40)
     lv.gap(20, 3)
     lv.step(32, 2, 2)
     lv.gap(46, 4)
     run_in(lv, troops=[(12, "Ground05"), (28, "Ground08"), (40, "Ground09"), (54, "Ground10")],
            snipers=[(33, "Sniper04")], boxes=[16, 52], coins=[(8, 1.5, 3), (20, 3, 2), (46, 3, 3)])
-    boss_x = lv.arena_right - 5
-    lv.boss("BossManager", boss_x, 6, 8)
+    boss_x = lv.entry_x + 4
+    lv.boss("BossManager", boss_x)
     lv.finish_arena(checkpoints=[6, 30, lv.entry_x - 4])
-    lv.zone_box("RedBox", lv.arena_left, boss_x - 9)
-    lv.zone_box("BlueBox", boss_x - 9, boss_x - 2)
+    lv.zone_box("RedBox", boss_x + 1, boss_x + 6)
+    lv.zone_box("BlueBox", boss_x + 6, boss_x + 12)
     return lv
 
 

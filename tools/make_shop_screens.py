@@ -10,6 +10,7 @@ Canvas pixels of the 1280x720 reference, y up. Run from the repository root:
     python3 tools/make_shop_screens.py
 """
 
+import math
 import os
 
 from json_layout import dumps
@@ -135,6 +136,47 @@ def cross(name, x, y, d, color=INK):
 
 def close_button(name, x, y, events):
     return button(name, x, y, 60, 60, events, RED, RED_TOP, radius=30, children=[cross("X", 0, 0, 26)])
+
+
+def gear(name, x, y, d, color=INK):
+    """A cog: eight teeth round a wheel with a hole."""
+    pts = []
+    for i in range(32):
+        a = math.pi * 2 * i / 32
+        r = 0.5 if (i // 2) % 2 == 0 else 0.38
+        pts.append([round(0.5 + r * math.cos(a), 3), round(0.5 + r * math.sin(a), 3)])
+    return el(name, x, y, d, d, [], [icon("Wheel", 0, 0, d, d, pts, color),
+                                     ellipse("Hole", 0, 0, d * 0.34, d * 0.34, "#1a2836")])
+
+
+def arc_points(outer, inner, a0, a1, steps=20, cx=0.5, cy=0.5):
+    pts = []
+    for i in range(steps + 1):
+        a = a0 + (a1 - a0) * i / steps
+        pts.append([round(cx + outer * math.cos(a), 3), round(cy + outer * math.sin(a), 3)])
+    for i in range(steps, -1, -1):
+        a = a0 + (a1 - a0) * i / steps
+        pts.append([round(cx + inner * math.cos(a), 3), round(cy + inner * math.sin(a), 3)])
+    return pts
+
+
+def power(name, x, y, d, color=INK):
+    """The power sign: a broken ring and its bar."""
+    gap = 0.55
+    return el(name, x, y, d, d, [], [
+        icon("Ring", 0, -d * 0.04, d * 0.9, d * 0.9, arc_points(0.5, 0.36, math.pi / 2 + gap, math.pi * 2.5 - gap),
+             color),
+        el("Bar", 0, d * 0.16, d * 0.14, d * 0.5, [shape(color, None, d * 0.07, raycast=False)]),
+    ])
+
+
+def star(name, x, y, d, color=GOLD_TOP):
+    pts = []
+    for i in range(10):
+        a = math.pi / 2 + math.pi * i / 5
+        r = 0.5 if i % 2 == 0 else 0.21
+        pts.append([round(0.5 + r * math.cos(a), 3), round(0.5 + r * math.sin(a), 3)])
+    return icon(name, x, y, d, d, pts, color, "#fff6c0", "#6a4208", 2)
 
 
 def lock_icon(name, x, y, d):
@@ -346,6 +388,28 @@ def noti_popup():
     ], title_color="#ff8a70")
 
 
+def rate_popup():
+    """The rating prompt: its texts come from the player's language (XMLRate)."""
+    p = popup("RatePopup", 760, 440, "Rate me 5 stars", [event("OnNoThanks")], [
+        el("Stars", 0, 110, 300, 60, [], [star("Star%d" % i, -120 + 60 * i, 0, 52 if i == 2 else 44)
+                                          for i in range(5)]),
+        plain("Message", "", 0, 10, 660, 130, 19),
+        button("Dislike", -240, -150, 210, 60, [event("OnDislikeButton")], "#3a4a5a", "#5a6e84",
+               children=[plain("Label", "Dislike it", 0, 0, 200, 56, 20)]),
+        button("NoThanks", 0, -150, 210, 60, [event("OnNoThanks")], BLUE, BLUE_TOP,
+               children=[plain("Label", "No, thanks", 0, 0, 200, 56, 20)]),
+        button("RateMe", 240, -150, 210, 60, [event("OnRateMeButton")], GREEN, GREEN_TOP,
+               children=[plain("Label", "Rate me 5 stars", 0, 0, 200, 56, 19)]),
+    ])
+    # The title changes with the language: one text that draws its own shadow.
+    panel = p["children"][1]
+    title = text("Rate me 5 stars", 34, GOLD_TOP)
+    title.update({"shadowColor": "#00000088", "shadowOffset": [2, -3]})
+    panel["children"] = [el("Title", 0, 440 / 2 - 42, 600, 56, [title]) if c["name"] == "Title" else c
+                         for c in panel["children"]]
+    return p
+
+
 def coin_popup():
     return popup("CoinPopup", 620, 340, "COINS", [event("CloseCoinPopup")], [
         coin("Coin", 0, 40, 90),
@@ -387,8 +451,15 @@ def menu_bar():
         button("VolumeOffBtn", 1240, 676, 64, 64, [event("OnClickVolumeOnBtn")], "#5a3a3a", "#8a5a5a", radius=32,
                children=[icon("Speaker", -6, 0, 30, 30, speaker), cross("Off", 12, 0, 18, "#ff9090")],
                anchor=(0, 0)),
-        button("DebugBtn", 60, 36, 96, 44, [event("OnClickDebugRoom")], "#2a3440", "#3e4c5c", "DEBUG", 16,
-               anchor=(0, 0)),
+        button("DebugBtn", 452, 62, 58, 34, [event("OnClickDebugRoom")], "#2a3440", "#3e4c5c", "DEBUG", 12,
+               radius=10, anchor=(0, 0)),
+        # The desktop's corner: quit (with its confirmation) and the settings.
+        button("QuitBtn", 36, 38, 54, 54, [event("OnClickQuitBtn")], RED, RED_TOP, radius=27,
+               children=[power("Icon", 0, 0, 30)], anchor=(0, 0)),
+        button("SettingsBtn", 96, 38, 54, 54, [event("OnClickSettingsBtn")], "#3a4a5a", "#5a6e84", radius=27,
+               children=[gear("Icon", 0, 0, 34)], anchor=(0, 0)),
+        button("RateBtn", 1090, 44, 60, 60, [event("ShowRateGame")], "#8a5a10", GOLD, radius=30,
+               children=[star("Icon", 0, 2, 40)], anchor=(0, 0)),
         el("SelectedHero", 1200, 60, 10, 10, [], [
             ellipse("Spot", 0, 0, 120, 32, "#00000066"),
             skeleton("Hero", 0, 2, "Hero1", 52, "gun05")], anchor=(0, 0)),
@@ -465,6 +536,12 @@ def controller():
         "BgRotate": hp + "BgRotate",
         "volumeOnBtn": "MenuBar/VolumeOnBtn",
         "volumeOffBtn": "MenuBar/VolumeOffBtn",
+        "ratePopup": "RatePopup",
+        "rateMessageTxt": "RatePopup/Panel/Message",
+        "rateTitleTxt": "RatePopup/Panel/Title",
+        "rateDislikeTxt": "RatePopup/Panel/Dislike/Label",
+        "rateNoThanksTxt": "RatePopup/Panel/NoThanks/Label",
+        "rateFiveStarTxt": "RatePopup/Panel/RateMe/Label",
         "btnLevel": "DebugLevelBtn",
         "listLevelContent": "DebugRoom/Panel/Levels",
     }
@@ -484,7 +561,7 @@ def menu_shop():
     return {"name": "MenuShop", "components": [{"type": "Canvas", "sortingOrder": 20}, full(), controller(),
                                                 shop_manager()],
             "children": [menu_bar(), hp, shop_popup(), buy_popup(), title_popup(), coin_popup(), debug_room(),
-                         noti_popup(), coin_bar()]}
+                         noti_popup(), coin_bar(), rate_popup()]}
 
 
 def small_templates():

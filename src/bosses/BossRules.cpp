@@ -17,6 +17,7 @@
 #include "platform/physics/RigidBody.h"
 #include "play/Hero.h"
 #include "play/SkeletonAnimController.h"
+#include "play/SoundController.h"
 #include "play/TagsAndLayers.h"
 
 namespace gunline {
@@ -72,7 +73,10 @@ Routine BossRules::deActiveObj(SceneObject& boss, float delay, const BossLife& l
 }
 
 void BossRules::Wake(BossLife& life) {
+    if (life.woken) return;
     life.woken = true;
+    if (SoundController* sound = SoundController::Instance)
+        sound->PlayMusic(AssetName{AssetKind::Sound, kBossMusic}, 1);
 }
 
 // --- the loop ----------------------------------------------------------------------------------

@@ -82,11 +82,13 @@ class BossRules {
     static constexpr float kFinishDelay = 5;    ///< s from the drops to the level's end
     static constexpr int kClearDamage = 10000;  ///< the hero's damage while the screen clears
     static constexpr const char* kDieAnimation = "die";
+    static constexpr const char* kBossMusic = "Boss_Fight";  ///< takes over when a boss wakes
 
     // --- hidden until woken -------------------------------------------------------------
     /// deActiveObj: after `delay` s, switches `boss` off unless `life.woken`.
     static Routine deActiveObj(SceneObject& boss, float delay, const BossLife& life);
-    /// "activeBoss" arrived (the arena entry traces boss_active as it sends it).
+    /// "activeBoss" arrived (the arena entry traces boss_active as it sends it): the boss is
+    /// woken for good and the boss music takes over from the zone's.
     static void Wake(BossLife& life);
 
     // --- the loop -----------------------------------------------------------------------

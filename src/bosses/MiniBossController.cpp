@@ -12,6 +12,36 @@ void MiniBossController::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, MaxHealthEnemy);
     GUNLINE_FIELD(f, CurrentHealthEnemy);
     GUNLINE_FIELD(f, enemyHealthBar);
+    GUNLINE_FIELD(f, barTemplate);
+    GUNLINE_FIELD(f, barTitle);
+}
+
+void MiniBossController::Awake() {
+    if (enemyHealthBar) return;
+    bar_.Make(barTemplate, barTitle);
+    enemyHealthBar = bar_.Fill();
+}
+
+void MiniBossController::OnEnable() {
+    bar_.Show(awake_);
+}
+
+void MiniBossController::OnDisable() {
+    bar_.Show(false);
+}
+
+void MiniBossController::OnDestroy() {
+    bar_.Remove();
+}
+
+void MiniBossController::OnMessage(const Message& m) {
+    if (m.is("activeBoss")) ShowBar();
+}
+
+void MiniBossController::ShowBar() {
+    awake_ = true;
+    bar_.Show(isRunning() || object().activeInHierarchy());
+    MiniBossHealth();
 }
 
 void MiniBossController::Start() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/DataGameGlobal.h"
+#include "data/GameSettings.h"
 #include "menus/MissionManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/Tweens.h"
@@ -40,7 +41,7 @@ int EnemyRules::CheckLevelHealthEnemy(int maxHealth) {
 // --- hits ------------------------------------------------------------------------------------
 
 void EnemyRules::ChangeColor(Behaviour& owner, SkeletonAnimation* skeleton) {
-    if (!skeleton) return;
+    if (!skeleton || !GameSettings::Flashes()) return;
     skeleton->setColor(Color::red());
     owner.startRoutine(FlashBack(Ref<SkeletonAnimation>(skeleton)));
 }

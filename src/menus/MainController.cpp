@@ -11,7 +11,11 @@
 #include "data/RatingRecord.h"
 #include "data/TextManager.h"
 #include "menus/DemoBullet.h"
+#include "menus/SettingsMenu.h"
 #include "menus/ShopManager.h"
+#include "offers/AdmobVideo.h"
+#include "offers/AdsManager.h"
+#include "offers/RateGamePopup.h"
 #include "offers/RateManager.h"
 #include "offers/XMLRate.h"
 #include "platform/anim/Ease.h"
@@ -84,19 +88,6 @@ bool validWeapon(int w) {
 }
 bool validHero(int h) {
     return h >= 0 && h < DataGameGlobal::HeroCount;
-}
-
-/// The two test maps come from the colour-image map generator, which this build does not have.
-void sayTestMapsMissing(SceneObject* room) {
-    Log::warn(
-        "the test maps are built by the colour-image map generator, which this build does not "
-        "have");
-    if (!room) return;
-    if (SceneObject* note = room->findChild("Panel/TestMapNote")) {
-        note->setActive(true);
-        if (Text* t = note->getComponent<Text>())
-            t->text = "The test maps need the map generator, which this build does not have yet.";
-    }
 }
 
 }  // namespace
@@ -178,6 +169,12 @@ void MainController::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, BgRotate);
     GUNLINE_FIELD(f, volumeOnBtn);
     GUNLINE_FIELD(f, volumeOffBtn);
+    GUNLINE_FIELD(f, ratePopup);
+    GUNLINE_FIELD(f, rateMessageTxt);
+    GUNLINE_FIELD(f, rateTitleTxt);
+    GUNLINE_FIELD(f, rateDislikeTxt);
+    GUNLINE_FIELD(f, rateNoThanksTxt);
+    GUNLINE_FIELD(f, rateFiveStarTxt);
     GUNLINE_FIELD(f, btnLevel);
     GUNLINE_FIELD(f, listLevelContent);
 
@@ -242,6 +239,10 @@ void MainController::Start() {
 void MainController::Update() {
     // Keyboard shortcuts of the menu: 1 the heroes, 2 the weapon shop, Escape closes.
     const Input& in = Input::get();
+    // The settings screen, the rating prompt and the quit confirmation take the keys while open.
+    if (SettingsMenu::HoldsKeys() || shown(transformOf(ratePopup.get())) ||
+        (AdsManager::Instance && AdsManager::Instance->QuitPopupOpen()))
+        return;
     if (in.getKeyDown("1")) OnCliclHeroesBtn();
     if (in.getKeyDown("2")) OnClickShopGun();
     if (in.getKeyDown("Escape")) {
@@ -297,6 +298,8 @@ void MainController::OnMessage(const Message& m) {
         {"OnRateMeButton", &MainController::OnRateMeButton},
         {"OnDislikeButton", &MainController::OnDislikeButton},
         {"OnNoThanks", &MainController::OnNoThanks},
+        {"OnClickSettingsBtn", &MainController::OnClickSettingsBtn},
+        {"OnClickQuitBtn", &MainController::OnClickQuitBtn},
     };
     struct IntArg {
         const char* name;
@@ -857,12 +860,18 @@ void MainController::OnClickDebugRoom() {
 
 void MainController::PlayTestMap() {
     SoundController::PlayButtonTap();
-    sayTestMapsMissing(DebugRoom.get());
+    DataGameGlobal::IsTestBossMap = true;
+    DataGameGlobal::IsTestEnemy = false;
+    DataGameGlobal::IDScene = 2;
+    engine().scenes().loadScene("GamePlay");
 }
 
 void MainController::PlayTestEnemy() {
     SoundController::PlayButtonTap();
-    sayTestMapsMissing(DebugRoom.get());
+    DataGameGlobal::IsTestBossMap = false;
+    DataGameGlobal::IsTestEnemy = true;
+    DataGameGlobal::IDScene = 2;
+    engine().scenes().loadScene("GamePlay");
 }
 
 void MainController::LoadButtonLevel() {
@@ -909,24 +918,63 @@ void MainController::OnClickBackBtn() {
 // --- rating
 // -------------------------------------------------------------------------------------------
 
-void MainController::OnRateButton() {
-    RatingRecord::StoreRate();
-    RateManager::Instance()->OpenUrl();
+namespace {
+
+/// The store page, or the connection notice when it cannot be opened (no page is set, or no
+/// browser answers).
+void openStorePage() {
+    if (!RateManager::Instance()->OpenUrl() && AdmobVideo::Instance)
+        AdmobVideo::Instance->ShowConnectionNotice();
 }
 
-void MainController::ShowRateGame() {}
+}  // namespace
+
+void MainController::OnRateButton() {
+    RatingRecord::StoreRate();
+    openStorePage();
+}
+
+void MainController::ShowRateGame() {
+    SoundController::PlayButtonTap();
+    const XMLRate& texts = XMLRate::Current();
+    RateGamePopup popup{rateMessageTxt.get(), rateTitleTxt.get(), rateDislikeTxt.get(),
+                        rateNoThanksTxt.get(), rateFiveStarTxt.get()};
+    popup.SetUp(texts.Values);
+    if (!ratePopup) return;
+    Transform& t = ratePopup->transform();
+    tween::kill(&t);
+    tween::scale(t, 1.0f, popupTime).setEase(Ease::InOutBack);
+    trace("popup_shown").add("name", ratePopup->name()).add("language", texts.language);
+}
+
+void MainController::HideRatePopup() {
+    SoundController::PlayButtonTap();
+    if (ratePopup) ShowPopup(&ratePopup->transform(), false, popupTime, int(Ease::InOutBack));
+}
 
 void MainController::OnRateMeButton() {
+    HideRatePopup();
     RatingRecord::StoreRate();
-    RateManager::Instance()->OpenUrl();
+    openStorePage();
 }
 
 void MainController::OnDislikeButton() {
+    HideRatePopup();
     RatingRecord::StoreDislike();
 }
 
 void MainController::OnNoThanks() {
+    HideRatePopup();
     RatingRecord::StoreNoThanks();
+}
+
+void MainController::OnClickSettingsBtn() {
+    SettingsMenu::Open();
+}
+
+void MainController::OnClickQuitBtn() {
+    SoundController::PlayButtonTap();
+    if (AdsManager::Instance) AdsManager::Instance->Openpopup();
 }
 
 }  // namespace gunline

@@ -77,6 +77,9 @@ class MainController : public Behaviour {
     Ref<SceneObject> HeroBuyPopup, TitlePopup, notiPopup, coinPopup, DebugRoom;
     Ref<Transform> BgRotate;
     Ref<SceneObject> volumeOnBtn, volumeOffBtn;
+    /// The rating prompt (RateGamePopup fills its texts in the player's language).
+    Ref<SceneObject> ratePopup;
+    Ref<Text> rateMessageTxt, rateTitleTxt, rateDislikeTxt, rateNoThanksTxt, rateFiveStarTxt;
     AssetField<AssetKind::Template> btnLevel;
     Ref<Transform> listLevelContent;
     std::vector<Ref<SceneObject>> listLevel;
@@ -130,6 +133,10 @@ class MainController : public Behaviour {
     void OnRateMeButton();
     void OnDislikeButton();
     void OnNoThanks();
+    /// The desktop's corner of the menu: the settings screen, and quitting (through the
+    /// offer's confirmation popup, AdsManager::Openpopup).
+    void OnClickSettingsBtn();
+    void OnClickQuitBtn();
 
     void CheckCharacterUnlock();
     void CheckCurrentIDCharacter();
@@ -142,6 +149,7 @@ class MainController : public Behaviour {
     static const std::vector<std::string>& WeaponDisplayNames();
 
   private:
+    void HideRatePopup();
     void ApplyMusic(bool on);
     /// Marks a purchase or unlock: isFirstGame + 1, stored (not saved).
     void CountPurchase();

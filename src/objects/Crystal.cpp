@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "data/GameSettings.h"
 #include "objects/LevelLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -66,7 +67,7 @@ void Crystal::playerDamage() {
 }
 
 Routine Crystal::FlashRed() {
-    if (render) render->color = Color::red();
+    if (render && GameSettings::Flashes()) render->color = Color::red();
     co_await wait(kFlashTime);
     if (render) render->color = Color::white();
 }

@@ -1,9 +1,6 @@
 #include "objects/WeakCollision.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Layers.h"
-#include "platform/core/SceneObject.h"
-#include "play/Hero.h"
+#include "objects/OneWaySurface.h"
 #include "play/TagsAndLayers.h"
 
 namespace gunline {
@@ -15,13 +12,7 @@ void WeakCollision::describe(FieldVisitor& f) {
 }
 
 void WeakCollision::Update() {
-    SceneObject* hero = Hero::Object();
-    if (!hero) return;
-    const Vec3 heroAt = hero->transform().position();
-    const int passable = layer::NoColision;
-    const int solid = layer::JumpBoost;
-    int layer = transform().position().y > heroAt.y - index ? passable : solid;
-    if (object().layer() != layer) object().setLayer(layer);
+    OneWaySurface::Follow(object(), index, layer::JumpBoost);
 }
 
 }  // namespace gunline

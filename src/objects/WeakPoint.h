@@ -1,6 +1,6 @@
 #pragma once
 // WeakPoint: the one place the weak-point boss can be hurt. Every hero bullet that hits it
-// passes the damage of the latest straight bullet to the boss.
+// passes the hero's weapon damage (PlayerDame) to the boss.
 
 #include "platform/core/Component.h"
 

@@ -9,6 +9,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Message.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Trace.h"
+#include "play/SoundController.h"
 
 namespace gunline {
 
@@ -61,8 +63,15 @@ void AdmobVideo::OnMessage(const Message& m) {
 }
 
 void AdmobVideo::OnClickConfirmBtn() {
+    SoundController::PlayButtonTap();
     if (notiConnection)
         tween::scale(notiConnection->transform(), 0.0f, 0.2f).setEase(Ease::InOutQuad);
+}
+
+void AdmobVideo::ShowConnectionNotice() {
+    if (!notiConnection) return;
+    tween::scale(notiConnection->transform(), 1.0f, 0.2f).setEase(Ease::InOutQuad);
+    trace("popup_shown").add("name", notiConnection->name());
 }
 
 std::string AdmobVideo::FormatTime(float seconds) {

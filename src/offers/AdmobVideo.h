@@ -34,6 +34,9 @@ class AdmobVideo : public PersistentSingleton<AdmobVideo> {
     void OnMessage(const Message& m) override;
 
     void OnClickConfirmBtn();
+    /// Grows the connection notice in (0.2 s, InOutQuad): what could not reach the network
+    /// (the store page) says so with it.
+    void ShowConnectionNotice();
 
     /// The time left as the label shows it: minutes and rounded seconds, two digits each
     /// ("05:00"; 59.6 s reads "01:00").

@@ -14,6 +14,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "play/SoundController.h"
 
 namespace gunline {
 
@@ -128,11 +129,19 @@ void AdsManager::OnClickYesBtn() {
 }
 
 void AdsManager::Openpopup() {
-    if (NotiPopup) tween::scale(NotiPopup->transform(), 1.0f, kPopupTime).setEase(Ease::OutQuad);
+    if (NotiPopup) {
+        tween::scale(NotiPopup->transform(), 1.0f, kPopupTime).setEase(Ease::OutQuad);
+        trace("popup_shown").add("name", NotiPopup->name());
+    }
     if (pulse_) pulse_->pause();
 }
 
+bool AdsManager::QuitPopupOpen() const {
+    return NotiPopup && NotiPopup->transform().localScale().x > 0.5f;
+}
+
 void AdsManager::ExitPopup() {
+    SoundController::PlayButtonTap();
     if (NotiPopup) tween::scale(NotiPopup->transform(), 0.0f, kPopupTime).setEase(Ease::OutQuad);
     if (pulse_) pulse_->restart();
 }

@@ -39,6 +39,9 @@ class AdsManager : public Behaviour {
     void ExitPopup();
     void ExitPopup2000();
 
+    /// The confirmation popup (NotiPopup: the menu's quit confirmation) is open.
+    bool QuitPopupOpen() const;
+
     /// Available, counting or claimed (the reward popup is open), as traced.
     const char* State() const;
 

@@ -19,8 +19,8 @@ void RateManager::Awake() {
     engine().dontDestroyOnLoad(object());
 }
 
-void RateManager::OpenUrl() {
-    Device::openUrl(AndroidUrl);
+bool RateManager::OpenUrl() {
+    return Device::openUrl(AndroidUrl);
 }
 
 void RateManager::OnClickRate() {

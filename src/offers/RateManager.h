@@ -17,7 +17,8 @@ class RateManager : public PersistentSingleton<RateManager> {
     void describe(FieldVisitor& f) override;
     void Awake() override;
 
-    void OpenUrl();
+    /// Opens the store page; false when it cannot (no http(s) address set, no browser).
+    bool OpenUrl();
     void OnClickRate();
     void SignInService();
 };

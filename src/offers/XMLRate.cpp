@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "data/GameSettings.h"
 #include "data/RateTexts.h"
 #include "offers/LanguageHelper.h"
 #include "platform/assets/XmlStrings.h"
@@ -74,7 +75,10 @@ XMLRate& current() {
 }  // namespace
 
 void XMLRate::ChooseForSystemLanguage() {
-    current() = ForLanguage(LanguageHelper::Get2LetterISOCodeFromSystemLanguage());
+    // The language the player chose on the settings screen goes before the system's.
+    std::string chosen = GameSettings::Language();
+    current() = ForLanguage(
+        !chosen.empty() ? chosen : LanguageHelper::Get2LetterISOCodeFromSystemLanguage());
 }
 
 const XMLRate& XMLRate::Current() {

@@ -28,8 +28,9 @@ class XMLRate {
     /// The texts for a language code: its own resource, else the default one, else English.
     static XMLRate ForLanguage(const std::string& code);
 
-    /// The texts both rating prompts show: chosen for the system language when the menu
-    /// starts (ChooseForSystemLanguage), or on first use if the game started elsewhere.
+    /// The texts both rating prompts show: chosen for the player's language (the settings'
+    /// choice, else the system's) when the menu starts or the setting changes
+    /// (ChooseForSystemLanguage), or on first use if the game started elsewhere.
     static const XMLRate& Current();
     static void ChooseForSystemLanguage();
 

@@ -77,12 +77,12 @@ bool floorBelow(Vec2 from, float depth, LayerMask solid) {
     return false;
 }
 
-/// The boss's body: the union of its enabled solid colliders (its own or its parts'), or a
-/// small box at its position while it waits switched off.
+/// The boss's body: the union of its enabled colliders on its own layer (its body, or the weak
+/// point it is hurt through), or a small box at its position while it waits switched off.
 std::optional<Rect> bossBody(const SceneObject& boss) {
     std::optional<Rect> body;
     for (const Collider* c : boss.getComponentsInChildren<Collider>()) {
-        if (!c->enabled() || c->isTrigger()) continue;
+        if (!c->enabled() || c->object().layer() != boss.layer()) continue;
         const Rect r = c->bounds();
         if (r.w <= 0 || r.h <= 0) continue;
         if (!body) {
@@ -192,6 +192,15 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     SceneObject* boss = findBoss();
     std::optional<Rect> body = boss ? bossBody(*boss) : std::nullopt;
     if (!body) return v;
+    // A boss waiting to be woken that has no solid body (one that hovers over the floor) is
+    // passed like scenery; one with a body is kept at a distance from the start.
+    if (!boss->activeInHierarchy()) {
+        bool solid = false;
+        for (const Collider* c : boss->getComponentsInChildren<Collider>(true))
+            solid = solid || !c->isTrigger();
+        if (!solid) return v;
+    }
+    v.bossAwake = boss->activeInHierarchy();
     const float bossCentre = body->x + body->w * 0.5f;
     v.bossSide = bossCentre >= centre ? 1 : -1;
     v.bossGap = v.bossSide > 0 ? body->x - box.xMax() : box.x - body->xMax();
@@ -203,30 +212,39 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
         if (Physics::raycast({backEdge, feet + h}, {away, 0}, wallLookAhead * 1.5f, solid))
             v.wallBehind = true;
 
-    // Shots and traps about the hero: what comes low is jumped, what falls is stepped from,
-    // what rises underfoot is run from.
+    // Shots and traps about the hero: a shot is followed to the hero's x — one that would meet
+    // its legs is jumped, unless another would meet the hero higher up, where a jump goes; one
+    // that meets the floor first or passes over a jump is let be; what falls on it is stepped from,
+    // and what rises underfoot is run from.
     static std::vector<Collider*> near;
-    near = Physics::overlapBoxAll({centre, feet + box.h}, {dangerRange * 2, box.h * 3}, 0,
+    near = Physics::overlapBoxAll({centre, feet + dangerHeight * 0.5f - 1},
+                                  {dangerRange * 2, dangerHeight}, 0,
                                   LayerMask::of({layer::BulletEnemy, layer::Enemy}));
     for (Collider* c : near) {
         if (!c || !c->enabled()) continue;
         const SceneObject& o = c->object();
         if (&o == &hero || &o == boss) continue;
         const Rect r = c->bounds();
-        const float cx = r.x + r.w * 0.5f;
+        const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
         const RigidBody* rb = o.getComponentInChildren<RigidBody>();
         const Vec2 vel = rb ? rb->velocity() : Vec2{};
-        if (r.y > feet + box.h * 0.8f) {
-            if (std::fabs(cx - centre) < 1.8f && vel.y < -0.1f) {
+        if (r.y < feet - 0.2f && r.xMax() > box.x - 0.6f && r.x < box.xMax() + 0.6f) {
+            v.dangerUnder = true;
+            v.dangerUnderX = cx;
+        } else if (vel.y < -0.5f && std::fabs(vel.x) < 1.5f && r.y > feet + box.h * 0.5f) {
+            if (std::fabs(cx - centre) < r.w * 0.5f + box.w * 0.5f + 0.25f) {
                 v.dangerAbove = true;
                 v.dangerAboveX = cx;
             }
-        } else if (r.y < feet - 0.2f && r.xMax() > box.x - 0.6f && r.x < box.xMax() + 0.6f) {
-            v.dangerUnder = true;
-            v.dangerUnderX = cx;
-        } else if (r.y < feet + box.h * 0.6f && (cx - centre) * vel.x < 0 &&
-                   std::fabs(cx - centre) < dangerRange) {
-            v.dangerLow = true;
+        } else if (std::fabs(vel.x) > 0.5f && (centre - cx) * vel.x > 0) {
+            const float t = (centre - cx) / vel.x;
+            if (t > shotLookAhead) continue;
+            const float yAt = cy + vel.y * t;
+            if (yAt < feet - 0.15f) continue;  // into the floor first
+            if (yAt < feet + 0.9f)
+                v.dangerLow = true;
+            else if (yAt < feet + jumpReach)
+                v.dangerHigh = true;
         }
     }
     return v;
@@ -239,7 +257,8 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         fightSince_ = -1;
         return d;
     }
-    if (v.bossAhead) return decideBoss(v, now);
+    // A boss still waiting for its arena gives way to the troops on the way there.
+    if (v.bossAhead && (v.bossAwake || !v.enemyClose)) return decideBoss(v, now);
 
     // Moving on, or standing to fight what is close: a troop that comes too near is backed
     // away from for a moment (facing away, so shots pause), one that will not die is leapt.
@@ -304,7 +323,8 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
         d.axis = toBoss;  // a step toward it turns the hero round to shoot
     }
 
-    const bool wantJump = v.grounded && (v.dangerLow || (v.gapAhead && d.axis == toBoss));
+    const bool wantJump =
+        v.grounded && ((v.dangerLow && !v.dangerHigh) || (v.gapAhead && d.axis == toBoss));
     if (last_.jump && now - jumpPressedAt_ < jumpHold) {
         d.jump = true;
     } else if (wantJump && !last_.jump) {

@@ -44,10 +44,13 @@ class AutoPlayer final : public EngineSystem {
     float shootTap = 0.15f;      ///< s between taps of the fire button while auto-fire is dark
     int weapon = 7;              ///< weapon number chosen with its number key (0: keep any)
     float weaponRetry = 1;       ///< s between presses of the weapon's number key
-    float bossRange = 18;        ///< units: a boss (waiting or awake) this far ahead is fought
-    float bossNear = 4.5f;       ///< units between the hero and the boss's side: closer, back off
-    float bossFar = 9;           ///< units: farther, close in
-    float dangerRange = 4;       ///< units around the hero within which shots and traps count
+    float bossRange = 24;        ///< units: a boss (waiting or awake) this far ahead is fought
+    float bossNear = 11.5f;      ///< units between the hero and the boss's side: closer, back off
+    float bossFar = 14;          ///< units: farther, close in
+    float dangerRange = 5;       ///< units either side of the hero within which shots count
+    float dangerHeight = 10;     ///< units from just below its feet up within which they count
+    float shotLookAhead = 0.6f;  ///< s ahead a shot is followed to where it meets the hero
+    float jumpReach = 4.5f;      ///< units above its feet a jump takes the hero's body
     float dodgeTime = 0.45f;     ///< s of running away from a trap rising under the hero
 
     /// What the bot sees this frame.
@@ -69,10 +72,12 @@ class AutoPlayer final : public EngineSystem {
         int facing = 1;                 ///< the way the hero looks: +1 right, −1 left
         // A boss fight:
         bool bossAhead = false;    ///< a boss that is still alive stands within bossRange
+        bool bossAwake = false;    ///< ... and its arena has woken it
         int bossSide = 1;          ///< +1 the boss is to the right, −1 to the left
         float bossGap = 0;         ///< units from the hero's side to the boss's near side
         bool wallBehind = false;   ///< something solid just behind the hero (away from the boss)
         bool dangerLow = false;    ///< a shot or trap comes at the hero's legs: jump it
+        bool dangerHigh = false;   ///< one comes where a jump would take the hero
         bool dangerAbove = false;  ///< something falls on the hero: step aside
         float dangerAboveX = 0;    ///< ... at this x
         bool dangerUnder = false;  ///< a trap rose at the hero's feet: run

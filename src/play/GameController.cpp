@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "play/Hero.h"
 #include "play/LevelBuild.h"
+#include "play/LevelGenerator.h"
 #include "play/LevelNumbers.h"
 #include "play/SkeletonAnimController.h"
 #include "play/SmoothPoint.h"
@@ -229,6 +230,8 @@ void GameController::failLevel(const std::string& message) {
 }
 
 bool GameController::CheckLevel() {
+    if (LevelGenerator* generator = LevelGenerator::Instance; generator && generator->DrawsLevel())
+        return CheckGeneratedLevel(*generator);
     DataGameGlobal::IDLevel = ChosenLevel(DataGameGlobal::IsUserSelectLevel,
                                           DataGameGlobal::IDLevel, DataGameGlobal::DifficultLevel);
     std::string file = levelFile();
@@ -242,6 +245,29 @@ bool GameController::CheckLevel() {
         failLevel(error);
         return false;
     }
+    if (LevelGenerator* generator = LevelGenerator::Instance)
+        generator->FillFromLevel(*CurrentLevel);
+    AddListToTotalList();
+    OnClickSelectGun(kFirstGunChoice);
+    built_ = true;
+    return true;
+}
+
+bool GameController::CheckGeneratedLevel(LevelGenerator& generator) {
+    if (!generator.error().empty()) {
+        failLevel(generator.error());
+        return false;
+    }
+    if (!DataGameGlobal::IsTestBossMap && !DataGameGlobal::IsTestEnemy)
+        DataGameGlobal::IDLevel =
+            ChosenLevel(DataGameGlobal::IsUserSelectLevel, DataGameGlobal::IDLevel,
+                        DataGameGlobal::DifficultLevel);
+    std::string error;
+    if (!LevelBuild(*this, levelFile()).BuildGenerated(generator, error)) {
+        failLevel(error);
+        return false;
+    }
+    AddListToTotalList();
     OnClickSelectGun(kFirstGunChoice);
     built_ = true;
     return true;
@@ -649,6 +675,15 @@ void GameController::CheckMusicOn(bool on) {
 
 // --- generated levels
 // -------------------------------------------------------------------------------
+
+void GameController::AddListToTotalList() {
+    TotalList.clear();
+    LevelGenerator* generator = LevelGenerator::Instance;
+    if (!generator) return;
+    for (int s = 1; s <= LevelGenerator::kSegments; ++s)
+        if (Transform* parent = generator->SegmentParent(s))
+            TotalList.emplace_back(&parent->object());
+}
 
 void GameController::HiddenListWhenStartGame() {
     for (size_t i = 0; i < TotalList.size(); ++i) setActive(TotalList[i], i == 0);

@@ -17,6 +17,7 @@
 namespace gunline {
 
 class Hero;
+class LevelGenerator;
 
 using TemplateName = AssetField<AssetKind::Template>;
 using SpriteName = AssetField<AssetKind::Sprite>;
@@ -98,6 +99,8 @@ class GameController : public Behaviour, public FieldUser {
     // --- level build (LevelBuild does the work) ---------------------------------------------
     /// Chooses and builds the level; false (reported) when its map cannot be built.
     bool CheckLevel();
+    /// The level the generator drew from colour images (a test map or a colour level).
+    bool CheckGeneratedLevel(LevelGenerator& generator);
     /// Puts live templates in place of the placeholders among the group's direct children.
     void ChangePrefab(Transform& group);
     void CheckLevelAndStage();
@@ -139,7 +142,12 @@ class GameController : public Behaviour, public FieldUser {
     void OnClickVolumeOffBtn();
     void CheckMusicOn(bool on);
 
-    // --- generated levels -------------------------------------------------------------------
+    // --- segments (LevelGenerator) ------------------------------------------------------------
+    /// TotalList = the level generator's eight segment parents `list1` … `list8`, in order,
+    /// the units the segment triggers switch (IndexActiveTrue / IndexActiveFalse index it).
+    /// Empty without a generator in the scene.
+    void AddListToTotalList();
+    /// Segment 1 on, the others off.
     void HiddenListWhenStartGame();
     void ActiveList(const std::vector<Ref<SceneObject>>& list, bool active);
     void AddAllGameObject();

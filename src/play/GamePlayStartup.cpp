@@ -6,8 +6,12 @@
 #include "platform/app/Backend.h"
 #include "platform/app/Startup.h"
 #include "platform/assets/AssetCheck.h"
+#include "platform/assets/TiledMap.h"
+#include "platform/assets/TmxReader.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "play/GameController.h"
+#include "play/LevelChecks.h"
 
 namespace gunline {
 
@@ -16,8 +20,10 @@ void readLevelOptions(AppContext& app) {
     app.claim("--difficulty");
     app.claim("--hero");
     const Options& o = app.options;
-    if (o.level) {
-        DataGameGlobal::IDLevel = o.level;
+    // A map given alone plays as level 1, straight away.
+    const int level = o.level ? o.level : !o.levelFile.empty() ? 1 : 0;
+    if (level) {
+        DataGameGlobal::IDLevel = level;
         DataGameGlobal::IsUserSelectLevel = true;
     }
     if (o.difficulty >= 0) DataGameGlobal::DifficultLevel = o.difficulty;
@@ -30,6 +36,17 @@ void readLevelOptions(AppContext& app) {
     // A bare title where the content has none (a folder of test scenes).
     if (app.engine.scenes().indexOf("HomeScene") < 0 && app.engine.scenes().nameOf(0).empty())
         app.engine.scenes().registerScene("HomeScene", 0, [](Scene&) {});
-    app.startScene = o.level ? "GamePlay" : "HomeScene";
+    app.startScene = level ? "GamePlay" : "HomeScene";
+    // What the level maker should know about the map before playing it.
+    if (!o.levelFile.empty() && !o.checkAssets && app.fatalError.empty()) {
+        try {
+            LevelChecks::Result r =
+                LevelChecks::Check(TmxReader::readFile(o.levelFile), o.levelFile);
+            for (const std::string& line : r.errors) Log::warn(line);
+            for (const std::string& line : r.warnings) Log::warn(line);
+        } catch (const std::exception&) {
+            // The level file check has said what is wrong with it.
+        }
+    }
 }
 }  // namespace gunline

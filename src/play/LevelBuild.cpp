@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/DataGameGlobal.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/assets/AssetCheck.h"
 #include "platform/assets/FieldJsonReader.h"
 #include "platform/assets/LevelBuilder.h"
@@ -19,6 +20,7 @@
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/GameController.h"
+#include "play/LevelGenerator.h"
 #include "play/LevelGround.h"
 #include "play/SmoothPoint.h"
 
@@ -101,6 +103,16 @@ std::set<std::string>& missingTemplates() {
 
 }  // namespace
 
+bool LevelBuild::IsPlaceholder(const std::string& name) {
+    return substitutionFor(name) != nullptr;
+}
+
+std::vector<std::string> LevelBuild::PlaceholderNames() {
+    std::vector<std::string> out;
+    for (const Substitution& s : kSubstitutions) out.emplace_back(s.pattern);
+    return out;
+}
+
 SceneObject* LevelBuild::FindByName(SceneObject& root, std::string_view name) {
     SceneObject* found = nullptr;
     root.visit([&](SceneObject& o) {
@@ -154,6 +166,28 @@ bool LevelBuild::Build(std::string& error) {
     Align(*level);
     PlaceSpawnMarker(*level);
     level->setActive(false);
+    return true;
+}
+
+bool LevelBuild::BuildGenerated(LevelGenerator& generator, std::string& error) {
+    if (!generator.error().empty()) {
+        error = generator.error();
+        return false;
+    }
+    SceneObject& level = generator.object();
+    game_.CurrentLevel = &level;
+    game_.offSetX = 0;
+    for (const Ref<SceneObject>& o : generator.GeneratedEnemies())
+        if (o && o->name() != "Weak(Clone)") game_.listAllGameObject.push_back(o);
+    SceneObject* lock0 = FindByName(level, "Lock0");
+    if (SceneObject* end = FindByName(level, "Lock (1)")) {
+        SmoothPoint::XLastObject = end->transform().position().x;
+        SmoothPoint::IsLockCamera = true;
+    }
+    if (SceneObject* lockMap = game_.LockMap.get(); lockMap && lock0)
+        lockMap->transform().setPosition(lock0->transform().position() - Vec3{1, 1, 1});
+    PlaceSpawnMarker(level);
+    level.setActive(false);
     return true;
 }
 
@@ -239,7 +273,9 @@ SceneObject* LevelBuild::BuildFromClass(SceneObject& mapObject, Transform& group
         return nullptr;
     }
     live->setName(mapObject.name());
-    const bool zone = !live->getComponent<ShapeRenderer>() && !live->getComponent<SpriteRenderer>();
+    const bool zone = !live->getComponent<ShapeRenderer>() &&
+                      !live->getComponent<SpriteRenderer>() &&
+                      !live->getComponent<SkeletonAnimation>();
     if (BoxCollider* box = live->getComponent<BoxCollider>();
         box && zone && tiled->shape == TiledShape::Rectangle && tiled->size.x > 0 &&
         tiled->size.y > 0)

@@ -14,6 +14,7 @@
 namespace gunline {
 
 class GameController;
+class LevelGenerator;
 class SceneObject;
 class Transform;
 
@@ -27,6 +28,12 @@ class LevelBuild {
     /// the half-built level is gone then.
     bool Build(std::string& error);
 
+    /// Takes the level the generator drew from colour images as the current level: the
+    /// generator's object is `CurrentLevel`, the enemy images' objects are windowed, its
+    /// anchors bound the rail and place the spawn marker. It stays where the images put it
+    /// (`offSetX` 0): the segment bounds are world x. False, with `error`, when the images were
+    /// refused.
+    bool BuildGenerated(LevelGenerator& generator, std::string& error);
     /// Puts live templates in place of the placeholders among the group's direct children: the
     /// first row of the substitution table whose test a child's name passes decides.
     void ChangePrefab(Transform& group);
@@ -36,8 +43,8 @@ class LevelBuild {
     /// A map object that no placeholder row replaces is built from the template its Tiled
     /// class names, when there is one ("CoinManager", "CheckPointManager", "DeathLine",
     /// "SelectGun"): its custom properties set the template's fields of the same name, and a
-    /// zone (a template whose root has a box collider and no art of its own) takes the size
-    /// drawn in Tiled. Null when the class names no template.
+    /// zone (a template whose root has a box collider and no art of its own: no shape, sprite
+    /// or skeleton) takes the size drawn in Tiled. Null when the class names no template.
     SceneObject* BuildFromClass(SceneObject& mapObject, Transform& group);
     /// Shifts the level so that "Lock0" ends `lockMargin` right of the screen's left edge.
     void Align(SceneObject& level);
@@ -46,6 +53,11 @@ class LevelBuild {
 
     /// The first object named `name` in `root`'s tree (inactive ones too), or null.
     static SceneObject* FindByName(SceneObject& root, std::string_view name);
+    /// Whether a map object's name is a placeholder the build replaces, and the template its
+    /// row names by default (the placeholder's own name in this game's table).
+    static bool IsPlaceholder(const std::string& name);
+    /// The placeholder names of the table, as a level maker writes them.
+    static std::vector<std::string> PlaceholderNames();
 
   private:
     GameController& game_;

@@ -1,6 +1,7 @@
 #include "play/PauseControl.h"
 
 #include "data/GameSettings.h"
+#include "menus/SettingsMenu.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldJson.h"
 #include "platform/core/SceneObject.h"
@@ -27,7 +28,12 @@ bool PauseControl::InPlay() {
 }
 
 void PauseControl::Update() {
-    if (!Input::get().controlDown(Control::Pause)) return;
+    // A pad unplugged in the middle of play pauses, as losing the window's focus does.
+    if (Input::get().padLost() && InPlay()) {
+        GameController::Instance->OnClickPauseBtn();
+        return;
+    }
+    if (!Input::get().controlDown(Control::Pause) || SettingsMenu::HoldsKeys()) return;
     GameController* gc = GameController::Instance;
     if (!gc) return;
     if (PausePopupOpen())

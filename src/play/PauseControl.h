@@ -1,7 +1,8 @@
 #pragma once
 // PauseControl: the keyboard's and the pad's way into the level's pause popup. The `pause`
 // control (Escape, P, the pad's Start) pauses a level in play and, with the popup open,
-// resumes it; losing the window's focus pauses it too, unless the player turned that off.
+// resumes it; losing the window's focus pauses it too, unless the player turned that off, and so
+// does unplugging a game pad.
 // It acts through the level's own buttons, so a key does exactly what a click does.
 
 #include "platform/core/Component.h"

@@ -31,7 +31,10 @@ void SoundController::Awake() {
     while (root->parent()) root = root->parent();
     engine().dontDestroyOnLoad(*root);
     if (AudioSource* music = musicSource.get()) {
+        // The settings' music volume reaches the music through its group.
+        music->group = AudioGroup::Music;
         AudioSource& fade = object().addChild("MusicFade").addComponent<AudioSource>();
+        fade.group = AudioGroup::Music;
         fade.loop = music->loop;
         fadeSource_ = &fade;
     }

@@ -482,9 +482,11 @@ void PlayerController::TakeDame(int amount) {
     if (CurrentLife > 0) {
         size_t icon = static_cast<size_t>(CurrentLife - 1);
         if (icon < LifePLayer.size() && LifePLayer[icon]) LifePLayer[icon]->setActive(false);
-        CurrentLife -= amount;
+        CurrentLife = std::max(0, CurrentLife - std::max(0, amount));
         trace("life_lost").add("CurrentLife", CurrentLife);
     }
+    // A count below 0 would be kept across runs and mend itself nowhere.
+    CurrentLife = std::max(0, CurrentLife);
     Prefs::current().setInt(DataGameGlobal::CurrentLife, CurrentLife);
     Prefs::current().save();
 }

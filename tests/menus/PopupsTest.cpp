@@ -192,7 +192,8 @@ TEST_F(Popups, TheEnemySelectorShowsTheChosenEnemyAlone) {
         selector.enemy.emplace_back(enemies.back());
     }
     frames(1);
-    EXPECT_EQ(dropdown.options, DropDown::kOptions);
+    EXPECT_EQ(dropdown.options, (std::vector<std::string>{"Please select enemy", "Ground01",
+                                                          "Ground02", "Sniper01"}));
     EXPECT_EQ(DropDown::Instance, &selector);
     auto shown = [&] {
         std::vector<bool> v;
@@ -205,7 +206,7 @@ TEST_F(Popups, TheEnemySelectorShowsTheChosenEnemyAlone) {
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
     dropdown.setValue(3);
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
-    dropdown.setValue(7);  // an option with no enemy behind it in this list
+    selector.Dropdown_IndexChanged(7);  // an option with no enemy behind it
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
 }
 

@@ -54,15 +54,17 @@ TEST_F(Stoppers, ShieldsAndBlocksDestroyHeroBulletsOnly) {
     }
 }
 
-TEST_F(Stoppers, TheWeakPointPassesTheLatestBulletsDamageToTheBoss) {
+TEST_F(Stoppers, TheWeakPointPassesTheHerosWeaponDamageToTheBoss) {
     std::vector<float> taken;
-    LevelLinks::bulletDamage = [] { return 37; };
+    heroDame = 37;
+    LevelLinks::bulletDamage = [] { return 0; };  // no straight bullet fired yet
     LevelLinks::weakPointBossTakeDame = [&](float d) { taken.push_back(d); };
     wall<WeakPoint>();
     shot("Bullet", true);
-    shot("Untagged", true);
+    shot("BulletMachine", true);  // a pooled hero shot: its pool's tag, the hero's shot layer
+    shot("Untagged", true).setLayer(layerIndex("BulletEnemy"));
     seconds(0.5);
-    EXPECT_EQ(taken, std::vector<float>{37});
+    EXPECT_EQ(taken, (std::vector<float>{37, 37}));
 }
 
 TEST_F(Stoppers, ACrystalBreaksOnTheTenthHitOfAHundredAndTellsItsBossOnce) {

@@ -32,11 +32,11 @@ TEST(AutoPlayerBoss, HoldsTheBossAtADistanceFacingIt) {
         float axis;
     };
     const Case cases[] = {
-        {"far: closes in", 12, 1, false, 1},
-        {"close: backs off", 3, 1, false, -1},
-        {"close with a wall behind: holds", 3, 1, true, 0},
-        {"in range, facing it: stands and shoots", 6, 1, false, 0},
-        {"in range, facing away: turns to it", 6, -1, false, 1},
+        {"far: closes in", 16, 1, false, 1},
+        {"close: backs off", 5, 1, false, -1},
+        {"close with a wall behind: holds", 5, 1, true, 0},
+        {"in range, facing it: stands and shoots", 12.5f, 1, false, 0},
+        {"in range, facing away: turns to it", 12.5f, -1, false, 1},
     };
     for (const Case& c : cases) {
         AutoPlayer bot;
@@ -51,7 +51,7 @@ TEST(AutoPlayerBoss, HoldsTheBossAtADistanceFacingIt) {
 
 TEST(AutoPlayerBoss, FiresAtTheBossOnceItFacesIt) {
     AutoPlayer bot;
-    AutoPlayer::View v = bossView(6);
+    AutoPlayer::View v = bossView(12.5f);
     v.autoFireOn = false;
     EXPECT_TRUE(bot.decide(v, 1.0).autoFire);
     v.facing = -1;
@@ -61,12 +61,15 @@ TEST(AutoPlayerBoss, FiresAtTheBossOnceItFacesIt) {
 
 TEST(AutoPlayerBoss, JumpsLowShotsAndRunsFromTrapsUnderfoot) {
     AutoPlayer bot;
-    AutoPlayer::View v = bossView(6);
+    AutoPlayer::View v = bossView(12.5f);
     v.dangerLow = true;
     EXPECT_TRUE(bot.decide(v, 1.0).jump);
+    AutoPlayer wary;
+    v.dangerHigh = true;  // a jump would meet another shot
+    EXPECT_FALSE(wary.decide(v, 1.0).jump);
 
     AutoPlayer runner;
-    AutoPlayer::View under = bossView(6);
+    AutoPlayer::View under = bossView(12.5f);
     under.dangerUnder = true;
     under.dangerUnderX = 0.3f;  // right under the hero, a little toward the boss
     EXPECT_EQ(runner.decide(under, 2.0).axis, -1);

@@ -85,3 +85,12 @@ TEST_F(PauseKeys, LosingFocusPausesUnlessThePlayerTurnedItOff) {
 }
 
 }  // namespace
+
+TEST_F(PauseKeys, UnpluggingAPadPausesALevelInPlay) {
+    Input::get().notePadLost();
+    frame();
+    EXPECT_TRUE(paused());
+    Input::get().notePadLost();
+    frame();
+    EXPECT_TRUE(paused()) << "a second pad lost while paused does not resume";
+}

@@ -194,6 +194,20 @@ TEST_F(HeroPlay, TakeDameHidesOnlyTheIconOfTheCurrentLifeAndStoresWhatIsLeft) {
     EXPECT_EQ(prefs->getInt(DataGameGlobal::CurrentLife), 1);
 }
 
+TEST_F(HeroPlay, TakeDameNeverLeavesFewerThanNoLivesInMemoryOrInTheStore) {
+    build();
+    struct Case {
+        int lives, amount;
+    };
+    // More than there is (a damage volume on the last life), and a count already below zero.
+    for (Case c : {Case{2, 3}, Case{1, 1}, Case{0, 1}, Case{-2, 1}}) {
+        hero->CurrentLife = c.lives;
+        hero->TakeDame(c.amount);
+        EXPECT_EQ(hero->CurrentLife, 0) << c.lives << " lives, " << c.amount << " taken";
+        EXPECT_EQ(prefs->getInt(DataGameGlobal::CurrentLife), 0) << c.lives << " lives";
+    }
+}
+
 TEST_F(HeroPlay, ASecondDeathInTheSameFrameDoesNothing) {
     startTrace();
     build();

@@ -12,6 +12,10 @@ using nlohmann::json;
 
 namespace {
 
+// Level 5's slot played with a plain stand-in map (a run with troops, gaps and an exit), so that
+// these runs keep their ground and gaps whatever the real level 5 becomes.
+const std::string kStandIn = std::string(GUNLINE_TEST_FIXTURES) + "/standin/level05.tmx";
+
 const json* object(const json& state, const std::string& path) {
     for (const json& o : state["objects"])
         if (o["path"] == path) return &o;
@@ -19,7 +23,7 @@ const json* object(const json& state, const std::string& path) {
 }
 
 TEST(GamePlayIntro, TheHeroSpawnsAfterTheDoorsAndIsInvulnerableForTwoSeconds) {
-    GameRun run = runGame({"--level", "5", "--seconds", "7"}, true);
+    GameRun run = runGame({"--level", "5", "--level-file", kStandIn, "--seconds", "7"}, true);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     auto built = run.events("level_built");
     ASSERT_EQ(built.size(), 1u);
@@ -51,21 +55,21 @@ TEST(GamePlayIntro, TheHeroSpawnsAfterTheDoorsAndIsInvulnerableForTwoSeconds) {
     ASSERT_NE(lock0, nullptr);
     EXPECT_NEAR(double((*lock0)["position"][0]), -1280.0 / 720.0 * 5 + 0.8, 1e-3);
 
-    GameRun later = runGame({"--level", "5", "--seconds", "8.5"}, true);
+    GameRun later = runGame({"--level", "5", "--level-file", kStandIn, "--seconds", "8.5"}, true);
     EXPECT_EQ((*object(later.state, "Player"))["layer"], "Player");
 }
 
 TEST(GamePlayIntro, ControlAndTheHerosLayerComeToTheFrameAfterTheBuild) {
     // The build's frame counts as time 0 of the intro: the spawn 4 s later, control at 6.3 s
     // and "Player" at 8.3 s, each on the frame that reaches its time and not a frame before.
-    GameRun run = runGame({"--level", "5", "--frames", "498"}, true);
+    GameRun run = runGame({"--level", "5", "--level-file", kStandIn, "--frames", "498"}, true);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     double built = run.events("level_built").at(0)["t"];
     EXPECT_NEAR(double(run.events("hero_spawned").at(0)["t"]) - built, 4.0, 1e-3);
     EXPECT_NEAR(double(run.events("control_given").at(0)["t"]) - built, 6.3, 1e-3);
     EXPECT_NEAR(double(run.state["time"]) - built, 8.3 - 1.0 / 60, 1e-3);
     EXPECT_EQ((*object(run.state, "Player"))["layer"], "NoDie") << "a frame before 8.3 s";
-    GameRun next = runGame({"--level", "5", "--frames", "499"}, true);
+    GameRun next = runGame({"--level", "5", "--level-file", kStandIn, "--frames", "499"}, true);
     EXPECT_EQ((*object(next.state, "Player"))["layer"], "Player") << "at 8.3 s";
 }
 
@@ -83,7 +87,8 @@ TEST(GamePlayIntro, TheRealHeroTakesControlAndRunsRightOnAStandInLevel) {
                          << "\n"
                          << R"({"t":9.0,"release":"right"})"
                          << "\n";
-    GameRun run = runGame({"--level", "5", "--seconds", "12", "--input", input}, true);
+    GameRun run = runGame(
+        {"--level", "5", "--level-file", kStandIn, "--seconds", "12", "--input", input}, true);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     for (const char* ev : {"level_built", "hero_spawned", "control_given"})
         EXPECT_TRUE(run.has(ev)) << ev;
@@ -109,7 +114,8 @@ TEST(GamePlayIntro, RunningIntoTheFirstGapCostsALifeAndTheHeroComesBack) {
     std::string input = dir + "/input.jsonl";
     std::ofstream(input) << R"({"t":7.0,"press":"right"})"
                          << "\n";
-    GameRun run = runGame({"--level", "5", "--seconds", "14", "--input", input}, true);
+    GameRun run = runGame(
+        {"--level", "5", "--level-file", kStandIn, "--seconds", "14", "--input", input}, true);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     auto lost = run.events("life_lost");
     ASSERT_FALSE(lost.empty()) << "the hero neither clings to the gap's wall nor falls for ever";
@@ -155,7 +161,7 @@ TEST(GamePlayIntro, PauseShowsItsPopupFreezesTimeAndTaps) {
 }
 
 TEST(GamePlayIntro, ALevelWithoutItsAnchorsEndsTheRunNamingTheFile) {
-    GameRun run = runGame({"--level", "5", "--level-file",
+    GameRun run = runGame({"--level", "5", "--level-file", kStandIn, "--level-file",
                            std::string(GUNLINE_TEST_FIXTURES) + "/play/levels/noanchor.tmx",
                            "--frames", "5"});
     EXPECT_NE(run.exitCode, 0);

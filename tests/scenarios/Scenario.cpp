@@ -36,7 +36,7 @@ std::string tempDir(const std::string& label) {
 GameRun runGame(const std::vector<std::string>& args, bool withState) {
     std::string dir = tempDir("run");
     std::string tracePath = dir + "/trace.jsonl", statePath = dir + "/state.json",
-                errPath = dir + "/stderr.txt";
+                errPath = dir + "/stderr.txt", outPath = dir + "/stdout.txt";
     std::vector<std::string> argv = {GUNLINE_BINARY, "--headless", "--trace", tracePath};
     if (withState) {
         argv.push_back("--state");
@@ -50,6 +50,8 @@ GameRun runGame(const std::vector<std::string>& args, bool withState) {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     // Keep the developer's own log, store and data folders out of tests.
@@ -78,6 +80,10 @@ GameRun runGame(const std::vector<std::string>& args, bool withState) {
     std::stringstream ss;
     ss << err.rdbuf();
     run.stderrText = ss.str();
+    std::ifstream out(outPath);
+    std::stringstream os;
+    os << out.rdbuf();
+    run.stdoutText = os.str();
     std::ifstream trace(tracePath);
     for (std::string line; std::getline(trace, line);)
         if (!line.empty()) run.trace.push_back(nlohmann::json::parse(line, nullptr, false));

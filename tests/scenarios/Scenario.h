@@ -11,6 +11,7 @@ namespace gunline::scenario {
 struct GameRun {
     int exitCode = -1;
     std::string stderrText;
+    std::string stdoutText;
     std::vector<nlohmann::json> trace;  ///< one entry per trace line
     nlohmann::json state;               ///< the --state document, if asked for
 

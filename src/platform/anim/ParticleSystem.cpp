@@ -69,6 +69,9 @@ void ParticleSystem::emit(int n) {
     if (mirrored && worldSpace) base = 180 - base;  // in local space the drawing mirrors
     if (worldSpace) base += t.rotationZ();
     const Vec2 origin = worldSpace ? t.position().xy() : Vec2{};
+    // Room for the most there can be, taken once.
+    if (particles_.capacity() < static_cast<size_t>(std::max(maxParticles, 0)))
+        particles_.reserve(static_cast<size_t>(maxParticles));
     for (int i = 0; i < n && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;
         float angle = (base + rng.range(-spread * 0.5f, spread * 0.5f)) * kDegToRad;

@@ -25,14 +25,21 @@ WindowBackendFactory& windowBackendFactory() {
 
 std::string findAssetsDir(const Options& options, const char* argv0) {
     if (!options.assets.empty()) return options.assets;
-    if (const char* env = std::getenv("GUNLINE_ASSETS"); env && *env) return env;
     std::error_code ec;
-    if (argv0) {
-        fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
-        for (fs::path p :
-             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
-            if (fs::is_directory(p / "templates", ec)) return p.string();
-    }
+    // The program's own file: /proc/self/exe finds it however it was started (from PATH too).
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0) exe = fs::weakly_canonical(fs::path(argv0), ec);
+    fs::path bin = exe.parent_path();
+    auto holdsAssets = [&ec](const fs::path& p) { return fs::is_directory(p / "templates", ec); };
+    // Installed: bin/gunline finds share/gunline beside bin.
+    if (!exe.empty())
+        if (fs::path installed = bin.parent_path() / "share" / "gunline"; holdsAssets(installed))
+            return installed.string();
+    if (const char* env = std::getenv("GUNLINE_ASSETS"); env && *env) return env;
+    // A build tree: the assets beside the program or beside its build folder.
+    if (!exe.empty())
+        for (fs::path p : {bin / "assets", bin.parent_path() / "assets"})
+            if (holdsAssets(p)) return p.string();
     return GUNLINE_SOURCE_ASSETS;
 }
 
@@ -108,6 +115,7 @@ int runApp(const Options& o, const StartupLayers& layers) {
             engine.scenes().loader().setStepsPerFrame(BackgroundLoader::kFreeRunning);
         AppContext app{engine, o, *backend, findAssetsDir(o, nullptr)};
         setAssetsRoot(app.assetsDir);
+        Log::debug("assets from ", app.assetsDir);
         runStartup(app, layers);
         if (!app.fatalError.empty()) {
             Log::error(app.fatalError);

@@ -33,7 +33,7 @@ Running
   --level N                  start straight in level N (1-45), as if chosen on the level select
   --difficulty D             0 Easy, 1 Normal, 2 Hard (with --level)
   --hero H                   hero number (with --level)
-  --level-file FILE.tmx      play this Tiled map in place of the level's own
+  --level-file FILE.tmx|DIR  play this Tiled map (or folder of colour images) in place of the level's own
   --frames N                 stop after N frames
   --seconds S                stop after S seconds of running (pause and slow motion count)
   --seed N                   seed of the game's random generator (default 1 headless)
@@ -48,11 +48,19 @@ Input and output
   --state FILE               at exit, JSON of the game-wide data, the store, the camera and every object
   --screenshot FILE@FRAME    render that frame offscreen to a PNG (repeatable; works headless)
   --check-assets             load and check every template, scene, level, skeleton and sound
-  --assets DIR               read the game's content from DIR
+  --assets DIR               read the game's content from DIR (default: share/gunline beside the
+                             program's folder when installed, else $GUNLINE_ASSETS, else the
+                             assets the program was built with)
   --verbose                  write debug lines to the log
 
   --help                     this text
   --version                  the game's version
+
+Environment
+  GUNLINE_ASSETS             the game's content folder, where no installed one is found
+  GUNLINE_FONT               a .ttf file to draw the texts with (default: DejaVu Sans)
+  XDG_DATA_HOME              the data folder: gunline/prefs.sqlite (the saved game and the
+                             settings) and gunline/gamecontrollerdb.txt (extra pad mappings)
 )";
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/app/Startup.h"
+#include "platform/assets/LevelBuilder.h"
 #include "platform/assets/SceneFile.h"
 #include "platform/assets/Template.h"
 #include "platform/assets/Templates.h"
@@ -126,8 +127,10 @@ void runAssetCheck(AppContext& app) {
     if (!app.options.checkAssets) return;
     AssetCheck::Report r = AssetCheck::run();
     for (const std::string& p : r.problems) std::cerr << p << "\n";
+    const size_t maps = LevelBuilder::mapsToCheck().size();
     std::string summary = "checked " + std::to_string(r.templates) + " templates, " +
-                          std::to_string(r.scenes) + " scenes and " + std::to_string(r.checks) +
+                          std::to_string(r.scenes) + " scenes, " + std::to_string(maps) +
+                          (maps == 1 ? " map" : " maps") + " and " + std::to_string(r.checks) +
                           " other checks: ";
     if (r.problems.empty())
         std::cout << summary << "no problems\n";

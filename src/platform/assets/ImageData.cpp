@@ -69,4 +69,21 @@ ImageData ImageData::load(const std::string& path) {
     return ImageData(w, h, std::move(pixels));
 }
 
+void ImageData::save(const std::string& path) const {
+    if (empty()) throw ImageError(path + ": an empty image cannot be written");
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> s(
+        SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!s) throw ImageError(path + ": cannot make a surface (" + SDL_GetError() + ")");
+    if (SDL_MUSTLOCK(s.get())) SDL_LockSurface(s.get());
+    auto* base = static_cast<uint8_t*>(s->pixels);
+    for (int row = 0; row < height_; ++row)  // the bottom row goes last in the file
+        std::memcpy(base + static_cast<size_t>(row) * s->pitch,
+                    &pixels_[static_cast<size_t>(height_ - 1 - row) * width_],
+                    static_cast<size_t>(width_) * 4);
+    if (SDL_MUSTLOCK(s.get())) SDL_UnlockSurface(s.get());
+    if (IMG_SavePNG(s.get(), path.c_str()) != 0)
+        throw ImageError(path + ": cannot write (" + IMG_GetError() + ")");
+}
+
 }  // namespace gunline

@@ -34,6 +34,9 @@ class ImageData {
     /// Reads a PNG (or any format SDL_image knows). Throws ImageError naming the file.
     static ImageData load(const std::string& path);
 
+    /// Writes the pixels as a PNG. Throws ImageError naming the file.
+    void save(const std::string& path) const;
+
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ == 0 || height_ == 0; }

@@ -108,20 +108,12 @@ void addLayers(const TiledMap& map, const std::vector<TiledLayer>& layers, Scene
     }
 }
 
-/// --check-assets: every map under levels/ must read cleanly.
+/// --check-assets: every map it checks must read cleanly.
 std::vector<std::string> checkLevels() {
-    namespace fs = std::filesystem;
     std::vector<std::string> problems;
-    std::error_code ec;
-    const fs::path dir = fs::path(assetsRoot()) / "levels";
-    if (!fs::is_directory(dir, ec)) return problems;
-    std::vector<std::string> maps;
-    for (auto it = fs::recursive_directory_iterator(dir, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".tmx")
-            maps.push_back(it->path().string());
-    std::sort(maps.begin(), maps.end());
-    for (const std::string& path : maps) {
+    for (const std::string& path : LevelBuilder::mapsToCheck()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) continue;  // colour images: checked as such
         try {
             TmxReader::readFile(path);
         } catch (const std::exception& e) {
@@ -148,6 +140,17 @@ void checkLevelFile(AppContext& app) {
     levelFile() = path;
     if (path.empty()) return;
     std::error_code ec;
+    // A folder is a level drawn as colour images, which the game reads when it builds it.
+    if (std::filesystem::is_directory(path, ec)) {
+        bool images = false;
+        for (const char* name : {"platform", "enemy", "decor", "checkpoint"})
+            images = images || std::filesystem::is_regular_file(path + "/" + name + ".png", ec);
+        if (!images)
+            app.fatalError = "--level-file " + path +
+                             ": a folder of colour images holds platform.png, enemy.png, "
+                             "decor.png and checkpoint.png, and this one has none of them";
+        return;
+    }
     if (!std::filesystem::is_regular_file(path, ec)) {
         app.fatalError =
             "--level-file " + path +
@@ -226,6 +229,21 @@ std::vector<Rect> LevelBuilder::mergeCells(int columns, int rows, std::span<cons
         }
     }
     return out;
+}
+
+std::vector<std::string> LevelBuilder::mapsToCheck() {
+    namespace fs = std::filesystem;
+    if (!levelFile().empty()) return {levelFile()};
+    std::vector<std::string> maps;
+    std::error_code ec;
+    const fs::path dir = fs::path(assetsRoot()) / "levels";
+    if (!fs::is_directory(dir, ec)) return maps;
+    for (auto it = fs::recursive_directory_iterator(dir, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".tmx")
+            maps.push_back(it->path().string());
+    std::sort(maps.begin(), maps.end());
+    return maps;
 }
 
 const std::string& LevelBuilder::levelFileOption() {

@@ -44,7 +44,11 @@ class LevelBuilder {
     static inline const char* groundTag = "Untagged";
     static inline const char* groundLayer = "Default";
 
-    /// The map given with --level-file (checked at start-up), or empty.
+    /// The maps --check-assets checks: the --level-file map if one is given, else every .tmx
+    /// under the assets' levels/ folder, sorted.
+    static std::vector<std::string> mapsToCheck();
+    /// The map given with --level-file (checked at start-up), or empty. It may name a folder
+    /// of colour images instead of a .tmx file.
     static const std::string& levelFileOption();
 };
 

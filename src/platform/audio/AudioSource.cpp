@@ -18,6 +18,10 @@ void AudioSource::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, loop);
     GUNLINE_FIELD(f, mute);
     GUNLINE_FIELD(f, playOnAwake);
+    static constexpr EnumName kGroups[] = {{"Effects", 0}, {"Music", 1}};
+    int g = static_cast<int>(group);
+    f.visitEnum("group", g, kGroups);
+    group = static_cast<AudioGroup>(g);
 }
 
 void AudioSource::OnEnable() {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
@@ -29,6 +30,7 @@ class AudioSource : public Behaviour {
     bool loop = false;                  ///< play() repeats the clip until stop()
     bool mute = false;                  ///< silences every voice of this source
     bool playOnAwake = false;           ///< play() when the source starts running
+    AudioGroup group = AudioGroup::Effects;  ///< whose group volume scales it (AudioListener)
 
     ~AudioSource() override;
     void describe(FieldVisitor& f) override;

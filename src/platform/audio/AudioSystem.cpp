@@ -118,10 +118,18 @@ VoiceId AudioSystem::play(const AudioSource* owner, std::shared_ptr<const AudioC
 
 void AudioSystem::applyVolume(const Voice& v) const {
     if (v.channel < 0) return;
-    float level = AudioListener::volume() * v.volumeScale;
-    if (v.owner) level *= v.owner->mute ? 0.0f : std::clamp(v.owner->volume, 0.0f, 1.0f);
+    float level = AudioSystem::level(v.owner, v.volumeScale);
     Mix_Volume(v.channel,
                static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+float AudioSystem::level(const AudioSource* owner, float volumeScale) {
+    float level = AudioListener::volume() * volumeScale;
+    if (owner)
+        level *= owner->mute ? 0.0f
+                             : std::clamp(owner->volume, 0.0f, 1.0f) *
+                                   AudioListener::groupVolume(owner->group);
+    return std::clamp(level, 0.0f, 1.0f);
 }
 
 bool AudioSystem::playing(VoiceId id) const {

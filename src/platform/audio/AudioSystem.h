@@ -43,6 +43,9 @@ class AudioSystem final : public EngineSystem {
     void stop(VoiceId id);
     void stopAllOf(const AudioSource* owner);
     bool playing(VoiceId id) const;
+    /// The mixer level 0…1 of a voice of `owner` (may be null) at `volumeScale`: the listener's
+    /// volume, the source's volume and mute, and its group's volume.
+    static float level(const AudioSource* owner, float volumeScale);
 
     /// Clip names in the order they were played (what a headless run heard).
     const std::vector<std::string>& played() const { return played_; }

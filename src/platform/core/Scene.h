@@ -57,6 +57,8 @@ class Scene {
     /// True while objects are added before activation (objects wait with their Awake).
     bool building() const { return building_; }
     void setBuilding(bool b) { building_ = b; }
+    /// True while the scene is being unloaded: its objects are going with it.
+    bool unloading() const { return unloading_; }
 
   private:
     friend class SceneObject;

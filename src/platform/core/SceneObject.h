@@ -105,6 +105,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     T* getComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    /// Calls fn(T&) for each of them, in the same order, without making a list.
+    template <class T, class F>
+    void forEachComponentInChildren(F&& fn, bool includeInactive = false) const;
     template <class T>
     T* getComponentInParent() const;
     const std::vector<std::shared_ptr<Behaviour>>& components() const { return components_; }
@@ -171,15 +174,21 @@ T* SceneObject::getComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
+template <class T, class F>
+void SceneObject::forEachComponentInChildren(F&& fn, bool includeInactive) const {
+    auto visitAll = [&](const SceneObject& o, auto& self) -> void {
+        if (!includeInactive && !o.activeInHierarchy_) return;
+        for (auto& c : o.components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) fn(*t);
+        for (auto& c : o.children_) self(*c, self);
+    };
+    visitAll(*this, visitAll);
+}
+
 template <class T>
 std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    auto collect = [&](const SceneObject& o, auto& self) -> void {
-        if (!includeInactive && !o.activeInHierarchy_) return;
-        for (T* t : o.getComponents<T>()) out.push_back(t);
-        for (auto& c : o.children_) self(*c, self);
-    };
-    collect(*this, collect);
+    forEachComponentInChildren<T>([&](T& t) { out.push_back(&t); }, includeInactive);
     return out;
 }
 

@@ -190,12 +190,51 @@ ScreenSize Device::screenResolution() {
     return {1280, 720};
 }
 
+namespace {
+struct FullscreenHooks {
+    std::function<void(bool)> switchTo;
+    std::function<bool()> query;
+    bool on = false;
+    bool given = false;
+};
+FullscreenHooks& fullscreenHooks() {
+    static FullscreenHooks h;
+    return h;
+}
+}  // namespace
+
+void Device::setFullscreen(bool on) {
+    FullscreenHooks& h = fullscreenHooks();
+    h.on = on;
+    if (h.switchTo) h.switchTo(on);
+    trace("fullscreen").add("on", on);
+}
+
+bool Device::fullscreen() {
+    FullscreenHooks& h = fullscreenHooks();
+    return h.query ? h.query() : h.on;
+}
+
+void Device::setFullscreenHandler(std::function<void(bool)> switchTo, std::function<bool()> query) {
+    FullscreenHooks& h = fullscreenHooks();
+    h.switchTo = std::move(switchTo);
+    h.query = std::move(query);
+}
+
+bool Device::windowModeGiven() {
+    return fullscreenHooks().given;
+}
+void Device::setWindowModeGiven(bool given) {
+    fullscreenHooks().given = given;
+}
+
 void Device::setHeadless(bool headless) {
     gHeadless = headless;
 }
 
 void startDevice(AppContext& app) {
     Device::setHeadless(app.backend.headless());
+    Device::setWindowModeGiven(app.options.fullscreen || app.options.windowed);
     SystemLanguage l = Device::systemLanguage();
     Log::debug("system language: ", Device::languageName(l));
 }

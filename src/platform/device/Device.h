@@ -2,6 +2,7 @@
 // Device: what the game asks of the machine — the system language, opening a web page, and
 // the screen's resolution.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,17 @@ class Device {
 
     /// The desktop's resolution (the display the game is on); 1280×720 when there is no display.
     static ScreenSize screenResolution();
+
+    /// Full screen on or off. The window switches (SdlBackend installs how); with no window
+    /// only the state is kept.
+    static void setFullscreen(bool on);
+    static bool fullscreen();
+    static void setFullscreenHandler(std::function<void(bool)> switchTo,
+                                     std::function<bool()> query);
+    /// Whether the player's command line chose full screen or a window (which then beats the
+    /// stored setting).
+    static bool windowModeGiven();
+    static void setWindowModeGiven(bool given);
 
     /// Set at start-up for --headless runs.
     static void setHeadless(bool headless);

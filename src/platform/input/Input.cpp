@@ -80,12 +80,31 @@ void Input::reset() {
     clicks_.clear();
     notedClicks_.clear();
     changes_.clear();
+    padLost_ = padLostPending_ = false;
     for (const auto& [key, control] : controlSet().keys) bindKey(key, control);
 }
 
 void Input::bindKey(std::string_view key, int control) {
     if (control < 0 || control >= controlCount()) return;
     bindings_.emplace(lower(key), control);
+}
+
+const std::vector<std::pair<std::string, int>>& Input::defaultKeys() {
+    return controlSet().keys;
+}
+
+void Input::setKeyBindings(const std::vector<std::pair<std::string, int>>& bindings) {
+    bindings_.clear();
+    for (const auto& [key, control] : bindings) bindKey(key, control);
+    for (Control& c : controls_) updateControl(c);
+}
+
+std::vector<std::string> Input::keysDownThisFrame() const {
+    std::vector<std::string> out;
+    for (const auto& [id, e] : keys_)
+        if (e.down)
+            if (auto it = keyNames_.find(id); it != keyNames_.end()) out.push_back(it->second);
+    return out;
 }
 
 // --- touches ---------------------------------------------------------------------------
@@ -125,6 +144,10 @@ void Input::touchUp(int fingerId, Vec2 position) {
 
 void Input::cancelTouches() {
     for (auto& [id, t] : rawTouches_) t.canceled = true;
+}
+
+void Input::notePadLost() {
+    padLostPending_ = true;
 }
 
 void Input::releaseKeys() {
@@ -268,6 +291,8 @@ void Input::appendEdgeChanges(const Edge& e, std::vector<InputEvent>& out, Input
 
 void Input::beginFrame() {
     changes_.clear();
+    padLost_ = padLostPending_;
+    padLostPending_ = false;
     for (auto& [name, e] : keys_) {
         InputEvent base;
         base.kind = InputEvent::Kind::Key;

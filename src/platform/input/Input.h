@@ -156,6 +156,10 @@ class Input {
     void cancelTouches();
     /// Lets go of every key (focus lost: the key-up events will not come).
     void releaseKeys();
+    /// A game pad was unplugged (the platform tells); padLost() is true for the next frame.
+    void notePadLost();
+    /// A pad went away since the last frame (a level in play pauses).
+    bool padLost() const { return padLost_; }
 
     /// Makes what arrived since the last frame this frame's state (the input system calls it).
     void beginFrame();
@@ -170,6 +174,12 @@ class Input {
 
     /// Keys bound to each control; extra bindings can be added (a settings screen).
     void bindKey(std::string_view key, int control);
+    /// The keys bound to the controls by default (defineControls).
+    static const std::vector<std::pair<std::string, int>>& defaultKeys();
+    /// Replaces every key binding (the player's own); controls held by keys follow at once.
+    void setKeyBindings(const std::vector<std::pair<std::string, int>>& bindings);
+    /// The keys that went down this frame (pad buttons included), as the platform names them.
+    std::vector<std::string> keysDownThisFrame() const;
 
   private:
     Input();
@@ -218,6 +228,7 @@ class Input {
     std::vector<std::string> notedClicks_;
     std::vector<InputEvent> changes_;
     int screenWidth_ = 1280, screenHeight_ = 720;
+    bool padLost_ = false, padLostPending_ = false;
 };
 
 }  // namespace gunline

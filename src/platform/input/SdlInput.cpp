@@ -103,6 +103,22 @@ void refreshPads() {
     }
 }
 
+/// Opens the pad at a device index, once however often it is announced.
+void openPad(int deviceIndex) {
+    SdlInputState& s = state();
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) return;
+    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (s.pads.count(id)) {
+        SDL_GameControllerClose(pad);
+        return;
+    }
+    s.pads[id] = pad;
+    Log::info("game pad connected: ",
+              SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+    refreshPads();
+}
+
 std::string dataFolder(const Options& o) {
     if (!o.saveDir.empty()) return o.saveDir;
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/gunline";
@@ -145,6 +161,10 @@ void startSdlInput(const Options& options) {
         else
             Log::info(mappings, ": ", added, " game pad mappings");
     }
+    // Pads plugged in before the game started, those the player's mappings made pads among
+    // them: SDL announced only the ones it knew a mapping for when it started.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i)) openPad(i);
 }
 
 void stopSdlInput() {
@@ -200,16 +220,7 @@ void handleSdlEvent(const SDL_Event& e) {
             break;
 
         case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
-                SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-                if (s.pads.count(id)) {
-                    SDL_GameControllerClose(pad);
-                } else {
-                    s.pads[id] = pad;
-                    Log::info("game pad connected: ",
-                              SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
-                }
-            }
+            openPad(e.cdevice.which);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (auto it = s.pads.find(e.cdevice.which); it != s.pads.end()) {
@@ -217,6 +228,7 @@ void handleSdlEvent(const SDL_Event& e) {
                 s.pads.erase(it);
                 Log::info("game pad disconnected");
                 refreshPads();
+                in.notePadLost();
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:

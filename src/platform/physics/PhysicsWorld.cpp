@@ -480,19 +480,24 @@ void PhysicsWorld::addBody(RigidBody& rb) {
     bodies_.push_back(&rb);
     rb.applyMass();
     // Colliders below now belong to this body (they may have been static until now).
-    for (Collider* c : rb.object().getComponentsInChildren<Collider>())
-        if (c->world_ == this) markPending(*c);
+    rb.object().forEachComponentInChildren<Collider>([&](Collider& c) {
+        if (c.world_ == this) markPending(c);
+    });
 }
 
 void PhysicsWorld::removeBody(RigidBody& rb) {
     if (!rb.body_) return;
-    std::vector<Collider*> attached;
-    attached.swap(rb.colliders_);
+    // Through a list kept for the purpose: the body keeps its own list's room for the
+    // colliders that come back when it is enabled again.
+    std::vector<Collider*>& attached = detaching_;
+    attached.assign(rb.colliders_.begin(), rb.colliders_.end());
+    rb.colliders_.clear();
     for (Collider* c : attached) {
         destroyFixture(*c);
         c->body_ = nullptr;
         markPending(*c);  // static, or a body further up, if it stays enabled
     }
+    attached.clear();
     rb.velocity_ = fromB2(rb.body_->GetLinearVelocity());
     rb.angularVelocity_ = rb.body_->GetAngularVelocity() * kRadToDeg;
     impl_->world.DestroyBody(rb.body_);
@@ -544,7 +549,10 @@ RigidBody* PhysicsWorld::bodyAbove(Collider& c) {
 
 void PhysicsWorld::flushPending() {
     while (!pending_.empty()) {
-        std::vector<Collider*> list;
+        // The two lists trade places, each keeping its room: what this pass marks waits for
+        // the next. (A flush from inside a flush, should one come, takes a list of its own.)
+        std::vector<Collider*> nested;
+        std::vector<Collider*>& list = flushing_.empty() ? flushing_ : nested;
         list.swap(pending_);
         for (Collider* c : list) {
             if (!c->pending_) continue;
@@ -561,6 +569,7 @@ void PhysicsWorld::flushPending() {
             c->rebuild_ = false;
             c->shapeDirty_ = false;
         }
+        list.clear();
     }
 }
 

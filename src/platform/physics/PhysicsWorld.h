@@ -115,6 +115,8 @@ class PhysicsWorld : public EngineSystem {
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> colliders_;
     std::vector<Collider*> pending_;
+    std::vector<Collider*> flushing_;     ///< the pending colliders being attached
+    std::vector<Collider*> detaching_;    ///< a body's colliders being detached
     std::vector<RaycastHit> rayScratch_;  ///< the hits of the last single-hit ray
     std::vector<RaycastHit> rayAlong_;    ///< a ray's hits beyond its origin, while it is cast
     double lastContactCalls_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/render/Font.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -89,40 +91,73 @@ Font& Font::get() {
     return *font;
 }
 
-Font::Font(const std::string& file) {
+Font::Font(const std::string& file) : file_(file) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         throw std::runtime_error(std::string("cannot start the font library: ") + TTF_GetError());
-    font_ = TTF_OpenFont(file.c_str(), kBaseSize);
-    if (!font_) throw std::runtime_error(file + ": cannot open the font (" + TTF_GetError() + ")");
-    auto* f = static_cast<TTF_Font*>(font_);
-    ascent_ = TTF_FontAscent(f);
-    height_ = TTF_FontHeight(f);
-    lineSkip_ = TTF_FontLineSkip(f);
+    face(kBaseSize);  // the file must open
 }
 
 Font::~Font() {
-    if (font_) TTF_CloseFont(static_cast<TTF_Font*>(font_));
+    for (auto& [size, f] : faces_)
+        if (f.font) TTF_CloseFont(static_cast<TTF_Font*>(f.font));
 }
 
-const Font::Glyph& Font::glyph(uint32_t cp) {
+int Font::rasterSize(float size, float pixelsPerUnit) {
+    // Steps of about 6 %: a glyph is never drawn more than 3 % larger or smaller than made.
+    static constexpr int kLadder[] = {
+        6,  7,  8,  9,  10,  11,  12,  13,  14,  15,  16,  17,  18,  19,  20,  21, 22, 24,
+        26, 28, 30, 32, 34,  36,  38,  40,  43,  46,  49,  52,  55,  58,  62,  66, 70, 74,
+        78, 83, 88, 94, 100, 106, 112, 119, 126, 134, 142, 151, 160, 170, 180, 192};
+    float want = size * pixelsPerUnit;
+    if (!(want > kMinRaster)) return kMinRaster;
+    if (want >= kMaxRaster) return kMaxRaster;
+    int best = kLadder[0];
+    for (int r : kLadder)
+        if (std::fabs(static_cast<float>(r) - want) < std::fabs(static_cast<float>(best) - want))
+            best = r;
+    return best;
+}
+
+const Font::Face& Font::face(int raster) {
+    raster = std::clamp(raster, kMinRaster, kMaxRaster);
+    if (auto it = faces_.find(raster); it != faces_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(file_.c_str(), raster);
+    if (!f) throw std::runtime_error(file_ + ": cannot open the font (" + TTF_GetError() + ")");
+    Face made{f, TTF_FontAscent(f), TTF_FontHeight(f), TTF_FontLineSkip(f)};
+    return faces_.emplace(raster, made).first->second;
+}
+
+void Font::startAtlas() {
     Textures& textures = Textures::get();
     if (textureGeneration_ != textures.generation() || !textures.data(texture_)) {
         texture_ = textures.createTexture(kAtlasSize, kAtlasSize);
         textureGeneration_ = textures.generation();
-        glyphs_.clear();
-        penX_ = penY_ = 1;
-        rowHeight_ = 0;
+    } else {
+        TextureData& atlas = *textures.data(texture_);
+        std::fill(atlas.pixels.begin(), atlas.pixels.end(), 0u);
+        ++atlas.version;
     }
-    if (auto it = glyphs_.find(cp); it != glyphs_.end()) return it->second;
-    auto* f = static_cast<TTF_Font*>(font_);
+    glyphs_.clear();
+    penX_ = penY_ = 1;
+    rowHeight_ = 0;
+    ++epoch_;
+}
+
+const Font::Glyph& Font::glyph(const Face& face, int raster, uint32_t cp) {
+    Textures& textures = Textures::get();
+    if (textureGeneration_ != textures.generation() || !textures.data(texture_)) startAtlas();
+    const uint64_t key = (static_cast<uint64_t>(raster) << 32) | cp;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    auto* f = static_cast<TTF_Font*>(face.font);
     Glyph g;
-    if (!TTF_GlyphIsProvided32(f, cp)) cp = '?';
+    uint32_t drawnCp = TTF_GlyphIsProvided32(f, cp) ? cp : '?';
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance);
+    TTF_GlyphMetrics32(f, drawnCp, &minx, &maxx, &miny, &maxy, &advance);
     g.advance = advance;
     g.offsetX = std::min(minx, 0);
-    SDL_Surface* drawn =
-        cp == ' ' ? nullptr : TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* drawn = drawnCp == ' '
+                             ? nullptr
+                             : TTF_RenderGlyph32_Blended(f, drawnCp, SDL_Color{255, 255, 255, 255});
     SDL_Surface* rgba =
         drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (drawn) SDL_FreeSurface(drawn);
@@ -132,6 +167,8 @@ const Font::Glyph& Font::glyph(uint32_t cp) {
             penY_ += rowHeight_ + 1;
             rowHeight_ = 0;
         }
+        // A full atlas starts again: the glyphs in use come back as their texts lay out again.
+        if (penY_ + rgba->h + 1 > kAtlasSize && rgba->h + 2 <= kAtlasSize) startAtlas();
         if (penY_ + rgba->h + 1 <= kAtlasSize) {
             TextureData& atlas = *textures.data(texture_);
             SDL_LockSurface(rgba);
@@ -151,12 +188,15 @@ const Font::Glyph& Font::glyph(uint32_t cp) {
         }
         SDL_FreeSurface(rgba);
     }
-    return glyphs_[cp] = g;
+    return glyphs_[key] = g;
 }
 
 TextLayout Font::layout(std::string_view text, float size, TextAnchor anchor, Rect box,
-                        float wrapWidth, float lineSpacing) {
-    const float k = size / kBaseSize;
+                        float wrapWidth, float lineSpacing, int raster) {
+    raster = std::clamp(raster > 0 ? raster : kBaseSize, kMinRaster, kMaxRaster);
+    const Face& f = face(raster);
+    auto glyph = [&](uint32_t cp) -> const Glyph& { return this->glyph(f, raster, cp); };
+    const float k = size / static_cast<float>(raster);
     // Wrapping works in base pixels.
     const float wrap = wrapWidth > 0 ? wrapWidth / k : 0;
     struct Line {
@@ -196,8 +236,9 @@ TextLayout Font::layout(std::string_view text, float size, TextAnchor anchor, Re
     }
 
     TextLayout out;
-    const float step = lineSkip_ * lineSpacing * k;
-    const float blockH = (static_cast<float>(lines.size()) - 1) * step + height_ * k;
+    const float step = static_cast<float>(f.lineSkip) * lineSpacing * k;
+    const float blockH =
+        (static_cast<float>(lines.size()) - 1) * step + static_cast<float>(f.height) * k;
     float blockW = 0;
     for (const Line& l : lines) blockW = std::max(blockW, l.width * k);
     out.size = {blockW, blockH};
@@ -221,14 +262,20 @@ TextLayout Font::layout(std::string_view text, float size, TextAnchor anchor, Re
 }
 
 const TextLayout& CachedLayout::get(Font& font, std::string_view text, float size,
-                                    TextAnchor anchor, Rect box, float wrapWidth,
-                                    float lineSpacing) {
+                                    TextAnchor anchor, Rect box, float wrapWidth, float lineSpacing,
+                                    int raster) {
     uint32_t generation = Textures::get().generation();
     if (valid_ && text == text_ && size == size_ && anchor == anchor_ && box.x == box_.x &&
         box.y == box_.y && box.w == box_.w && box.h == box_.h && wrapWidth == wrap_ &&
-        lineSpacing == spacing_ && generation == generation_ && font.texture() == atlas_)
+        lineSpacing == spacing_ && raster == raster_ && generation == generation_ &&
+        font.texture() == atlas_ && font.epoch() == fontEpoch_)
         return layout_;
-    layout_ = font.layout(text, size, anchor, box, wrapWidth, lineSpacing);
+    const uint32_t before = font.epoch();
+    layout_ = font.layout(text, size, anchor, box, wrapWidth, lineSpacing, raster);
+    // The atlas started again half-way: the glyphs laid out first went with it.
+    if (font.epoch() != before)
+        layout_ = font.layout(text, size, anchor, box, wrapWidth, lineSpacing, raster);
+    raster_ = raster;
     text_ = text;
     size_ = size;
     anchor_ = anchor;
@@ -237,12 +284,13 @@ const TextLayout& CachedLayout::get(Font& font, std::string_view text, float siz
     spacing_ = lineSpacing;
     generation_ = generation;
     atlas_ = font.texture();
+    fontEpoch_ = font.epoch();
     valid_ = true;
     return layout_;
 }
 
-Vec2 Font::measure(std::string_view text, float size) {
-    return layout(text, size, TextAnchor::UpperLeft, {}).size;
+Vec2 Font::measure(std::string_view text, float size, int raster) {
+    return layout(text, size, TextAnchor::UpperLeft, {}, 0, 1, raster).size;
 }
 
 void Font::submit(DrawList& out, const SortKey& key, const TextLayout& layout, const Affine2& m,

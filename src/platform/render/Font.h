@@ -1,7 +1,10 @@
 #pragma once
 // Font: the game's typeface (DejaVu Sans, found with fontconfig, or the .ttf named by
-// $GUNLINE_FONT) rasterised once at a base size into a glyph atlas texture; every text of any
-// size is laid out from it, so all text on screen shares one texture and batches together.
+// $GUNLINE_FONT). Glyphs are rasterised at the size a text is shown on the screen (its size in
+// screen pixels, rounded to a short ladder of sizes so that a window being resized makes few of
+// them) into one glyph atlas texture, so that text is sharp at any window size and all text on
+// screen still shares one texture and batches together. A full atlas starts again empty (the
+// texts lay themselves out again).
 
 #include <cstdint>
 #include <string>
@@ -57,11 +60,13 @@ class Font;
 class CachedLayout {
   public:
     const TextLayout& get(Font& font, std::string_view text, float size, TextAnchor anchor,
-                          Rect box, float wrapWidth = 0, float lineSpacing = 1);
+                          Rect box, float wrapWidth = 0, float lineSpacing = 1, int raster = 0);
 
   private:
     std::string text_;
     float size_ = 0, wrap_ = 0, spacing_ = 0;
+    int raster_ = 0;
+    uint32_t fontEpoch_ = 0;
     TextAnchor anchor_ = TextAnchor::UpperLeft;
     Rect box_;
     uint32_t generation_ = 0;  ///< of the textures, whose clearing empties the glyph atlas
@@ -72,8 +77,13 @@ class CachedLayout {
 
 class Font {
   public:
-    static constexpr int kBaseSize = 48;  ///< pixels the atlas is drawn at
+    static constexpr int kBaseSize = 48;  ///< pixels glyphs are drawn at when no size is asked
     static constexpr int kAtlasSize = 1024;
+    static constexpr int kMinRaster = 6, kMaxRaster = 192;  ///< pixels
+
+    /// The pixel size to rasterise text of `size` units at, shown at `pixelsPerUnit` screen
+    /// pixels per unit: the nearest size of the ladder.
+    static int rasterSize(float size, float pixelsPerUnit);
 
     /// The game's font; throws std::runtime_error with the fix if no font file can be found
     /// or opened.
@@ -84,11 +94,14 @@ class Font {
 
     /// Lays out UTF-8 text at `size` units per em-line, lines split at '\n' and, if
     /// `wrapWidth` > 0, between words. The block is placed in `box` (text space, y up) by `anchor`.
+    /// Glyphs are drawn at `raster` pixels (rasterSize; 0: kBaseSize).
     TextLayout layout(std::string_view text, float size, TextAnchor anchor, Rect box,
-                      float wrapWidth = 0, float lineSpacing = 1);
+                      float wrapWidth = 0, float lineSpacing = 1, int raster = 0);
     /// Width and height of the text block at `size` with no wrapping.
-    Vec2 measure(std::string_view text, float size);
+    Vec2 measure(std::string_view text, float size, int raster = 0);
     TextureId texture() const { return texture_; }
+    /// Changes whenever the atlas starts again (layouts made before hold stale places).
+    uint32_t epoch() const { return epoch_; }
 
     /// Adds the glyph quads to a draw list, mapping text space through `toOut`.
     static void submit(DrawList& out, const SortKey& key, const TextLayout& layout,
@@ -106,15 +119,22 @@ class Font {
         int offsetX = 0;            ///< left of the cell from the pen, pixels
         int advance = 0;
     };
-    const Glyph& glyph(uint32_t codepoint);
-    float lineHeight() const { return static_cast<float>(lineSkip_); }
+    /// The typeface opened at one pixel size, with its line metrics.
+    struct Face {
+        void* font = nullptr;  ///< TTF_Font
+        int ascent = 0, height = 0, lineSkip = 0;
+    };
+    const Face& face(int raster);
+    const Glyph& glyph(const Face& f, int raster, uint32_t codepoint);
+    void startAtlas();
 
-    void* font_ = nullptr;  ///< TTF_Font
+    std::string file_;
+    std::unordered_map<int, Face> faces_;
     TextureId texture_ = 0;
-    int ascent_ = 0, height_ = 0, lineSkip_ = 0;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;
     uint32_t textureGeneration_ = 0;
-    std::unordered_map<uint32_t, Glyph> glyphs_;
+    uint32_t epoch_ = 0;
+    std::unordered_map<uint64_t, Glyph> glyphs_;  ///< by raster size << 32 | code point
 };
 
 }  // namespace gunline

@@ -1,5 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <cmath>
+
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SortingLayers.h"
@@ -15,6 +17,7 @@ void SpriteRenderer::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, flipX);
     GUNLINE_FIELD(f, flipY);
     GUNLINE_FIELD(f, size);  // world units, for a plain rectangle
+    GUNLINE_FIELD(f, textureOffset);
     f.field("sortingLayer", sortingLayerName);
     f.field("sortingOrder", orderInLayer);
 }
@@ -72,14 +75,31 @@ void SpriteRenderer::submit(DrawList& out) {
     Vec2 lo{-pivot.x * sz.x, -pivot.y * sz.y};
     Rect uv = sprite_.valid() ? sprite_.uv : Rect{0, 0, 1, 1};
     float u0 = uv.x, u1 = uv.xMax(), v0 = uv.yMax(), v1 = uv.y;  // v0 at the bottom edge
-    if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
     const Affine2& m = transform().localToWorld();
-    Vertex v[4] = {{m.apply(lo), color, {u0, v0}},
-                   {m.apply({lo.x + sz.x, lo.y}), color, {u1, v0}},
-                   {m.apply({lo.x + sz.x, lo.y + sz.y}), color, {u1, v1}},
-                   {m.apply({lo.x, lo.y + sz.y}), color, {u0, v1}}};
-    out.addQuad({sortingLayer, orderInLayer, transform().position().z}, sprite_.texture, v);
+    const SortKey key{sortingLayer, orderInLayer, transform().position().z};
+    // A texture offset along x wraps the picture round: the quad is drawn in two parts, split
+    // where the picture's edge has scrolled to.
+    float shift = textureOffset.x - std::floor(textureOffset.x);
+    auto part = [&](float s0, float s1, float t0, float t1) {
+        float a = u0 + (u1 - u0) * t0, b = u0 + (u1 - u0) * t1;
+        if (flipX) {
+            a = u1 - (u1 - u0) * t0;
+            b = u1 - (u1 - u0) * t1;
+        }
+        float x0 = lo.x + sz.x * s0, x1 = lo.x + sz.x * s1;
+        Vertex v[4] = {{m.apply({x0, lo.y}), color, {a, v0}},
+                       {m.apply({x1, lo.y}), color, {b, v0}},
+                       {m.apply({x1, lo.y + sz.y}), color, {b, v1}},
+                       {m.apply({x0, lo.y + sz.y}), color, {a, v1}}};
+        out.addQuad(key, sprite_.texture, v);
+    };
+    if (shift <= 0 || !sprite_.valid()) {
+        part(0, 1, 0, 1);
+        return;
+    }
+    part(0, 1 - shift, shift, 1);
+    part(1 - shift, 1, 0, shift);
 }
 
 }  // namespace gunline

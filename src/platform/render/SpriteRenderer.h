@@ -19,6 +19,9 @@ class SpriteRenderer : public Renderable {
     bool flipX = false;
     bool flipY = false;
     Vec2 size{1, 1};  ///< world units; the rectangle's size when there is no sprite
+    /// Shift of the picture inside its rectangle, in picture widths along x; it wraps round,
+    /// so a steadily growing offset scrolls the picture without end.
+    Vec2 textureOffset{};
     std::string sortingLayerName = "Default";
 
     void describe(FieldVisitor& f) override;

@@ -3,6 +3,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SortingLayers.h"
 
 namespace gunline {
@@ -31,8 +33,16 @@ void TextMesh::submit(DrawList& out) {
     if (text.empty() || color.a <= 0) return;
     try {
         Font& font = Font::get();
-        const TextLayout& l =
-            layout_.get(font, text, static_cast<float>(fontSize), anchor, {}, 0, lineSpacing);
+        // Drawn at the size it has on the screen: text units × characterSize world units, at
+        // the main camera's pixels per unit.
+        const Camera* cam = Camera::main();
+        const float pixelsPerUnit =
+            cam && cam->orthographicSize > 0
+                ? static_cast<float>(Screen::height()) * cam->zoom / (2 * cam->orthographicSize)
+                : 72.0f;
+        const float size = static_cast<float>(fontSize);
+        const TextLayout& l = layout_.get(font, text, size, anchor, {}, 0, lineSpacing,
+                                          Font::rasterSize(size, characterSize * pixelsPerUnit));
         Affine2 m =
             transform().localToWorld() * Affine2::trs({}, 0, {characterSize, characterSize});
         Font::submit(out, {sortingLayer, orderInLayer, transform().position().z}, l, m, color,

@@ -31,13 +31,25 @@ void walk(SceneObject& o, F&& fn, GroupState g = {}) {
         g.raycasts = g.raycasts && cg->blocksRaycasts;
     }
     fn(o, g);
-    for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], fn, g);
+    for (size_t i = 0; i < o.children().size(); ++i)
+        if (!Canvas::isNested(*o.children()[i])) walk(*o.children()[i], fn, g);
 }
 }  // namespace
 
 std::vector<Canvas*>& Canvas::all() {
     static std::vector<Canvas*> v;
     return v;
+}
+
+bool Canvas::isNested(const SceneObject& o) {
+    const Canvas* c = o.getComponent<Canvas>();
+    return c && c->isRunning();
+}
+
+Canvas* Canvas::of(const SceneObject& o) {
+    for (const SceneObject* p = &o; p; p = p->parent())
+        if (auto* c = p->getComponent<Canvas>(); c && c->isRunning()) return c;
+    return nullptr;
 }
 
 void Canvas::describe(FieldVisitor& f) {
@@ -57,16 +69,23 @@ void Canvas::OnDisable() {
     std::erase(all(), this);
 }
 
-std::vector<Canvas*> Canvas::frontToBack() {
-    std::vector<Canvas*> v = all();
-    std::stable_sort(v.begin(), v.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+const std::vector<Canvas*>& Canvas::frontToBack() {
+    // Sorted in place, every call (an order may be set after the canvas is enabled): an
+    // insertion sort keeps equal orders as they were enabled, and a frame's several calls
+    // take nothing from the heap.
+    std::vector<Canvas*>& v = all();
+    for (size_t i = 1; i < v.size(); ++i)
+        for (size_t j = i; j > 0 && v[j - 1]->sortingOrder < v[j]->sortingOrder; --j)
+            std::swap(v[j - 1], v[j]);
     return v;
 }
 
 void Canvas::layout() {
     if (auto* rt = object().getComponent<RectTransform>()) {
-        rt->layout(kReference);
+        // A nested canvas keeps its place in the rectangle of the element it is in.
+        SceneObject* parent = object().parent();
+        RectTransform* outer = parent ? parent->getComponent<RectTransform>() : nullptr;
+        rt->layout(outer ? outer->rect() : kReference);
         return;
     }
     // A canvas without a rectangle of its own spans the screen, its origin at the lower left.

@@ -31,8 +31,15 @@ class Canvas : public Renderable {
     /// The canvas's open dropdowns.
     void openDropdowns(std::vector<Dropdown*>& out) const;
 
-    /// Every running canvas, front (highest sortingOrder) first.
-    static std::vector<Canvas*> frontToBack();
+    /// Every running canvas, front (highest sortingOrder) first. The list itself: enable or
+    /// disable no canvas while walking it.
+    static const std::vector<Canvas*>& frontToBack();
+    /// A canvas inside another draws, catches touches and orders its focus scopes on its own,
+    /// by its own sortingOrder (a popup of a screen that must cover another screen's canvas);
+    /// the outer canvas leaves its subtree out. True for an object with a running canvas.
+    static bool isNested(const SceneObject& o);
+    /// The canvas an element is drawn on: the nearest running canvas at or above it.
+    static Canvas* of(const SceneObject& o);
 
     /// Canvas reference pixels of a picture point (touch positions).
     static Vec2 fromScreen(Vec2 picturePoint);

@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Font.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Shapes.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -114,7 +115,8 @@ void Dropdown::submitList(DrawList& out, const SortKey& key) {
         try {
             Font& font = Font::get();
             Rect box{row.x + 12, row.y, row.w - 24, row.h};
-            TextLayout l = font.layout(options[i], fontSize, TextAnchor::MiddleLeft, box);
+            TextLayout l = font.layout(options[i], fontSize, TextAnchor::MiddleLeft, box, 0, 1,
+                                       Font::rasterSize(fontSize, Screen::canvasScale()));
             Font::submit(out, key, l, m, itemTextColor, true, font.texture());
         } catch (const std::exception&) {
             // No font: the rows still show and work; the error was reported by the texts.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Screen.h"
 
 namespace gunline {
 
@@ -23,7 +24,8 @@ void Text::describe(FieldVisitor& f) {
 
 Vec2 Text::preferredSize() const {
     try {
-        return Font::get().measure(text, static_cast<float>(fontSize));
+        const float size = static_cast<float>(fontSize);
+        return Font::get().measure(text, size, Font::rasterSize(size, Screen::canvasScale()));
     } catch (const std::exception&) {
         return {};
     }
@@ -36,8 +38,12 @@ void Text::submitUi(DrawList& out, const SortKey& key, Color t) {
     try {
         Font& font = Font::get();
         Rect r = rt->rect();
-        const TextLayout& l = layout_.get(font, text, static_cast<float>(fontSize), alignment, r,
-                                          wrap ? r.w : 0, lineSpacing);
+        // Drawn at the size it has on the screen: the canvas's reference pixels scaled to the
+        // window's (a popup growing in takes the glyphs of its resting size).
+        const float size = static_cast<float>(fontSize);
+        const TextLayout& l =
+            layout_.get(font, text, size, alignment, r, wrap ? r.w : 0, lineSpacing,
+                        Font::rasterSize(size, Screen::canvasScale()));
         const Affine2& m = transform().localToWorld();
         // Titles: a drop shadow, then an outline of copies around the text, then the text.
         auto copy = [&](Vec2 offset, Color k) {

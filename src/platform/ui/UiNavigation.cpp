@@ -15,6 +15,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 
 namespace gunline {
 
@@ -97,22 +98,28 @@ UiNavigation* UiNavigation::current() {
     return gCurrent;
 }
 
+namespace {
+bool gKeysHeld = false;
+}  // namespace
+
 bool UiNavigation::backPressed() {
-    return anyKeyDown({"Escape", "Pad B"});
+    return !gKeysHeld && anyKeyDown({"Escape", "Pad B"});
 }
 
-std::vector<FocusScope*> UiNavigation::openScopes() const {
-    std::vector<Canvas*> canvases = Canvas::frontToBack();
-    std::vector<FocusScope*> open;
+const std::vector<FocusScope*>& UiNavigation::openScopes() const {
+    const std::vector<Canvas*>& canvases = Canvas::frontToBack();
+    std::vector<FocusScope*>& open = openScratch_;
+    open.clear();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
         walkActive((*c)->object(), [&](SceneObject& o) {
-            if (auto* s = o.getComponent<FocusScope>(); s && s->isOpen()) open.push_back(s);
+            if (auto* s = o.getComponent<FocusScope>(); s && s->isOpen() && Canvas::of(o) == *c)
+                open.push_back(s);
         });
     return open;
 }
 
 FocusScope* UiNavigation::topScope() const {
-    std::vector<FocusScope*> open = openScopes();
+    const std::vector<FocusScope*>& open = openScopes();
     for (auto s = open.rbegin(); s != open.rend(); ++s)
         if ((*s)->modal) return *s;
     return nullptr;
@@ -121,7 +128,7 @@ FocusScope* UiNavigation::topScope() const {
 std::vector<Selectable*> UiNavigation::controls(const FocusScope& scope) const {
     // The scope's own controls, and those of the button strips drawn over it.
     std::vector<const FocusScope*> reach{&scope};
-    std::vector<FocusScope*> open = openScopes();
+    const std::vector<FocusScope*>& open = openScopes();
     auto at = std::find(open.begin(), open.end(), &scope);
     if (at != open.end())
         for (auto s = at + 1; s != open.end(); ++s)
@@ -200,6 +207,12 @@ void UiNavigation::move(Move m) {
         setFocus(start);
         return;
     }
+    if (auto* slider = dynamic_cast<Slider*>(from);
+        slider && (m == Move::Left || m == Move::Right)) {
+        float step = (slider->maxValue - slider->minValue) / 10;
+        slider->setValue(slider->value() + (m == Move::Right ? step : -step));
+        return;
+    }
     Vec2 dir = m == Move::Up     ? Vec2{0, 1}
                : m == Move::Down ? Vec2{0, -1}
                : m == Move::Left ? Vec2{-1, 0}
@@ -258,10 +271,18 @@ void UiNavigation::back() {
     fireUiEvents(top->object(), top->onBack);
 }
 
+void UiNavigation::holdKeys(bool held) {
+    gKeysHeld = held;
+}
+bool UiNavigation::keysHeld() {
+    return gKeysHeld;
+}
+
 void UiNavigation::beginFrame() {
     Input& in = Input::get();
     for (const Touch& t : in.touches())
         if (t.phase == TouchPhase::Began) shown_ = false;
+    if (gKeysHeld) return;
     bool up = anyKeyDown({"Up", "Pad Up"}), down = anyKeyDown({"Down", "Pad Down"});
     bool left = anyKeyDown({"Left", "Pad Left"}), right = anyKeyDown({"Right", "Pad Right"});
     bool press = anyKeyDown({"Return", "Keypad Enter", "Space", "Pad A"}), leave = backPressed();
@@ -283,9 +304,7 @@ void UiNavigation::drawRing(Canvas& canvas, DrawList& out, const SortKey& key) c
     if (!shown_ || !f || !f->isRunning()) return;
     RectTransform* rt = f->rectTransform();
     if (!rt) return;
-    bool onCanvas = false;
-    for (const SceneObject* p = &f->object(); p; p = p->parent()) onCanvas |= p == &canvas.object();
-    if (!onCanvas) return;
+    if (Canvas::of(f->object()) != &canvas) return;
     Rect r = rt->rect();
     Vec3 s = f->transform().lossyScale();
     float sx = std::max(std::fabs(s.x), 0.01f), sy = std::max(std::fabs(s.y), 0.01f);

@@ -3,13 +3,13 @@
 // the keys work: while it is open (active and drawn at a visible scale), the arrows or the
 // D-pad move a visible focus to the nearest control in that direction, Enter, Space or pad A
 // press the focused control (a dropdown opens; on its open list the arrows move and Enter
-// chooses), and Escape or pad B close an open dropdown or send the scope's `onBack`. Only the
-// top open scope takes the keys: the frontmost canvas's, and of those the last drawn, so a
-// popup over a screen has them while it is open. A scope that is not modal is a strip of
-// buttons that goes with the screen under it (a top bar drawn on a canvas of its own): its
-// controls join those of the top scope when they are drawn over it, and are out of reach
-// while a popup over them is open. A scene without scopes (gameplay) is left alone. The focus
-// shows after the first key and hides again when a touch begins.
+// chooses; left and right move a focused slider by a tenth of its range), and Escape or pad B close
+// an open dropdown or send the scope's `onBack`. Only the top open scope takes the keys: the
+// frontmost canvas's, and of those the last drawn, so a popup over a screen has them while it is
+// open. A scope that is not modal is a strip of buttons that goes with the screen under it (a top
+// bar drawn on a canvas of its own): its controls join those of the top scope when they are drawn
+// over it, and are out of reach while a popup over them is open. A scene without scopes (gameplay)
+// is left alone. The focus shows after the first key and hides again when a touch begins.
 //
 // UiNavigation runs right after the UI system at the start of each frame, before any Update.
 
@@ -60,6 +60,10 @@ class UiNavigation final : public EngineSystem {
     static UiNavigation* current();
     /// Escape or pad B went down this frame (popups that close on the back key read it).
     static bool backPressed();
+    /// While held, the keys move, press and close nothing: a control that listens for a key
+    /// (a key binding) takes them itself.
+    static void holdKeys(bool held);
+    static bool keysHeld();
 
     /// The top open modal scope, or null.
     FocusScope* topScope() const;
@@ -77,8 +81,9 @@ class UiNavigation final : public EngineSystem {
     void drawRing(Canvas& canvas, DrawList& out, const SortKey& key) const;
 
   private:
-    /// Every open scope, in drawing order (back to front).
-    std::vector<FocusScope*> openScopes() const;
+    /// Every open scope, in drawing order (back to front), in a list kept for the next call.
+    const std::vector<FocusScope*>& openScopes() const;
+    mutable std::vector<FocusScope*> openScratch_;
     void follow(FocusScope* top);
     std::weak_ptr<Behaviour> focus_;
     FocusScope* lastTop() const;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/assets/ImageData.h"
 
@@ -63,4 +64,16 @@ TEST(ImageData, MissingAndDamagedFilesAreNamed) {
     EXPECT_EQ(errorOf(bomb),
               bomb + ": 100000 × 100000 pixels, more than the 16384 a side may have");
     EXPECT_EQ(errorOf("/dev/zero"), "/dev/zero: no such image file");
+}
+
+TEST(ImageData, SavedPixelsReadBackTheSame) {
+    const std::vector<Rgba8> pixels = {{1, 2, 3, 255},   {0, 0, 0, 0},     {9, 8, 7, 6},
+                                       {255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 1}};
+    const std::string path = testing::TempDir() + "/saved.png";
+    ImageData(3, 2, pixels).save(path);
+    ImageData back = ImageData::load(path);
+    ASSERT_EQ(back.width(), 3);
+    ASSERT_EQ(back.height(), 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(back.rgba(x, y), pixels[y * 3 + x]) << x << "," << y;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -245,7 +246,12 @@ TEST(LevelCheck, CheckAssetsListsADamagedLevelWithItsPlace) {
     EXPECT_EQ(WEXITSTATUS(rc), 1) << out;
     EXPECT_NE(out.find("levels/zone1/bad.tmx:2: <data>: expected 2 tiles"), std::string::npos)
         << out;
-    EXPECT_EQ(out.find("good.tmx"), std::string::npos) << out;
+    // The map that reads cleanly has no problem of its own reading; it is no playable level
+    // (no exit, spawn point or checkpoint), which the check of level contents says.
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("good.tmx") != std::string::npos)
+            EXPECT_NE(line.find("good.tmx: the level has no"), std::string::npos) << line;
     fs::remove_all(root);
 }
 

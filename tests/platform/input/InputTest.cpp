@@ -78,7 +78,6 @@ TEST_F(InputStates, DefaultBindings) {
                   {"Up", "jump"},
                   {"Space", "shoot"},
                   {"J", "shoot"},
-                  {"K", "shoot"},
                   {"L", "autoFire"},
                   {"Escape", "pause"},
                   {"P", "pause"}}) {

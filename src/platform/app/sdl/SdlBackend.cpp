@@ -9,6 +9,7 @@
 #include "platform/app/Startup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
@@ -29,9 +30,13 @@ void openWindow(AppContext& app) {
     Renderer* renderer = app.engine.system<Renderer>();
     if (window && renderer)
         renderer->attachWindow(window->renderer(), [window] { return window->drawThisFrame(); });
+    if (window)
+        Device::setFullscreenHandler([window](bool on) { window->setFullscreen(on); },
+                                     [window] { return window->fullscreen(); });
 }
 
 void closeWindow(AppContext& app) {
+    Device::setFullscreenHandler({}, {});
     if (auto* renderer = app.engine.system<Renderer>()) renderer->detachWindow();
 }
 
