@@ -140,6 +140,12 @@ def level40():
 
 # Zone 2's arenas: desert and ruins, khaki troops on the way in.
 
+def body_boss(lv, kind, x, w, h):
+    """A boss whose template's root is the middle of its body: the marker is its body's rect
+    standing on the floor at column x (the level build gives the body's collider that size)."""
+    return lv.obj("Enemies", kind, x, lv.top(x), w, h, kind)
+
+
 def level20():
     """The king slime's pit-free sand floor: it sits at the far end, throws arcing blobs, calls
     troops down and, hurt, drops on the hero from above; there is room to run under its arcs."""
@@ -152,7 +158,7 @@ def level20():
                        (60, "Ground07")],
            snipers=[(31, "Sniper01"), (55, "Sniper")], boxes=[22, 48],
            coins=[(8, 1.5, 3), (18, 3, 2), (44, 3, 2), (54, 4, 2)])
-    lv.boss("KingSlime", lv.arena_right - 6, 3.8, 3.3)
+    body_boss(lv, "KingSlime", lv.arena_right - 6, 3.8, 3.3)
     lv.finish_arena(checkpoints=[6, 36, lv.entry_x - 4])
     return lv
 
@@ -169,7 +175,7 @@ def level25():
                        (58, "Ground05")],
            snipers=[(29, "Sniper03"), (51, "Sniper01")], boxes=[20, 44, 56],
            coins=[(8, 1.5, 3), (16, 3, 2), (40, 3, 2), (50, 3, 2)])
-    lv.boss("MrO", lv.arena_right - 6, 1.8, 3.5)
+    body_boss(lv, "MrO", lv.arena_right - 6, 1.8, 3.5)
     lv.finish_arena(checkpoints=[6, 32, lv.entry_x - 4])
     return lv
 
@@ -187,7 +193,7 @@ def level30():
                        (50, "Ground07"), (62, "Ground02"), (66, "Ground04")],
            snipers=[(25, "Sniper03"), (45, "Sniper01")], boxes=[18, 38, 52],
            coins=[(8, 1.5, 3), (14, 3, 2), (34, 3, 2), (56, 3, 3)])
-    lv.boss("Sandking", lv.arena_right - 7, 2.6, 1.3)
+    body_boss(lv, "Sandking", lv.arena_right - 7, 3.3, 1.3)
     lv.finish_arena(checkpoints=[6, 30, 52, lv.entry_x - 4])
     return lv
 

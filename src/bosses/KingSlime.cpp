@@ -79,6 +79,12 @@ void KingSlime::Awake() {
         skeletonAnimation = object().getComponentInChildren<SkeletonAnimation>();
     BoxCollider* body = object().getComponent<BoxCollider>();
     col2D = body;
+    // Its bar is the screen bar its health makes; the teleport hides and shows it whole.
+    if (!heathBar && BossKingSlime && BossKingSlime->enemyHealthBar) {
+        Transform* root = &BossKingSlime->enemyHealthBar->transform();
+        while (root->parent()) root = root->parent();
+        heathBar = &root->object();
+    }
     if (body) halfHeighKingSlime = body->size().y * 0.5f * std::fabs(transform().localScale().y);
     if (skeleton) {
         skeleton->SkeletonEventBoss.remove(this, &KingSlime::CallBackEvent);

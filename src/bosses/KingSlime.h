@@ -94,7 +94,7 @@ class KingSlime : public Behaviour, public AnimationUser {
     Ref<MiniBossController> BossKingSlime;
     Ref<Collider> col2D;        ///< its body
     Ref<BoxCollider> colBox2D;  ///< the landing hit box
-    Ref<SceneObject> heathBar;  ///< hidden while it teleports
+    Ref<SceneObject> heathBar;  ///< hidden while it teleports; its health's bar if not given
 
     // --- animation names ---------------------------------------------------------------------
     std::string yawn = "yawn", idle = "idle", attack = "attack", teleport01 = "teleport01",

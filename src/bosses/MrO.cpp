@@ -89,7 +89,6 @@ void MrO::Awake() {
         skeleton->SkeletonEventBoss.remove(this, &MrO::CallBackEvent);
         skeleton->SkeletonEventBoss.add(this, &MrO::CallBackEvent);
     }
-    if (Collider* box = strikeBox()) box->setEnabled(false);
 }
 
 void MrO::Start() {
@@ -243,16 +242,8 @@ void MrO::CallBackEvent(TrackEntry&, const Event& e) {
     if (e.name() == "shoot" && MiniBossAction == AIAction::Shoot) {
         fireRound();
     } else if (e.name() == "attack" && MiniBossAction == AIAction::Atk) {
+        // The strike box under his third child times itself to the same event (StrikeBox).
         SoundController::PlayEfx(sfxAttack);
-        if (Collider* box = strikeBox()) {
-            box->setEnabled(true);
-            cancelInvoke(strikeEnd_);
-            strikeEnd_ = invoke(
-                [this] {
-                    if (Collider* b = strikeBox()) b->setEnabled(false);
-                },
-                kStrikeTime);
-        }
     }
 }
 

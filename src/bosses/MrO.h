@@ -5,8 +5,8 @@
 // at least 30 %, Phase 3 below it, one action at a time; every action ends in choosePhaseLoop.
 //
 // His cannon's "shoot" events fire rounds along his facing, and his "attack" event arms the
-// strike box under his third child for a moment; the shells of a Shoot_up fall 3 s after it,
-// over where the hero is then. A walk never takes him through a wall or out of his arena.
+// strike box under his third child for a moment (its StrikeBox); the shells of a Shoot_up fall 3 s
+// after it, over where the hero is then. A walk never takes him through a wall or out of his arena.
 
 #include <array>
 
@@ -49,7 +49,6 @@ class MrO : public Behaviour, public AnimationUser {
     static constexpr float kRowSpacing = 1.5f;   ///< units between the three shells
     static constexpr float kRowHeight = 6.8f;    ///< units above the hero they start
     static constexpr float kRowSpeed = 6;        ///< units/s, falling
-    static constexpr float kStrikeTime = 0.25f;  ///< s the strike box stays armed
     static constexpr int kStrikeChild = 2;       ///< his third child holds the strike box
 
     // Phase 2 and Phase 3 of the chooser, step 1 … 8 (each step's next is the following row).
@@ -150,7 +149,6 @@ class MrO : public Behaviour, public AnimationUser {
 
     BossArena arena_;
     int phase_ = 0;  ///< the band the chooser ran last (2 or 3), for the trace
-    InvokeId strikeEnd_ = 0;
 };
 
 }  // namespace gunline

@@ -90,7 +90,7 @@ class Sandking : public Behaviour, public AnimationUser {
     float Speed = 5;             ///< units/s of a fan's bullets
     float Angle = 50;            ///< degrees, the fan's spread parameter
     int NumBullet = 5;           ///< bullets per fan
-    float bodyHalfWidth = 2.6f;  ///< units, for the arena guard
+    float bodyHalfWidth = 3.3f;  ///< units, for the arena guard
     LayerMask layerMaskWall;     ///< walls its walks stop at
 
     // --- references ------------------------------------------------------------------------
