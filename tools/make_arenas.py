@@ -209,7 +209,68 @@ def level45():
     return lv
 
 
-ARENAS = {5: level05, 10: level10, 15: level15, 35: level35, 40: level40, 45: level45}
+# Zone 2's arenas: desert and ruins, khaki troops on the way in.
+
+def body_boss(lv, kind, x, w, h):
+    """A boss whose template's root is the middle of its body: the marker is its body's rect
+    standing on the floor at column x (the level build gives the body's collider that size)."""
+    return lv.obj("Enemies", kind, x, lv.top(x), w, h, kind)
+
+
+def level20():
+    """The king slime's pit-free sand floor: it sits at the far end, throws arcing blobs, calls
+    troops down and, hurt, drops on the hero from above; there is room to run under its arcs."""
+    lv = Arena(20)
+    lv.gap(18, 2)
+    lv.step(30, 2, 1)
+    lv.gap(44, 3)
+    lv.step(54, 3, 2)
+    run_in(lv, troops=[(12, "Ground04"), (26, "Ground05"), (38, "Ground02"), (50, "Ground04"),
+                       (60, "Ground07")],
+           snipers=[(31, "Sniper01"), (55, "Sniper")], boxes=[22, 48],
+           coins=[(8, 1.5, 3), (18, 3, 2), (44, 3, 2), (54, 4, 2)])
+    body_boss(lv, "KingSlime", lv.arena_right - 6, 3.8, 3.3)
+    lv.finish_arena(checkpoints=[6, 36, lv.entry_x - 4])
+    return lv
+
+
+def level25():
+    """Mr. O's yard: a flat stretch to walk and fight on, his cannon rounds flying at waist
+    height and his shells coming down on where the hero stands."""
+    lv = Arena(25)
+    lv.gap(16, 3)
+    lv.step(28, 2, 2)
+    lv.gap(40, 2)
+    lv.step(50, 2, 1)
+    run_in(lv, troops=[(10, "Ground05"), (24, "Ground07"), (34, "Ground03"), (46, "Ground02"),
+                       (58, "Ground05")],
+           snipers=[(29, "Sniper03"), (51, "Sniper01")], boxes=[20, 44, 56],
+           coins=[(8, 1.5, 3), (16, 3, 2), (40, 3, 2), (50, 3, 2)])
+    body_boss(lv, "MrO", lv.arena_right - 6, 1.8, 3.5)
+    lv.finish_arena(checkpoints=[6, 32, lv.entry_x - 4])
+    return lv
+
+
+def level30():
+    """The end of zone 2: a long run through the ruins to the sand king's floor, where it walks,
+    spits fans, strikes with its tail and, hurt, sweeps its laser."""
+    lv = Arena(30, run_in=72, arena_width=28)
+    lv.gap(14, 3)
+    lv.step(24, 2, 1)
+    lv.gap(34, 3)
+    lv.step(44, 3, 2)
+    lv.gap(56, 4)
+    run_in(lv, troops=[(10, "Ground02"), (20, "Ground07"), (30, "Ground04"), (40, "Ground05"),
+                       (50, "Ground07"), (62, "Ground02"), (66, "Ground04")],
+           snipers=[(25, "Sniper03"), (45, "Sniper01")], boxes=[18, 38, 52],
+           coins=[(8, 1.5, 3), (14, 3, 2), (34, 3, 2), (56, 3, 3)])
+    body_boss(lv, "Sandking", lv.arena_right - 7, 3.3, 1.3)
+    lv.finish_arena(checkpoints=[6, 30, 52, lv.entry_x - 4])
+    return lv
+
+
+ARENAS = {5: level05, 10: level10, 15: level15, 20: level20, 25: level25, 30: level30, 35: level35, 40: level40,
+          45: level45}
 
 
 def main():
