@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "bosses/AttackBox.h"
 #include "data/DataGameGlobal.h"
 #include "platform/app/Startup.h"
 #include "platform/core/Component.h"
@@ -215,23 +216,41 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     if (!v.bossAhead) return v;
     const float away = static_cast<float>(-v.bossSide);
     const float backEdge = away > 0 ? box.xMax() : box.x;
-    for (float h : {0.3f, box.h * 0.5f})
-        if (Physics::raycast({backEdge, feet + h}, {away, 0}, wallLookAhead * 1.5f, solid))
-            v.wallBehind = true;
+    // The arena's closed entry is a wall too: a solid collider on the trigger layer.
+    static std::vector<RaycastHit> behind;
+    for (float h : {0.3f, box.h * 0.5f}) {
+        Physics::raycastAll({backEdge, feet + h}, {away, 0}, wallLookAhead * 1.5f,
+                            LayerMask{solid.bits | LayerMask::of({layer::Trigger}).bits}, behind);
+        for (const RaycastHit& hit : behind)
+            if (hit.collider && !hit.collider->isTrigger()) v.wallBehind = true;
+    }
 
     // Shots and traps about the hero: a shot is followed to the hero's x — one that would meet
     // its legs is jumped, unless another would meet the hero higher up, where a jump goes; one
     // that meets the floor first or passes over a jump is let be; what falls on it is stepped from,
     // and what rises underfoot is run from.
     static std::vector<Collider*> near;
-    near = Physics::overlapBoxAll({centre, feet + dangerHeight * 0.5f - 1},
-                                  {dangerRange * 2, dangerHeight}, 0,
-                                  LayerMask::of({layer::BulletEnemy, layer::Enemy}));
+    near =
+        Physics::overlapBoxAll({centre, feet + dangerHeight * 0.5f - 1},
+                               {std::max(dangerRange, strikeRange) * 2, dangerHeight}, 0,
+                               LayerMask::of({layer::BulletEnemy, layer::Enemy, layer::Trigger}));
     for (Collider* c : near) {
         if (!c || !c->enabled()) continue;
         const SceneObject& o = c->object();
         if (&o == &hero || &o == boss) continue;
         const Rect r = c->bounds();
+        if (o.layer() == layer::Trigger) {
+            // Of the trigger zones only a strike's hit box (a beam, an arm) is a danger, seen as
+            // soon as it is out: one at the legs is jumped, one higher up keeps the hero down.
+            if (!o.getComponent<AttackBox>() || r.x > box.xMax() + strikeRange ||
+                r.xMax() < box.x - strikeRange)
+                continue;
+            if (r.yMax() < feet + 1.0f)
+                v.dangerLow = true;
+            else if (r.y < feet + jumpReach && r.y > feet + box.h * 0.8f)
+                v.dangerHigh = true;
+            continue;
+        }
         const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
         const RigidBody* rb = o.getComponentInChildren<RigidBody>();
         const Vec2 vel = rb ? rb->velocity() : Vec2{};
@@ -322,7 +341,15 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
         if (dodgeAxis_ == -toBoss && v.wallBehind) dodgeAxis_ = toBoss;
         dodgeUntil_ = now + dodgeTime * 0.6f;
     }
-    if (now < dodgeUntil_) {
+    // Walked into a corner by a boss: leap over it before it reaches the hero.
+    if (v.bossAwake && v.wallBehind && v.grounded && v.bossGap < leapGap && now >= leapUntil_) {
+        leapUntil_ = now + leapTime;
+        jumpPressedAt_ = -1;
+    }
+    const bool leaping = now < leapUntil_;
+    if (leaping) {
+        d.axis = toBoss;
+    } else if (now < dodgeUntil_) {
         d.axis = dodgeAxis_;
     } else if (v.bossGap < bossNear && !v.wallBehind) {
         d.axis = -toBoss;
@@ -333,7 +360,8 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
     }
 
     const bool wantJump =
-        v.grounded && ((v.dangerLow && !v.dangerHigh) || (v.gapAhead && d.axis == toBoss));
+        v.grounded && ((v.dangerLow && !v.dangerHigh) || (v.gapAhead && d.axis == toBoss) ||
+                       (leaping && now - (leapUntil_ - leapTime) < 0.05));
     if (last_.jump && now - jumpPressedAt_ < jumpHold) {
         d.jump = true;
     } else if (wantJump && !last_.jump) {

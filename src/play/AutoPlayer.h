@@ -58,6 +58,9 @@ class AutoPlayer final : public EngineSystem {
     float dangerHeight = 10;       ///< units from just below its feet up within which they count
     float shotLookAhead = 0.6f;    ///< s ahead a shot is followed to where it meets the hero
     float jumpReach = 4.5f;        ///< units above its feet a jump takes the hero's body
+    float strikeRange = 11;        ///< units either side within which a strike's hit box counts
+    float leapGap = 4.2f;          ///< units: a walking boss this close to a cornered hero is leapt
+    float leapTime = 0.9f;         ///< s of running toward it through the leap
     float dodgeTime = 0.45f;       ///< s of running away from a trap rising under the hero
 
     /// What the bot sees this frame.
@@ -165,6 +168,7 @@ class AutoPlayer final : public EngineSystem {
     double fightSince_ = -1;
     double backOffUntil_ = -1;
     double dodgeUntil_ = -1;
+    double leapUntil_ = -1;
     float dodgeAxis_ = 0;
 };
 
