@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levels import zone1, zone2, zone3  # noqa: E402
+from levels.kit import BASE, HEIGHT, Level  # noqa: E402,F401  the map model, for the arena tool
 
 LEVELS = {**zone1.LEVELS, **zone2.LEVELS, **zone3.LEVELS}
 

@@ -36,7 +36,7 @@ def gid(tile_id):
 
 
 class Level:
-    def __init__(self, name, width, tileset="zone1", music="Game_Play"):
+    def __init__(self, name, width, music="Game_Play", tileset="zone1"):
         self.name, self.width, self.tileset, self.music = name, width, tileset, music
         self.surface = [BASE] * width   # ground height per column, 0 = gap
         self.steel = [0] * width        # steel blocks stacked on the ground per column
@@ -258,7 +258,7 @@ class Course:
 
     def __init__(self, number, zone, kinds):
         self.number = number
-        self.lv = Level(f"level{number:02d}", MAX_WIDTH, zone.tileset, zone.music)
+        self.lv = Level(f"level{number:02d}", MAX_WIDTH, music=zone.music, tileset=zone.tileset)
         self.kinds = list(kinds)   # troop kinds, taken in turn
         self.turn = 0
         self.x = 12                # the spawn's run-in comes first
