@@ -52,7 +52,7 @@ class AutoPlayer final : public EngineSystem {
     float strikeRange = 11;      ///< units either side within which a strike's hit box counts
     float shotLookAhead = 0.6f;  ///< s ahead a shot is followed to where it meets the hero
     float jumpReach = 4.5f;      ///< units above its feet a jump takes the hero's body
-    float leapGap = 4.2f;        ///< units: a walking boss this close to a cornered hero is leapt
+    float leapGap = 5.5f;        ///< units: a walking boss this close to a cornered hero is leapt
     float leapTime = 0.9f;       ///< s of running toward it through the leap
     float dodgeTime = 0.45f;     ///< s of running away from a trap rising under the hero
 
