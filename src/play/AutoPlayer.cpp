@@ -189,6 +189,13 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     v.autoFireOn = readBool(hero, "isAutoFire", false);
     v.weaponInHand = DataGameGlobal::IDBullet;
     v.facing = hero.transform().localScale().x < 0 ? -1 : 1;
+    v.shotIncoming = Physics::overlapBox({front + dir * dodgeRange * 0.5f, feet + box.h * 0.5f},
+                                         {dodgeRange, box.h * 0.8f}, 0,
+                                         LayerMask::of({layer::BulletEnemy})) != nullptr;
+    v.hazardAhead = trapOnTheFloor({front, feet}, feet, dir, hazardLookAhead);
+    v.tooCloseToJump = trapOnTheFloor({front, feet}, feet, dir, jumpRoom);
+    v.enemyOverGap = Physics::overlapBox({front + dir * landingWatch * 0.5f, probeY},
+                                         {landingWatch, fightHeight}, 0, enemyMask()) != nullptr;
 
     SceneObject* boss = findBoss();
     std::optional<Rect> body = boss ? bossBody(*boss) : std::nullopt;
@@ -282,14 +289,16 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
     // Moving on, or standing to fight what is close: a troop that comes too near is backed
     // away from for a moment (facing away, so shots pause), one that will not die is leapt.
     const float ahead = static_cast<float>(direction_);
-    bool fight = v.enemyClose && v.grounded;
+    bool fight = (v.enemyClose && v.grounded) || holdAtGap(v);
     if (fight && fightSince_ < 0) fightSince_ = now;
-    if (!v.enemyClose) fightSince_ = -1;
+    if (!v.enemyClose && !holdAtGap(v)) fightSince_ = -1;
     const bool leap = fight && now - fightSince_ > maxFightTime;
     if (v.enemyTooClose && v.grounded && !v.gapBehind && !leap && now - backOffUntil_ > backOffRest)
         backOffUntil_ = now + backOffTime;
     const bool backingOff = now < backOffUntil_ && !v.gapBehind;
     d.axis = backingOff ? -ahead : fight && !leap ? 0.0f : ahead;
+    faceTheFight(v, d);
+    keepJumpRoom(v, ahead, d);
     // Coming down at the near edge of a gap: stop in the air, land, and jump it properly.
     if (!v.grounded && v.falling && !v.groundUnderFront && v.groundUnderBack) d.axis = 0;
 
@@ -302,7 +311,7 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
 
     // Jump is an edge: hold it briefly, then let go before the next one.
     const bool wantJump =
-        v.grounded && d.axis == ahead && (v.gapAhead || v.wallAhead || stuck || leap);
+        (v.grounded && d.axis == ahead && (v.gapAhead || v.wallAhead || stuck || leap)) || dodge(v);
     if (last_.jump && now - jumpPressedAt_ < jumpHold) {
         d.jump = true;
     } else if (wantJump && !last_.jump) {
@@ -311,7 +320,7 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         if (stuck) progressAt_ = now;
     }
 
-    pressFire(v, now, v.targetAhead, d);
+    aim(v, now, d);
     return d;
 }
 
@@ -363,13 +372,47 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
     return d;
 }
 
-void AutoPlayer::pressFire(const View& v, double now, bool target, Decision& d) {
-    // The weapon of choice: its number key, a one-frame tap, again if a pickup swapped it.
+bool AutoPlayer::trapOnTheFloor(Vec2 front, float feet, float dir, float range) const {
+    constexpr float kLargest = 3.5f;  // units: wider or taller is a sensor zone, not a trap
+    static std::vector<Collider*> seen;
+    seen = Physics::overlapBoxAll({front.x + dir * range * 0.5f, feet + 0.4f}, {range, 0.8f}, 0,
+                                  LayerMask::of({layer::Trigger, layer::HeroSensor}));
+    for (const Collider* c : seen) {
+        if (!c || !c->enabled() || c->object().compareTag(tag::Coin)) continue;
+        const Rect r = c->bounds();
+        if (r.w <= kLargest && r.h <= 2 && r.y < feet + 1) return true;
+    }
+    return false;
+}
+
+void AutoPlayer::chooseWeapon(const View& v, double now, Decision& d) {
+    // Its number key, a one-frame tap, again if a pickup swapped it.
     if (weapon > 0 && v.weaponInHand != weapon && last_.weaponKey == 0 &&
         now - lastWeaponPress_ >= weaponRetry) {
         d.weaponKey = weapon;
         lastWeaponPress_ = now;
     }
+}
+
+void AutoPlayer::aim(const View& v, double now, Decision& d) {
+    chooseWeapon(v, now, d);
+    // Auto-fire shoots wherever the hero faces, also while it backs away; holding the fire
+    // control while a target is in front spends each shot on it.
+    if (v.autoFireOn) {
+        if (!v.bossAhead) d.autoFire = !last_.autoFire;  // one press puts it out
+        return;
+    }
+    const float ahead = static_cast<float>(direction_);
+    d.shoot = v.targetAhead && v.facing == direction_ && d.axis != -ahead;
+}
+
+void AutoPlayer::faceTheFight(const View& v, Decision& d) const {
+    if (d.axis == 0 && v.facing != direction_ && v.grounded)
+        d.axis = static_cast<float>(direction_);
+}
+
+void AutoPlayer::pressFire(const View& v, double now, bool target, Decision& d) {
+    chooseWeapon(v, now, d);
 
     // Auto-fire: press its button once when it is dark and there is something to shoot.
     if (target && !v.autoFireOn && !last_.autoFire && now - lastFirePress_ >= fireRetry) {
