@@ -132,6 +132,10 @@ def level35():
     run_in(lv, troops=[(10, "Ground04"), (24, "Ground07"), (36, "Ground05"), (50, "Ground08")],
            snipers=[(31, "Sniper03")], boxes=[20, 54], coins=[(6, 1.5, 3), (16, 3, 2), (42, 3, 2)])
     lv.boss("SuperSoldier", lv.arena_right - 4)
+    lv.finish_arena(checkpoints=[6, 28, lv.entry_x - 4])
+    return lv
+
+
 def level10():
     """Zone 1's second boss: the siege crawler at the arena's far end; beaten, it gives way to
     its gunship, which glides 15 columns back and forth over the arena."""
