@@ -23,7 +23,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_levels import BASE, HEIGHT, Level  # noqa: E402
+try:  # the map model the zones' levels are written with, with a tileset per zone
+    from levels.kit import BASE, HEIGHT, Level  # noqa: E402
+    ZONED_TILESETS = True
+except ImportError:  # the older single-file model, zone 1's tiles only
+    from make_levels import BASE, HEIGHT, Level  # noqa: E402
+    ZONED_TILESETS = False
 
 ARENA_WIDTH = 26   # columns from the entry to the level's right end
 RUN_IN = 64        # columns of the run before the entry
@@ -38,10 +43,13 @@ class Arena(Level):
     """A boss level: the run in, the entry, the arena; the markers every level has but no exit."""
 
     def __init__(self, n, run_in=RUN_IN, arena_width=ARENA_WIDTH, music=BOSS_MUSIC):
-        super().__init__(f"level{n:02d}", run_in + arena_width, music)
         self.n = n
         self.entry_x = run_in
         self.zone = zone_of(n)
+        if ZONED_TILESETS:
+            super().__init__(f"level{n:02d}", run_in + arena_width, tileset=f"zone{self.zone}", music=music)
+        else:
+            super().__init__(f"level{n:02d}", run_in + arena_width, music=music)
 
     @property
     def arena_left(self):
@@ -84,13 +92,7 @@ class Arena(Level):
         self.marker("BossFightCheckpoint", self.entry_x + 3.5, 0, 1, HEIGHT, "BossFightCheckpoint")
         self.marker("Lock (1)", w - 2.5, BASE, 1, 1)
 
-    def tmx(self):
-        text = super().tmx()
-        tiles = f"../tiles/zone{self.zone}.tsx"
-        here = os.path.dirname(os.path.abspath(__file__))
-        if self.zone != 1 and os.path.exists(os.path.join(here, "..", "assets", "tiles", f"zone{self.zone}.tsx")):
-            text = text.replace("../tiles/zone1.tsx", tiles)
-        return text
+
 
 
 def run_in(lv, troops, snipers=(), boxes=(), coins=()):
@@ -130,6 +132,10 @@ def level35():
     run_in(lv, troops=[(10, "Ground04"), (24, "Ground07"), (36, "Ground05"), (50, "Ground08")],
            snipers=[(31, "Sniper03")], boxes=[20, 54], coins=[(6, 1.5, 3), (16, 3, 2), (42, 3, 2)])
     lv.boss("SuperSoldier", lv.arena_right - 4)
+    lv.finish_arena(checkpoints=[6, 28, lv.entry_x - 4])
+    return lv
+
+
 def level10():
     """Zone 1's second boss: the siege crawler at the arena's far end; beaten, it gives way to
     its gunship, which glides 15 columns back and forth over the arena."""
