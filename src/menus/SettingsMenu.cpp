@@ -220,8 +220,8 @@ void SettingsMenu::OnToggle(int index) {
 
 void SettingsMenu::OnMusicVolume(float value) {
     int percent = static_cast<int>(std::lround(value));
+    // A drag changes it every frame: stored when the screen closes (or the game ends).
     GameSettings::SetVolume(GameSettings::KeyMusicVolume, percent);
-    Prefs::current().save();
     if (musicValue) musicValue->text = std::to_string(GameSettings::MusicVolume()) + " %";
     trace("setting")
         .add("key", std::string(GameSettings::KeyMusicVolume))
@@ -231,7 +231,6 @@ void SettingsMenu::OnMusicVolume(float value) {
 void SettingsMenu::OnEffectsVolume(float value) {
     int percent = static_cast<int>(std::lround(value));
     GameSettings::SetVolume(GameSettings::KeyEffectsVolume, percent);
-    Prefs::current().save();
     if (effectsValue) effectsValue->text = std::to_string(GameSettings::EffectsVolume()) + " %";
     trace("setting")
         .add("key", std::string(GameSettings::KeyEffectsVolume))
