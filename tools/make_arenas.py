@@ -53,8 +53,9 @@ class Arena(Level):
 
     def boss(self, kind, x, props=None):
         """The boss standing on the arena floor at column x: a boss template's root is the
-        middle of its feet, so the marker is a tile centred on the floor's surface."""
-        return self.obj("Enemies", kind, x, self.top(x) - 0.5, 1, 1, kind, props)
+        middle of its feet, so the marker is a point on the floor's surface (a point, not a
+        rectangle, so that the level build leaves the boss's own collider as it is)."""
+        return self.obj("Enemies", kind, x, self.top(x), 0, 0, kind, props)
 
     def zone_box(self, kind, x0, x1, y0=None, h=6):
         """A trigger zone from column x0 to x1 (a template of class `kind`, sized by the rect);
@@ -119,6 +120,16 @@ def level05():
     return lv
 
 
+def level35():
+    """Zone 3's heavy trooper: it roars, sprays its gatling, sends homing rockets and charges the
+    length of the yard until it slams into a wall; the hero leaps it when it comes."""
+    lv = Arena(35)
+    lv.gap(16, 3)
+    lv.step(30, 2, 1)
+    lv.gap(42, 3)
+    run_in(lv, troops=[(10, "Ground04"), (24, "Ground07"), (36, "Ground05"), (50, "Ground08")],
+           snipers=[(31, "Sniper03")], boxes=[20, 54], coins=[(6, 1.5, 3), (16, 3, 2), (42, 3, 2)])
+    lv.boss("SuperSoldier", lv.arena_right - 4)
 def level10():
     """Zone 1's second boss: the siege crawler at the arena's far end; beaten, it gives way to
     its gunship, which glides 15 columns back and forth over the arena."""
@@ -181,7 +192,85 @@ def level40():
     return lv
 
 
-ARENAS = {5: level05, 10: level10, 15: level15, 40: level40}
+def level45():
+    """The last level: the war robot waits at the far end of the fortress yard. It walks the
+    hero down, sweeps the floor and the air above with its beams and, hurt, bursts bullets all
+    round."""
+    lv = Arena(45)
+    lv.gap(18, 3)
+    lv.step(28, 2, 2)
+    lv.gap(40, 4)
+    lv.step(50, 2, 1)
+    run_in(lv, troops=[(12, "Ground07"), (24, "Ground09"), (36, "Ground10"), (46, "Ground08"), (56, "Ground10")],
+           snipers=[(29, "Sniper04"), (51, "Sniper03")], boxes=[14, 44],
+           coins=[(8, 1.5, 3), (18, 3, 2), (40, 3, 3), (58, 1.5, 3)])
+    lv.boss("Terminator", lv.arena_right - 4)
+    lv.finish_arena(checkpoints=[6, 26, 48, lv.entry_x - 4])
+    return lv
+
+
+# Zone 2's arenas: desert and ruins, khaki troops on the way in.
+
+def body_boss(lv, kind, x, w, h):
+    """A boss whose template's root is the middle of its body: the marker is its body's rect
+    standing on the floor at column x (the level build gives the body's collider that size)."""
+    return lv.obj("Enemies", kind, x, lv.top(x), w, h, kind)
+
+
+def level20():
+    """The king slime's pit-free sand floor: it sits at the far end, throws arcing blobs, calls
+    troops down and, hurt, drops on the hero from above; there is room to run under its arcs."""
+    lv = Arena(20)
+    lv.gap(18, 2)
+    lv.step(30, 2, 1)
+    lv.gap(44, 3)
+    lv.step(54, 3, 2)
+    run_in(lv, troops=[(12, "Ground04"), (26, "Ground05"), (38, "Ground02"), (50, "Ground04"),
+                       (60, "Ground07")],
+           snipers=[(31, "Sniper01"), (55, "Sniper")], boxes=[22, 48],
+           coins=[(8, 1.5, 3), (18, 3, 2), (44, 3, 2), (54, 4, 2)])
+    body_boss(lv, "KingSlime", lv.arena_right - 6, 3.8, 3.3)
+    lv.finish_arena(checkpoints=[6, 36, lv.entry_x - 4])
+    return lv
+
+
+def level25():
+    """Mr. O's yard: a flat stretch to walk and fight on, his cannon rounds flying at waist
+    height and his shells coming down on where the hero stands."""
+    lv = Arena(25)
+    lv.gap(16, 3)
+    lv.step(28, 2, 2)
+    lv.gap(40, 2)
+    lv.step(50, 2, 1)
+    run_in(lv, troops=[(10, "Ground05"), (24, "Ground07"), (34, "Ground03"), (46, "Ground02"),
+                       (58, "Ground05")],
+           snipers=[(29, "Sniper03"), (51, "Sniper01")], boxes=[20, 44, 56],
+           coins=[(8, 1.5, 3), (16, 3, 2), (40, 3, 2), (50, 3, 2)])
+    body_boss(lv, "MrO", lv.arena_right - 6, 1.8, 3.5)
+    lv.finish_arena(checkpoints=[6, 32, lv.entry_x - 4])
+    return lv
+
+
+def level30():
+    """The end of zone 2: a long run through the ruins to the sand king's floor, where it walks,
+    spits fans, strikes with its tail and, hurt, sweeps its laser."""
+    lv = Arena(30, run_in=72, arena_width=28)
+    lv.gap(14, 3)
+    lv.step(24, 2, 1)
+    lv.gap(34, 3)
+    lv.step(44, 3, 2)
+    lv.gap(56, 4)
+    run_in(lv, troops=[(10, "Ground02"), (20, "Ground07"), (30, "Ground04"), (40, "Ground05"),
+                       (50, "Ground07"), (62, "Ground02"), (66, "Ground04")],
+           snipers=[(25, "Sniper03"), (45, "Sniper01")], boxes=[18, 38, 52],
+           coins=[(8, 1.5, 3), (14, 3, 2), (34, 3, 2), (56, 3, 3)])
+    body_boss(lv, "Sandking", lv.arena_right - 7, 3.3, 1.3)
+    lv.finish_arena(checkpoints=[6, 30, 52, lv.entry_x - 4])
+    return lv
+
+
+ARENAS = {5: level05, 10: level10, 15: level15, 20: level20, 25: level25, 30: level30, 35: level35, 40: level40,
+          45: level45}
 
 
 def main():
