@@ -62,10 +62,6 @@ def hit_box(name, size, bone=None, position=(0, 0), enabled=True):
     return {"name": name, "layer": "HeroSensor", "position": list(position), "components": components}
 
 
-def health_bar():
-    return {"template": "BossHealthBar", "name": "HealthBar"}
-
-
 def enemy_shot(name, skeleton_name, radius, behaviour="BulletEnemy", extra=None, order=45, gravity=0):
     fields = {"type": behaviour}
     fields.update(extra or {})
@@ -82,27 +78,24 @@ def boss02_01():
     return {"name": "Boss02_01", "tag": "Enemy", "layer": "Miniboss", "components": [
         {"type": "RigidBody", "bodyType": "Kinematic"},
         {"type": "BoxCollider", "size": [6.4, 4.6], "offset": [-0.4, 2.3]},
-        {"type": "MiniBossController", "MaxHealthEnemy": BOSS02_01_HEALTH,
-         "enemyHealthBar": "HealthBar/Frame/Track/Fill"},
+        {"type": "MiniBossController", "MaxHealthEnemy": BOSS02_01_HEALTH, "barTitle": "SIEGE CRAWLER"},
         {"type": "Boss02_01", "firePoint1": "FirePoint1", "firePoint2": "FirePoint2", "firePoint3": "FirePoint3",
          "bullet01": "Boss02Shot", "bullet02": "Boss02Mortar", "bullet03": "Boss02Shell",
          "Boss02_02": "Boss02_02", "skeleton": "Skeleton", "BigBoss02_01": "."}],
         "children": [art("Boss02_01"), point("FirePoint1", -3.75, 3.15), point("FirePoint2", -0.15, 5.05),
-                     point("FirePoint3", 1.9, 3.35, 60), health_bar()]}
+                     point("FirePoint3", 1.9, 3.35, 60)]}
 
 
 def boss02_02():
     # Its origin hovers 4 units above the ground; the gun pod hangs to about 1 unit above it.
     return {"name": "Boss02_02", "tag": "Enemy", "layer": "Miniboss", "components": [
         {"type": "RigidBody", "bodyType": "Kinematic"},
-        {"type": "BoxCollider", "size": [5.2, 4.4], "offset": [-0.3, -0.9]},
-        {"type": "MiniBossController", "MaxHealthEnemy": BOSS02_02_HEALTH,
-         "enemyHealthBar": "HealthBar/Frame/Track/Fill"},
+        {"type": "BoxCollider", "size": [5.2, 4.4], "offset": [-0.3, -0.9], "friction": 0},
+        {"type": "MiniBossController", "MaxHealthEnemy": BOSS02_02_HEALTH, "barTitle": "GUNSHIP"},
         {"type": "Boss02_02", "firePoint4": "FirePoint4", "firePoint5": "FirePoint5", "bullet": "Boss02Shot",
          "rocket": "Boss02Rocket", "bomb": "Boss02Bomb", "coin": "Coin 1", "silver": "Silver",
          "skeleton": "Skeleton", "BigBoss02_02": "."}],
-        "children": [art("Boss02_02"), point("FirePoint4", -2.7, -2.7, 180), point("FirePoint5", 0.6, 1.8),
-                     health_bar()]}
+        "children": [art("Boss02_02"), point("FirePoint4", -2.7, -2.7, 180), point("FirePoint5", 0.6, 1.8)]}
 
 
 def boss02_shots():
@@ -191,8 +184,7 @@ def boss03_02():
     return {"name": "Boss03_02", "tag": "Enemy", "layer": "Miniboss", "components": [
         {"type": "RigidBody", "bodyType": "Kinematic"},
         {"type": "BoxCollider", "size": [4.2, 5.2]},
-        {"type": "MiniBossController", "MaxHealthEnemy": BOSS03_02_HEALTH,
-         "enemyHealthBar": "HealthBar/Frame/Track/Fill"},
+        {"type": "MiniBossController", "MaxHealthEnemy": BOSS03_02_HEALTH, "barTitle": "WAR MACHINE"},
         {"type": "Boss03_02", "firePoint4": "FirePoint4", "firePointGun2Left": "GunLeft",
          "firePointGun2Right": "GunRight", "firePointGun3": "FirePointGun3", "R_hand": "Skeleton/R_hand",
          "fire": "Fire", "effectAtk1": "Boss03Shock", "effectAtkFirerOnGround": "Boss03GroundFire",
@@ -218,7 +210,7 @@ def boss03_02():
             {"name": "Shield", "components": [
                 skeleton("Boss03Shield", "shield", order=30), {"type": "SkeletonAnimController"}],
              "position": [0, lift]},
-            health_bar()]}
+        ]}
 
 
 def flame(name, size, speed, start="#ffb030", end="#ff3010"):

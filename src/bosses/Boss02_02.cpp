@@ -78,7 +78,10 @@ void Boss02_02::Start() {
     if (!skeleton) skeleton = object().getComponentInChildren<SkeletonAnimController>();
     if (!BigBoss02_02) BigBoss02_02 = object().getComponent<MiniBossController>();
     // Made during the fight, it is awake from the start and full from its first frame.
-    if (BigBoss02_02) BigBoss02_02->StartHealth();
+    if (BigBoss02_02) {
+        BigBoss02_02->StartHealth();
+        BigBoss02_02->ShowBar();
+    }
     BossRules::Wake(life);
     MiniBossPhase = AIPhase::Phase1;
     startPos = transform().position().x;

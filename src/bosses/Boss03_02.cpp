@@ -122,7 +122,10 @@ void Boss03_02::Awake() {
 void Boss03_02::Start() {
     if (!skeleton) skeleton = object().getComponentInChildren<SkeletonAnimController>();
     if (!BigBoss03_02) BigBoss03_02 = object().getComponent<MiniBossController>();
-    if (BigBoss03_02) BigBoss03_02->StartHealth();
+    if (BigBoss03_02) {
+        BigBoss03_02->StartHealth();
+        BigBoss03_02->ShowBar();
+    }
     BossRules::Wake(life);
 
     const Vec3 at = transform().position();

@@ -12,6 +12,7 @@
 #include "bosses/MiniBossController.h"
 #include "bosses/RocketBigBoss0202.h"
 #include "bosses/TrapBoss01.h"
+#include "enemies/BulletEnemy.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Random.h"
 #include "platform/physics/RigidBody.h"
@@ -191,6 +192,26 @@ TEST_F(Boss02Fight, TheRocketRisesThenHomesNeverFasterThanFiveAndKillsWithinHalf
     frames(3);
     EXPECT_TRUE(gone(close));
     EXPECT_EQ(heroDeaths, before + 1);
+}
+
+TEST_F(Boss02Fight, AMortarBombThatPassesTheHeroBurstsThereOnceWithLongFragments) {
+    Boss02_01& boss = crawler({6, 0});
+    boss.BossAttack2();
+    std::vector<float> ranges;
+    for (int i = 0; i < 90; ++i) {
+        frames(1);
+        engine.visitAll([&](SceneObject& o) {
+            if (o.name() == "counted" || o.destroyPending()) return;
+            if (auto* b = o.getComponent<BulletEnemy>()) {
+                ranges.push_back(b->distance);
+                o.setName("counted");
+            }
+        });
+    }
+    ASSERT_EQ(ranges.size(), static_cast<size_t>(Boss02_01::kFragments)) << "one burst of eight";
+    const bool near = ranges[0] == Boss02_01::kBurstRangeNear;
+    for (float r : ranges)
+        EXPECT_FLOAT_EQ(r, near ? Boss02_01::kBurstRangeNear : Boss02_01::kBurstRangeLanded);
 }
 
 TEST_F(Boss02Fight, AHomingMissileWithNoTargetListFliesStraightAndExpires) {

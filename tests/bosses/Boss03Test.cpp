@@ -7,11 +7,13 @@
 #include "BossFixture.h"
 #include "bosses/Boss03_01.h"
 #include "bosses/Boss03_02.h"
+#include "bosses/Bullet2BigBoss03.h"
 #include "bosses/HandMachineBigBoss03.h"
 #include "bosses/MiniBossController.h"
 #include "objects/LevelLinks.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "play/TagsAndLayers.h"
 
 using namespace gunline;
@@ -188,6 +190,42 @@ TEST_F(Boss03Fight, APunchOrIdleStartsWithTheShotIndexAtItsFirstValue) {
         boss.MiniBossAction = action;
         boss.BossAction();
         EXPECT_EQ(boss.indexAtk, Boss03_02::kNone) << Boss03_02::ActionName(action);
+    }
+}
+
+TEST_F(Boss03Fight, TheGatlingBurstKeepsTheAimOfItsFirstShot) {
+    Boss03_02& boss = machine();
+    boss.startRoutine(boss.shootGatlingGun());
+    moveHero({-6, 8});  // the hero leaps away after the first shot
+    seconds(Boss03_02::kGatlingShots * Boss03_02::kGatlingGap + 0.1);
+    std::vector<Vec2> velocities;
+    engine.visitAll([&](SceneObject& o) {
+        if (o.name().rfind("Boss03Gatling", 0) == 0 && !o.destroyPending())
+            if (auto* body = o.getComponent<RigidBody>()) velocities.push_back(body->velocity());
+    });
+    ASSERT_FALSE(velocities.empty());
+    for (Vec2 v : velocities) {
+        EXPECT_NEAR(v.x, velocities[0].x, 1e-3);
+        EXPECT_NEAR(v.y, velocities[0].y, 1e-3);
+        EXPECT_NEAR(v.length(), Boss03_02::kGatlingSpeed, 1e-3);
+    }
+}
+
+TEST_F(Boss03Fight, TheGrenadeBurstsOnTheFloorOrAtTheHeroWhomItKills) {
+    struct Case {
+        const char* what;
+        Vec2 from;
+        Vec2 velocity;
+        int deaths;
+    };
+    for (Case c :
+         {Case{"into the floor", {20, 1}, {0, -6}, 0}, Case{"into the hero", {3, 1}, {-6, 0}, 1}}) {
+        const int before = heroDeaths;
+        Ref<SceneObject> grenade(&spawn("Boss03Grenade", c.from));
+        grenade->getComponent<Bullet2BigBoss03>()->setVel(c.velocity.x, c.velocity.y);
+        seconds(1);
+        EXPECT_TRUE(gone(grenade)) << c.what;
+        EXPECT_EQ(heroDeaths - before, c.deaths) << c.what;
     }
 }
 
