@@ -211,6 +211,12 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     for (float h : {0.3f, box.h * 0.5f})
         if (Physics::raycast({backEdge, feet + h}, {away, 0}, wallLookAhead * 1.5f, solid))
             v.wallBehind = true;
+    // The arena's entry, closed behind the hero, is a wall too (a solid collider on "Trigger").
+    static std::vector<RaycastHit> behind;
+    Physics::raycastAll({backEdge, feet + box.h * 0.5f}, {away, 0}, wallLookAhead * 1.5f,
+                        LayerMask::of({layer::Trigger}), behind);
+    for (const RaycastHit& hit : behind)
+        if (hit.collider && !hit.collider->isTrigger()) v.wallBehind = true;
 
     // Shots and traps about the hero: a shot is followed to the hero's x — one that would meet
     // its legs is jumped, unless another would meet the hero higher up, where a jump goes; one
