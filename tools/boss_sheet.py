@@ -21,23 +21,27 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_boss_art import ART  # noqa: E402
 
-CELL_W, CELL_H = 210, 180
+CELL_W = 116  # canvas pixels per animation column; rows share the screen's height
+BIG = ("BigBoss01", "BossManager")  # drawn about 7 units tall, the others about 3.5
 
 
 def rows():
     out = []
+    cell_h = 720 / len(ART)
     for name, make in sorted(ART.items()):
         rig = make()
-        height = 7 if name in ("BigBoss01", "BossManager", "SuperSoldier", "Terminator") else 3
-        out.append((name, list(rig.animations), 150 / height))
+        height = 7 if name in BIG else 3.6
+        out.append((name, list(rig.animations), cell_h * 0.9 / height))
     return out
 
 
 def sheet_scene():
     objects = []
-    for r, (name, anims, ppu) in enumerate(rows()):
+    table = rows()
+    cell_h = 720 / len(table)
+    for r, (name, anims, ppu) in enumerate(table):
         for a, anim in enumerate(anims):
-            x, y = 105 + a * CELL_W, 720 - (r + 1) * CELL_H + 20
+            x, y = 60 + a * CELL_W, 720 - (r + 1) * cell_h + 6
             objects.append({"name": "%s %s" % (name, anim), "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
                  "offsetMin": [x - 5, y - 5], "offsetMax": [x + 5, y + 5]},

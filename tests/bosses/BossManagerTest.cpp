@@ -109,9 +109,11 @@ TEST_F(FortressCore, TheRingFliesOutEvenlyAndTheWeakPointReopensOnlyOnceItHasLef
     }
     const Vec2 centre = boss->weakPoint->transform().position().xy();
     while (!weakCollider().enabled()) {
-        for (SceneObject* b : ring)
-            if (!b->destroyPending())
+        for (SceneObject* b : ring) {
+            if (!b->destroyPending()) {
                 EXPECT_LT(Vec2::distance(b->transform().position().xy(), centre), 1.5f);
+            }
+        }
         frames(1);
     }
     const float radius = 0.55f * 1.0f;  // the weak point's circle, its scale undone

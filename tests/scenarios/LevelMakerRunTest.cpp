@@ -50,8 +50,9 @@ TEST(LevelMakerRun, CheckAssetsNamesEachMistakeOfAMap) {
         EXPECT_NE(run.stderrText.find(c.expected), std::string::npos)
             << c.map << ": expected \"" << c.expected << "\" in\n"
             << run.stderrText;
-        if (c.exitCode == 0)
+        if (c.exitCode == 0) {
             EXPECT_EQ(run.stderrText.find("the level has no"), std::string::npos) << c.map;
+        }
     }
 }
 

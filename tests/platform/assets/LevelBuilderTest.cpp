@@ -249,9 +249,11 @@ TEST(LevelCheck, CheckAssetsListsADamagedLevelWithItsPlace) {
     // The map that reads cleanly has no problem of its own reading; it is no playable level
     // (no exit, spawn point or checkpoint), which the check of level contents says.
     std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("good.tmx") != std::string::npos)
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("good.tmx") != std::string::npos) {
             EXPECT_NE(line.find("good.tmx: the level has no"), std::string::npos) << line;
+        }
+    }
     fs::remove_all(root);
 }
 
