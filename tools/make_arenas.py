@@ -53,8 +53,9 @@ class Arena(Level):
 
     def boss(self, kind, x, props=None):
         """The boss standing on the arena floor at column x: a boss template's root is the
-        middle of its feet, so the marker is a tile centred on the floor's surface."""
-        return self.obj("Enemies", kind, x, self.top(x) - 0.5, 1, 1, kind, props)
+        middle of its feet, so the marker is a point on the floor's surface (a point, not a
+        rectangle, so that the level build leaves the boss's own collider as it is)."""
+        return self.obj("Enemies", kind, x, self.top(x), 0, 0, kind, props)
 
     def zone_box(self, kind, x0, x1, y0=None, h=6):
         """A trigger zone from column x0 to x1 (a template of class `kind`, sized by the rect);
@@ -119,6 +120,59 @@ def level05():
     return lv
 
 
+def level35():
+    """Zone 3's heavy trooper: it roars, sprays its gatling, sends homing rockets and charges the
+    length of the yard until it slams into a wall; the hero leaps it when it comes."""
+    lv = Arena(35)
+    lv.gap(16, 3)
+    lv.step(30, 2, 1)
+    lv.gap(42, 3)
+    run_in(lv, troops=[(10, "Ground04"), (24, "Ground07"), (36, "Ground05"), (50, "Ground08")],
+           snipers=[(31, "Sniper03")], boxes=[20, 54], coins=[(6, 1.5, 3), (16, 3, 2), (42, 3, 2)])
+    lv.boss("SuperSoldier", lv.arena_right - 4)
+def level10():
+    """Zone 1's second boss: the siege crawler at the arena's far end; beaten, it gives way to
+    its gunship, which glides 15 columns back and forth over the arena."""
+    lv = Arena(10)
+    lv.gap(18, 3)
+    lv.step(30, 2, 1)
+    lv.gap(44, 3)
+    run_in(lv, troops=[(12, "Ground01"), (26, "Ground03"), (38, "Ground02"), (52, "Ground01"), (58, "Ground03")],
+           snipers=[(31, "Sniper")], boxes=[15, 48], coins=[(6, 1.5, 3), (18, 3, 2), (44, 3, 2)])
+    # The far wall comes two columns in, so that the crawler (and the gunship it becomes) stands
+    # against it, whole in the arena's view, with no room behind it.
+    wall = lv.arena_right - 2
+    for c in range(wall, lv.arena_right):
+        lv.steel[c] = HEIGHT - BASE
+    lv.boss("Boss02_01", wall - 2.9)
+    lv.finish_arena(checkpoints=[6, 28, lv.entry_x - 4])
+    return lv
+
+
+def level15():
+    """The end of zone 1: a gantry over the arena whose six hands patrol its rail and strike,
+    four crystals on the floor below; break them (or the hands, then the hammer that drops in)
+    and the war machine climbs out of the wreck."""
+    lv = Arena(15)
+    lv.gap(16, 3)
+    lv.step(28, 2, 2)
+    lv.gap(40, 3)
+    lv.step(50, 3, 1)
+    run_in(lv, troops=[(10, "Ground02"), (24, "Ground03"), (36, "Ground01"), (46, "Ground02"), (57, "Ground03")],
+           snipers=[(29, "Sniper"), (51, "Sniper")], boxes=[13, 44, 55],
+           coins=[(6, 1.5, 3), (16, 3, 2), (40, 3, 2), (50, 2.5, 2)])
+    # The far wall comes two columns in: the war machine climbs out pressed against it (no room
+    # behind it), whole in view.
+    wall = lv.arena_right - 2
+    for c in range(wall, lv.arena_right):
+        lv.steel[c] = HEIGHT - BASE
+    lv.boss("Boss03_01", wall - 1.8)
+    lv.finish_arena(checkpoints=[6, 26, lv.entry_x - 4])
+    # The left end of the hands' patrol.
+    lv.marker("BossFight", lv.arena_left + 2.5, lv.top(lv.arena_left + 2), 1, 1, "BossFight")
+    return lv
+
+
 def level40():
     """Zone 3's fortress core: a machine hovering just inside the arena, hurt only through the
     glowing core under it. The hero comes in under it and turns to fight: close by (the red
@@ -135,6 +189,23 @@ def level40():
     lv.finish_arena(checkpoints=[6, 30, lv.entry_x - 4])
     lv.zone_box("RedBox", boss_x + 1, boss_x + 6)
     lv.zone_box("BlueBox", boss_x + 6, boss_x + 12)
+    return lv
+
+
+def level45():
+    """The last level: the war robot waits at the far end of the fortress yard. It walks the
+    hero down, sweeps the floor and the air above with its beams and, hurt, bursts bullets all
+    round."""
+    lv = Arena(45)
+    lv.gap(18, 3)
+    lv.step(28, 2, 2)
+    lv.gap(40, 4)
+    lv.step(50, 2, 1)
+    run_in(lv, troops=[(12, "Ground07"), (24, "Ground09"), (36, "Ground10"), (46, "Ground08"), (56, "Ground10")],
+           snipers=[(29, "Sniper04"), (51, "Sniper03")], boxes=[14, 44],
+           coins=[(8, 1.5, 3), (18, 3, 2), (40, 3, 3), (58, 1.5, 3)])
+    lv.boss("Terminator", lv.arena_right - 4)
+    lv.finish_arena(checkpoints=[6, 26, 48, lv.entry_x - 4])
     return lv
 
 
@@ -198,7 +269,8 @@ def level30():
     return lv
 
 
-ARENAS = {5: level05, 20: level20, 25: level25, 30: level30, 40: level40}
+ARENAS = {5: level05, 10: level10, 15: level15, 20: level20, 25: level25, 30: level30, 35: level35, 40: level40,
+          45: level45}
 
 
 def main():

@@ -556,8 +556,294 @@ def boss_crusher():
     return r
 
 
+# --- Terminator: the war robot of the last level ----------------------------------------------------
+
+def terminator():
+    """The last boss: a tall war robot in gunmetal with a single red eye, a shoulder cannon, an arm
+    cannon and a reactor in its chest. Its beams are slots of their own ("beamLow" along the
+    floor, "beamHigh" above a standing hero's head), so that hit boxes can follow them. Drawn in
+    art units; its template scales it by 1.2."""
+    r = Rig()
+    metal, dark, eye, reactor = "#58607a", "#262b38", "#ff2a3a", "#ffb03a"
+    r.bone("hips", y=1.25)
+    r.bone("legB", "hips", 0.28, -0.05)
+    r.bone("shinB", "legB", 0, -0.6)
+    r.bone("legF", "hips", -0.28, -0.05)
+    r.bone("shinF", "legF", 0, -0.6)
+    r.bone("torso", "hips", 0, 0.12)
+    r.bone("armB", "torso", 0.5, 1.0)
+    r.bone("core", "torso", -0.15, 0.62)
+    r.bone("cannon", "torso", 0.3, 1.2)
+    r.bone("head", "torso", -0.05, 1.32)
+    r.bone("armF", "torso", -0.5, 1.0)
+    r.bone("foreF", "armF", 0, -0.5)
+    r.bone("beamLowBone", x=-0.95, y=0.35)
+    r.bone("beamHighBone", x=-1.05, y=2.0)
+
+    def leg(side, tone):
+        r.slot("thigh" + side, "leg" + side, rect(0, -0.3, 0.36, 0.66, tone, shade(tone, 1.4), line=0.05))
+        r.slot("knee" + side, "shin" + side, ellipse(0, 0, 0.3, 0.3, dark, shade(dark, 1.9), line=0.04))
+        r.slot("shin" + side, "shin" + side, poly([(-0.2, -0.05), (0.18, -0.05), (0.16, -0.55), (-0.2, -0.55)],
+                                                  tone, shade(tone, 1.3), line=0.05))
+        r.slot("foot" + side, "shin" + side, poly([(-0.42, -0.7), (0.28, -0.7), (0.22, -0.52), (-0.3, -0.5)],
+                                                  dark, shade(dark, 1.8), line=0.05))
+
+    r.slot("armBUpper", "armB", rect(0, -0.3, 0.3, 0.64, shade(metal, 0.7), shade(metal, 1.0), line=0.05))
+    r.slot("armBFist", "armB", ellipse(0, -0.68, 0.34, 0.32, dark, shade(dark, 1.8), line=0.05))
+    leg("B", shade(metal, 0.75))
+    r.slot("cannonBarrel", "cannon", rect(-0.45, 0.05, 0.9, 0.22, dark, shade(dark, 2.0), line=0.05))
+    r.slot("cannonBody", "cannon", poly([(-0.1, -0.15), (0.4, -0.2), (0.45, 0.25), (-0.05, 0.3)], metal,
+                                        shade(metal, 1.5), line=0.05))
+    r.slot("cannonGlow", "cannon", ellipse(-0.92, 0.05, 0.16, 0.16, "#ff6a5a", "#ffe0d0", outline=False))
+    r.slot("pelvis", "hips", poly([(-0.42, -0.18), (0.42, -0.18), (0.35, 0.2), (-0.35, 0.2)], dark,
+                                  shade(dark, 1.8), line=0.05))
+    r.slot("torso", "torso", poly([(-0.45, 0.0), (0.45, 0.0), (0.62, 0.8), (0.55, 1.2), (0.25, 1.35),
+                                   (-0.25, 1.35), (-0.6, 1.2), (-0.62, 0.8)], metal, shade(metal, 1.45), line=0.05))
+    r.slot("abs", "torso", poly([(-0.35, 0.05), (0.35, 0.05), (0.4, 0.35), (-0.4, 0.35)], shade(metal, 0.7),
+                                outline=False))
+    r.slot("chestPlate", "torso", poly([(-0.55, 0.85), (0.1, 0.85), (0.2, 1.2), (-0.45, 1.22)], shade(metal, 1.15),
+                                       shade(metal, 1.6), line=0.04))
+    r.slot("coreRing", "core", ellipse(0, 0, 0.44, 0.44, dark, shade(dark, 1.8), line=0.05))
+    r.slot("coreGlow", "core", ellipse(0, 0, 0.3, 0.3, reactor, "#fff0c0", outline=False))
+    r.slot("neck", "head", rect(0, -0.1, 0.22, 0.2, dark, None, line=0.04))
+    r.slot("helmet", "head", poly([(-0.32, -0.05), (0.3, -0.05), (0.34, 0.3), (0.15, 0.48), (-0.2, 0.48),
+                                   (-0.36, 0.28)], metal, shade(metal, 1.6), line=0.05))
+    r.slot("visor", "head", poly([(-0.38, 0.12), (0.05, 0.12), (0.05, 0.3), (-0.34, 0.3)], dark, None, line=0.04))
+    r.slot("eye", "head", ellipse(-0.22, 0.21, 0.16, 0.12, eye, "#ffd0d0", outline=False))
+    r.slot("antenna", "head", rect(0.18, 0.68, 0.05, 0.42, dark, None, line=0.03))
+    r.slot("antennaTip", "head", ellipse(0.18, 0.9, 0.1, 0.1, eye, "#ffd0d0", line=0.03))
+    leg("F", metal)
+    r.slot("shoulderF", "armF", ellipse(0, 0.05, 0.46, 0.4, metal, shade(metal, 1.6), line=0.05))
+    r.slot("armFUpper", "armF", rect(0, -0.25, 0.28, 0.5, shade(metal, 0.9), shade(metal, 1.3), line=0.05))
+    r.slot("armCannon", "foreF", poly([(-0.75, -0.05), (0.12, -0.12), (0.15, 0.18), (-0.75, 0.14)], dark,
+                                      shade(dark, 2.0), line=0.05))
+    r.slot("armMuzzle", "foreF", ellipse(-0.8, 0.04, 0.16, 0.2, "#ff6a5a", "#ffe0d0", outline=False))
+    beam_low = rect(-4.15, 0, 8.3, 0.4, "#ff3a4acc", "#ffd0d8", outline=False)
+    r.slot("beamLow", "beamLowBone", beam_low, visible=False)
+    r.slot("beamLowCore", "beamLowBone", rect(-4.15, 0, 8.3, 0.14, "#fff4f4", outline=False), visible=False)
+    r.slot("beamHigh", "beamHighBone", rect(-4.15, 0, 8.3, 0.45, "#ff3a4acc", "#ffd0d8", outline=False),
+           visible=False)
+    r.slot("beamHighCore", "beamHighBone", rect(-4.15, 0, 8.3, 0.16, "#fff4f4", outline=False), visible=False)
+
+    pulse = tint((0, "#ffffff"), (0.6, "#ff9090"), (1.2, "#ffffff"))
+    r.anim("idle", 1.2, bones={
+        "torso": move((0, 0, 0), (0.6, 0, -0.04), (1.2, 0, 0)),
+        "head": rot((0, 0), (0.6, -2), (1.2, 0)),
+        "cannon": rot((0, 0), (0.6, 3), (1.2, 0)),
+        "armF": rot((0, 0), (0.6, 3), (1.2, 0)),
+        "armB": rot((0, 0), (0.6, -3), (1.2, 0)),
+    }, slots={"eye": pulse, "coreGlow": pulse, "antennaTip": tint((0, "#ffffff"), (0.3, "#ffffff30"),
+                                                                   (0.6, "#ffffff"), (1.2, "#ffffff"))})
+    black = "#101018"
+    r.anim("appear", 1.6, bones={
+        "hips": move((0, 0, -0.55), (0.7, 0, -0.55), (1.1, 0, 0.06), (1.6, 0, 0), curve="OutQuad"),
+        "torso": rot((0, 20), (0.7, 20), (1.2, -4), (1.6, 0)),
+        "head": rot((0, 25), (0.8, 25), (1.2, -6), (1.6, 0)),
+        "legF": rot((0, 45), (0.7, 45), (1.1, 0), (1.6, 0)),
+        "shinF": rot((0, -80), (0.7, -80), (1.1, 0), (1.6, 0)),
+        "legB": rot((0, 45), (0.7, 45), (1.1, 0), (1.6, 0)),
+        "shinB": rot((0, -80), (0.7, -80), (1.1, 0), (1.6, 0)),
+    }, slots={"eye": tint((0, black), (0.5, black), (0.6, "#ffffff"), (0.7, black), (0.8, "#ffffff")),
+              "coreGlow": tint((0, black), (0.8, black), (1.1, "#ffffff")),
+              "antennaTip": tint((0, black), (0.9, black), (1.0, "#ffffff"))})
+    step = [(0, 20), (0.4, -20), (0.8, 20)]
+    r.anim("move", 0.8, bones={
+        "legF": rot(*step), "legB": rot(*[(t, -a) for t, a in step]),
+        "shinF": rot((0, 0), (0.2, -25), (0.4, 0), (0.8, 0)),
+        "shinB": rot((0, 0), (0.4, 0), (0.6, -25), (0.8, 0)),
+        "hips": move((0, 0, 0), (0.2, 0, 0.06), (0.4, 0, 0), (0.6, 0, 0.06), (0.8, 0, 0)),
+        "armF": rot((0, -8), (0.4, 8), (0.8, -8)), "armB": rot((0, 8), (0.4, -8), (0.8, 8)),
+    }, slots={"eye": pulse})
+    # Each beam shows a spark at the muzzle first, then sweeps out to its full length.
+    grow_beam = grow((0, 0.02, 1), (0.4, 0.02, 1), (0.85, 1, 1), (0.95, 1, 1), (1.0, 1, 0.2))
+    beam_show = lambda name, t0, t1: show((t0, name), (t1, None))
+    r.anim("shoot1", 1.4, bones={
+        "armF": rot((0, 0), (0.4, 25), (0.5, 32), (0.95, 32), (1.4, 0)),
+        "foreF": rot((0, 0), (0.4, 8), (1.4, 0)),
+        "torso": rot((0, 0), (0.4, 6), (0.55, -3), (1.4, 0)),
+        "beamLowBone": grow_beam,
+    }, slots={"armMuzzle": tint((0, "#ffffff"), (0.45, "#ffff80"), (1.0, "#ffffff")),
+              "beamLow": merge(beam_show("beamLow", 0.4, 1.0), tint((0.4, "#ffffff"), (0.95, "#ffffffcc"))),
+              "beamLowCore": beam_show("beamLowCore", 0.4, 1.0),
+              "eye": tint((0, "#ffffff"), (0.45, "#ffff80"), (1.0, "#ffffff"))})
+    r.anim("shoot2", 1.3, bones={
+        "cannon": rot((0, 0), (0.4, 12), (0.5, -4), (0.95, -4), (1.3, 0)),
+        "torso": rot((0, 0), (0.4, -5), (0.55, 4), (1.3, 0)),
+        "beamHighBone": grow_beam,
+    }, slots={"cannonGlow": tint((0, "#ffffff"), (0.45, "#ffff80"), (1.0, "#ffffff")),
+              "beamHigh": beam_show("beamHigh", 0.4, 1.0), "beamHighCore": beam_show("beamHighCore", 0.4, 1.0)})
+    r.event("shoot2")
+    r.anim("shoot3", 1.3, bones={
+        "torso": merge(rot((0, 0), (0.5, 8), (0.62, -6), (1.3, 0)), move((0, 0, 0), (0.5, 0.05, -0.08), (0.62, 0, 0.05),
+                                                                           (1.3, 0, 0))),
+        "core": grow((0, 1, 1), (0.55, 1.5, 1.5), (0.62, 0.8, 0.8), (1.3, 1, 1)),
+        "armF": rot((0, 0), (0.5, 30), (0.62, -20), (1.3, 0)),
+        "armB": rot((0, 0), (0.5, -30), (0.62, 20), (1.3, 0)),
+    }, slots={"coreGlow": tint((0, "#ffffff"), (0.5, "#ffffa0"), (0.62, "#ffffff"), (1.3, "#ffffff"))},
+        events=[(0.6, "shoot2")])
+    grey = "#505058"
+    r.anim("die", 2.0, bones={
+        "hips": move((0, 0, 0), (0.3, 0.05, 0), (0.5, -0.05, 0), (1.1, 0, -0.55), (2.0, 0.1, -0.8)),
+        "torso": rot((0, 0), (0.2, 6), (0.4, -6), (1.1, 12), (2.0, 70)),
+        "head": rot((0, 0), (0.6, 20), (2.0, 35)),
+        "legF": rot((0, 0), (1.1, 50), (2.0, 60)), "shinF": rot((0, 0), (1.1, -90), (2.0, -95)),
+        "legB": rot((0, 0), (1.1, 45), (2.0, 55)), "shinB": rot((0, 0), (1.1, -85), (2.0, -90)),
+        "armF": rot((0, 0), (1.2, 40), (2.0, 60)),
+    }, slots={"eye": tint((0, "#ffffff"), (0.2, black), (0.3, "#ffffff"), (0.5, black), (0.6, "#ffffff"), (1.2, black)),
+              "coreGlow": tint((0, "#ffffff"), (1.2, black)), "antennaTip": tint((0, "#ffffff"), (0.8, black)),
+              "torso": tint((0.5, "#ffffff"), (2.0, grey)), "helmet": tint((0.5, "#ffffff"), (2.0, grey))})
+    return r
+
+
+def terminator_shield():
+    """The Terminator's armour: a hexagonal energy shell that flashes up around it, shimmers and
+    fades; its "shield" runs a little longer than the shell is shown."""
+    r = Rig()
+    r.bone("shell", y=1.7)
+    pts = [(1.35 * math.cos(math.radians(a)), 1.75 * math.sin(math.radians(a))) for a in range(0, 360, 60)]
+    shell = poly(pts, "#6ad0ff40", "#d0f4ff50", outline=True, line=0.08)
+    shell["outline"] = "#a8e8ff"
+    r.slot("shell", "shell", shell)
+    inner = poly([(x * 0.7, y * 0.7) for x, y in pts], "#ffffff00", None, outline=True, line=0.05)
+    inner["outline"] = "#e8fbff"
+    r.slot("inner", "shell", inner)
+    r.slot("glint", "shell", ellipse(-0.5, 0.9, 0.5, 0.25, "#ffffff90", outline=False))
+    r.anim("idle", 1.0, bones={"shell": grow((0, 1, 1), (0.5, 1.03, 1.03), (1.0, 1, 1))})
+    r.anim("shield", 1.0, bones={"shell": grow((0, 0.2, 0.2), (0.15, 1.1, 1.1), (0.25, 1, 1), (1.0, 1.05, 1.05),
+                                               curve="OutQuad")},
+           slots={"shell": tint((0, "#ffffffff"), (0.6, "#ffffffcc"), (1.0, "#ffffff00")),
+                  "inner": tint((0, "#ffffff"), (0.3, "#ffffff40"), (0.5, "#ffffff"), (1.0, "#ffffff00")),
+                  "glint": tint((0, "#ffffff00"), (0.2, "#ffffffff"), (1.0, "#ffffff00"))})
+    return r
+
+
+# --- SuperSoldier: the heavy trooper -----------------------------------------------------------------
+
+def super_soldier():
+    """Zone 3's heavy trooper: a hulking soldier in grey-green powered armour with an orange visor,
+    a three-barrelled gatling for a right arm, a rocket pod that rises over its back shoulder, and
+    a horned helmet. It faces left; its gatling's muzzle is the fire point."""
+    r = Rig()
+    armour, plate, gun, visor = "#56645a", "#77866f", "#3a3f46", "#ff8a2a"
+    r.bone("hips", y=1.45)
+    r.bone("legB", "hips", 0.3, -0.05)
+    r.bone("shinB", "legB", 0, -0.7)
+    r.bone("legF", "hips", -0.3, -0.05)
+    r.bone("shinF", "legF", 0, -0.7)
+    r.bone("torso", "hips", 0, 0.1)
+    r.bone("pod", "torso", 0.55, 1.35)
+    r.bone("armB", "torso", 0.62, 1.2)
+    r.bone("head", "torso", -0.1, 1.6)
+    r.bone("armF", "torso", -0.6, 1.2)
+    r.bone("gun", "armF", -0.3, -1.1)
+    r.bone("barrels", "gun", -0.6, 0)
+
+    def leg(side, tone):
+        r.slot("thigh" + side, "leg" + side, rect(0, -0.35, 0.48, 0.78, tone, shade(tone, 1.35), line=0.06))
+        r.slot("kneePad" + side, "shin" + side, ellipse(-0.05, 0, 0.44, 0.36, plate, shade(plate, 1.5), line=0.05))
+        r.slot("shin" + side, "shin" + side, rect(0, -0.35, 0.42, 0.62, tone, shade(tone, 1.3), line=0.06))
+        r.slot("boot" + side, "shin" + side, poly([(-0.5, -0.75), (0.3, -0.75), (0.28, -0.52), (-0.36, -0.5)],
+                                                  gun, shade(gun, 1.8), line=0.06))
+
+    r.slot("podBody", "pod", poly([(-0.35, -0.3), (0.4, -0.3), (0.45, 0.45), (-0.3, 0.5)], shade(armour, 0.9),
+                                  shade(armour, 1.3), line=0.05), visible=True)
+    for i in range(3):
+        r.slot("podTube%d" % i, "pod", ellipse(-0.34, 0.28 - i * 0.24, 0.18, 0.18, gun, "#ff6a3a", line=0.04))
+    r.slot("armBUpper", "armB", rect(0, -0.38, 0.42, 0.8, shade(armour, 0.7), shade(armour, 1.0), line=0.06))
+    r.slot("armBFist", "armB", ellipse(-0.02, -0.86, 0.46, 0.42, gun, shade(gun, 1.8), line=0.05))
+    leg("B", shade(armour, 0.75))
+    r.slot("belt", "hips", rect(0, 0.05, 1.05, 0.3, gun, shade(gun, 1.9), line=0.05))
+    r.slot("torso", "torso", poly([(-0.6, 0.05), (0.6, 0.05), (0.82, 0.9), (0.75, 1.45), (0.35, 1.7), (-0.35, 1.7),
+                                   (-0.8, 1.45), (-0.85, 0.9)], armour, shade(armour, 1.4), line=0.06))
+    r.slot("chestPlate", "torso", poly([(-0.78, 0.85), (0.25, 0.85), (0.35, 1.45), (-0.7, 1.5)], plate,
+                                       shade(plate, 1.45), line=0.05))
+    r.slot("ammoBelt", "torso", poly([(-0.65, 0.4), (0.55, 1.25), (0.45, 1.38), (-0.72, 0.55)], "#b8923a",
+                                     "#e8c060", line=0.04))
+    r.slot("neck", "head", rect(0, -0.08, 0.36, 0.22, gun, None, line=0.04))
+    r.slot("helmet", "head", poly([(-0.42, -0.05), (0.38, -0.05), (0.42, 0.38), (0.2, 0.6), (-0.25, 0.6),
+                                   (-0.46, 0.35)], plate, shade(plate, 1.5), line=0.06))
+    r.slot("hornF", "head", poly([(-0.3, 0.52), (-0.1, 0.58), (-0.45, 0.92)], "#d8d0b8", "#ffffff", line=0.04))
+    r.slot("hornB", "head", poly([(0.12, 0.56), (0.3, 0.5), (0.42, 0.9)], "#c8c0a8", "#f0f0f0", line=0.04))
+    r.slot("visor", "head", poly([(-0.48, 0.12), (0.05, 0.12), (0.05, 0.3), (-0.44, 0.32)], visor, "#ffe0b0",
+                                 line=0.04))
+    r.slot("jaw", "head", rect(-0.15, 0.02, 0.5, 0.14, gun, None, line=0.04))
+    leg("F", armour)
+    r.slot("shoulderF", "armF", ellipse(0, 0.05, 0.7, 0.55, plate, shade(plate, 1.5), line=0.06))
+    r.slot("armFUpper", "armF", rect(-0.1, -0.55, 0.4, 1.1, armour, shade(armour, 1.3), line=0.06, rotation=12))
+    r.slot("gunBody", "gun", poly([(-0.7, -0.25), (0.25, -0.3), (0.3, 0.25), (-0.7, 0.22)], gun, shade(gun, 1.9),
+                                  line=0.05))
+    r.slot("gunDrum", "gun", ellipse(0.05, -0.05, 0.5, 0.5, shade(gun, 1.3), shade(gun, 2.1), line=0.05))
+    for i, y in enumerate((-0.11, 0.0, 0.11)):
+        r.slot("barrel%d" % i, "barrels", rect(-0.4, y, 0.8, 0.08, "#6a7078", "#a0a8b0", line=0.03))
+    r.slot("muzzleFlash", "barrels", poly([(-0.8, 0), (-1.2, 0.25), (-1.1, 0.06), (-1.5, 0), (-1.1, -0.06),
+                                           (-1.2, -0.25)], "#ffd870", "#fff6d0", outline=False), visible=False)
+
+    visor_pulse = tint((0, "#ffffff"), (0.6, "#ffc090"), (1.2, "#ffffff"))
+    r.anim("idle", 1.2, bones={
+        "torso": move((0, 0, 0), (0.6, 0, -0.05), (1.2, 0, 0)),
+        "head": rot((0, 0), (0.6, -3), (1.2, 0)),
+        "armF": rot((0, 0), (0.6, 3), (1.2, 0)), "armB": rot((0, 0), (0.6, -3), (1.2, 0)),
+    }, slots={"visor": visor_pulse})
+    step = [(0, 22), (0.4, -22), (0.8, 22)]
+    r.anim("move", 0.8, bones={
+        "legF": rot(*step), "legB": rot(*[(t, -a) for t, a in step]),
+        "shinF": rot((0, 0), (0.2, -30), (0.4, 0), (0.8, 0)), "shinB": rot((0, 0), (0.4, 0), (0.6, -30), (0.8, 0)),
+        "hips": move((0, 0, 0), (0.2, 0, 0.08), (0.4, 0, 0), (0.6, 0, 0.08), (0.8, 0, 0)),
+        "armB": rot((0, 10), (0.4, -10), (0.8, 10)),
+    }, slots={"visor": visor_pulse})
+    r.anim("attack_galting", 0.3, bones={
+        "gun": move((0, 0, 0), (0.05, 0.15, 0), (0.3, 0, 0)),
+        "barrels": rot((0, 0), (0.3, 0)),
+        "torso": rot((0, 0), (0.05, -3), (0.3, 0)),
+    }, slots={"muzzleFlash": show((0.03, "muzzleFlash"), (0.1, None))})
+    r.anim("attack_charge01", 0.6, bones={
+        "hips": move((0, 0, 0), (0.4, 0.15, -0.25), (0.6, 0.05, -0.2)),
+        "torso": rot((0, 0), (0.4, 22), (0.6, 26)),
+        "armF": rot((0, 0), (0.4, 35), (0.6, 40)),
+        "head": rot((0, 0), (0.4, -12), (0.6, -14)),
+    }, slots={"visor": tint((0, "#ffffff"), (0.5, "#ffff60"))})
+    r.anim("attack_charge02", 0.5, bones={
+        "torso": rot((0, 26), (0.25, 30), (0.5, 26)),
+        "armF": rot((0, 40), (0.5, 40)), "head": rot((0, -14), (0.5, -14)),
+        "hips": move((0, 0.05, -0.2), (0.12, 0.05, -0.1), (0.25, 0.05, -0.2), (0.37, 0.05, -0.1), (0.5, 0.05, -0.2)),
+        "legF": rot((0, 35), (0.25, -30), (0.5, 35)), "legB": rot((0, -30), (0.25, 35), (0.5, -30)),
+    }, slots={"visor": tint((0, "#ffff60"), (0.5, "#ffff60"))})
+    r.anim("attack_charge03", 0.9, bones={
+        "torso": rot((0, 26), (0.1, -18), (0.4, -10), (0.9, 0)),
+        "hips": move((0, 0.05, -0.2), (0.1, 0.35, 0), (0.4, 0.2, 0), (0.9, 0, 0)),
+        "head": rot((0, -14), (0.1, 15), (0.9, 0)),
+        "armF": rot((0, 40), (0.2, -20), (0.9, 0)),
+    }, slots={"visor": tint((0, "#ffff60"), (0.2, "#ffffff"), (0.3, "#ff8080"), (0.9, "#ffffff"))})
+    pod_up = [(0, 0, -0.5), (0.5, 0, 0.25)]
+    r.anim("rocket_show", 0.5, bones={"pod": merge(move(*pod_up, curve="OutQuad"), rot((0, -30), (0.5, 15))),
+                                      "torso": rot((0, 0), (0.5, -4))})
+    r.anim("attack_rocket", 0.4, bones={
+        "pod": merge(move((0, 0, 0.25), (0.08, 0.15, 0.2), (0.4, 0, 0.25)), rot((0, 15), (0.4, 15))),
+        "torso": rot((0, -4), (0.08, 3), (0.4, -4)),
+    }, slots={"podTube0": tint((0, "#ffffff"), (0.05, "#ffff80"), (0.3, "#ffffff"))})
+    r.anim("rocket_hide", 0.5, bones={"pod": merge(move((0, 0, 0.25), (0.5, 0, 0)), rot((0, 15), (0.5, 0))),
+                                      "torso": rot((0, -4), (0.5, 0))})
+    r.anim("roar", 1.3, bones={
+        "head": rot((0, 0), (0.3, -25), (0.9, -25), (1.3, 0)),
+        "torso": merge(rot((0, 0), (0.3, -10), (0.9, -10), (1.3, 0)), move((0, 0, 0), (0.3, 0, 0.1), (1.3, 0, 0))),
+        "armF": rot((0, 0), (0.3, -60), (0.9, -60), (1.3, 0)),
+        "armB": rot((0, 0), (0.3, 60), (0.9, 60), (1.3, 0)),
+    }, slots={"visor": tint((0, "#ffffff"), (0.3, "#ffff80"), (0.9, "#ffff80"), (1.3, "#ffffff"))})
+    grey = "#505058"
+    r.anim("die", 1.8, bones={
+        "torso": rot((0, 0), (0.2, 8), (0.4, -6), (1.3, -70), (1.8, -80)),
+        "hips": move((0, 0, 0), (0.4, 0, 0), (1.3, 0.5, -0.9), (1.8, 0.6, -1.0)),
+        "head": rot((0, 0), (1.3, -20)),
+        "legF": rot((0, 0), (1.3, -40)), "legB": rot((0, 0), (1.3, -30)),
+        "armF": rot((0, 0), (1.3, -40)),
+    }, slots={"visor": tint((0, "#ffffff"), (0.2, "#ffff80"), (1.0, "#20100000")),
+              "torso": tint((0.4, "#ffffff"), (1.8, grey)), "helmet": tint((0.4, "#ffffff"), (1.8, grey))})
+    return r
+
+
 ART = {"BigBoss01": big_boss01, "IronMaiden": iron_maiden, "BossBomb": boss_bomb,
-       "BossManager": boss_manager, "BossCrusher": boss_crusher}
+       "BossManager": boss_manager, "BossCrusher": boss_crusher,
+       "Terminator": terminator, "TerminatorShield": terminator_shield, "SuperSoldier": super_soldier}
 
 
 def main():

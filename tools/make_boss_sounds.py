@@ -54,6 +54,23 @@ EFFECTS = {
     "fx_boss_slam": (0.55, [layer("noise", 1200, 3000, 0.3, 0.15, 0.1, 0.5, 0.05, 0.3),
                             layer("sine", 100, 30, 0.9, 0.001, 0.25, 0.0, 0.05, 0.3, delay=0.3),
                             layer("noise", 2500, 250, 0.6, 0.002, 0.2, 0.2, 0.2, 0.4, delay=0.3)]),
+    # the war robot's beam: a rising charge whine, then a searing buzz
+    "fx_boss_beam": (0.45, [layer("sine", 400, 1600, 0.4, 0.3, 0.1, 0.6, 0.05, 0.45),
+                            layer("saw", 220, 200, 0.45, 0.005, 0.1, 0.6, 0.15, 0.5, delay=0.45),
+                            layer("noise", 4000, 3000, 0.25, 0.005, 0.1, 0.5, 0.15, 0.5, delay=0.45)]),
+    # its armour flashing up: a bright shimmer
+    "fx_boss_shield": (0.4, [layer("triangle", 900, 1800, 0.4, 0.01, 0.2, 0.3, 0.2, 0.5),
+                             layer("sine", 1350, 2700, 0.3, 0.01, 0.2, 0.3, 0.2, 0.5, delay=0.05)]),
+    # the heavy soldier's roar: a growl under a distorted shout
+    "fx_boss_roar": (0.55, [layer("saw", 110, 70, 0.6, 0.05, 0.3, 0.6, 0.3, 1.0),
+                            layer("square", 165, 120, 0.35, 0.05, 0.3, 0.5, 0.3, 0.9, duty=0.3),
+                            layer("noise", 1200, 500, 0.35, 0.05, 0.3, 0.4, 0.3, 0.9)]),
+    # its gatling: a short hard bark per shot
+    "fx_boss_gatling": (0.45, [layer("noise", 5000, 1500, 0.6, 0.001, 0.04, 0.1, 0.03, 0.07),
+                               layer("square", 260, 90, 0.45, 0.001, 0.04, 0.2, 0.03, 0.08, duty=0.4)]),
+    # its charge slamming into a wall
+    "fx_boss_crash": (0.55, [layer("noise", 2200, 300, 0.7, 0.001, 0.2, 0.3, 0.2, 0.4),
+                             layer("sine", 80, 30, 0.9, 0.001, 0.3, 0.0, 0.1, 0.4)]),
 }
 
 

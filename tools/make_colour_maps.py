@@ -39,6 +39,8 @@ TABLE = [
     (">", "#aebcc4", ["MapPlatformRight"], "platform", "metal catwalk, right end"),
     ("S", "#606c76", ["MapSteel"], "platform", "steel block (walls, steps)"),
     ("W", "#c8b4a0", ["Weak"], "platform", "crumbling ledge, 2.4 units wide"),
+    ("^", "#d0d0d0", ["Spike01"], "platform", "spikes"),
+    ("_", "#b0a080", ["Elevator"], "platform", "moving platform"),
     # enemy.png
     ("1", "#ff0000", ["Ground01"], "enemy", "rifle trooper"),
     ("2", "#e01010", ["Ground02"], "enemy", "trooper"),
@@ -54,6 +56,11 @@ TABLE = [
     ("n", "#e010e0", ["Sniper01"], "enemy", "sniper on a post"),
     ("m", "#c020c0", ["Sniper03"], "enemy", "grenade sniper (wall)"),
     ("k", "#a030a0", ["Sniper04"], "enemy", "heavy sniper"),
+    ("t", "#ff8080", ["Machine01"], "enemy", "turret"),
+    ("u", "#e07070", ["Machine02"], "enemy", "heavy turret"),
+    ("g", "#c06060", ["Unmove01"], "enemy", "fixed gunner"),
+    ("y", "#8080ff", ["Fly01"], "enemy", "flying carrier"),
+    ("B", "#800000", ["BigBoss01"], "enemy", "the first boss (waits for its arena)"),
     ("b", "#c08040", ["Box"], "enemy", "crate"),
     ("r", "#808080", ["Rock"], "enemy", "rock"),
     ("c", "#ffd700", ["CoinManager"], "enemy", "coin"),
@@ -67,6 +74,10 @@ TABLE = [
     ("z", "#e8c028", ["MapHazard"], "decor", "hazard stripe"),
     # checkpoint.png
     ("C", "#0080ff", ["CheckPointManager"], "checkpoint", "revive point"),
+    ("A", "#0040c0", ["IamCheckFightBoss"], "checkpoint", "boss arena entry"),
+    ("R", "#0060e0", ["BossFightCheckpoint"], "checkpoint", "revive point inside an arena"),
+    ("+", "#00c0c0", ["CheckActiveTrue"], "checkpoint", "segment trigger: wakes the next segment"),
+    ("-", "#00a0a0", ["CheckActiveFalse"], "checkpoint", "segment trigger: drops the last segment"),
 ]
 
 # Map templates: name -> (tile id, solid?)

@@ -3,8 +3,8 @@
 
     python3 tools/make_level_select_art.py [--out assets/sprites/UI/LevelSelect]
 
-The zones' backdrops, the world map, zone emblems, level badges, panels, buttons and icons
-(locks, hearts, stars, the seven weapons). Standard library only; the same pictures on every
+The zones' backdrops (the gameplay backgrounds of tools/make_backgrounds.py), the world map,
+zone emblems, level badges, panels, buttons and icons (locks, hearts, stars, the seven weapons). Standard library only; the same pictures on every
 run. Sizes are the sizes they are shown at on the 1280x720 screen (the backdrops are drawn at
 half size and shown doubled, as backgrounds are soft anyway).
 """
@@ -14,7 +14,8 @@ import math
 import os
 import random
 
-from menu_art import (Picture, clamp, hash01, mix, panel, radial, rgb, sd_circle, sd_ellipse, sd_inset,
+from make_backgrounds import backdrop
+from menu_art import (Picture, clamp, hash01, panel, radial, rgb, sd_circle, sd_ellipse, sd_inset,
                       sd_polygon, sd_ring, sd_round_rect, sd_segment, sd_subtract, sd_union, shade,
                       star_points, vgrad)
 
@@ -67,77 +68,6 @@ def tree(p, x, ground, h, leaf, trunk):
         c = shade(leaf, 0.85 + 0.12 * k)
         p.shape(sd_polygon([(x, top), (x + h * w, base), (x - h * w, base)]), c,
                 (x - h * w, top, x + h * w, base))
-
-
-def backdrop_green():
-    p = Picture(640, 360)
-    p.shape(lambda x, y: -1, vgrad(0, 250, rgb("#4aa8f0"), rgb("#cfefff")))
-    p.shape(sd_circle(520, 70, 70), radial(520, 70, 70, rgb("#fff6c0", 0.8), rgb("#fff6c0", 0)), (440, 0, 600, 150))
-    p.shape(sd_circle(520, 70, 24), rgb("#fff3a0"), (490, 40, 550, 100))
-    clouds(p, 3, rgb("#ffffff", 0.85))
-    p.heightfield(ridge(205, [(1.2, 16), (3.1, 6)], 1), rgb("#a9cdb9"))
-    p.heightfield(ridge(240, [(1.8, 18), (4.0, 7)], 2), vgrad(200, 360, rgb("#78b564"), rgb("#5d9a4f")))
-    rnd = random.Random(7)
-    for _ in range(14):
-        x = rnd.uniform(0, 640)
-        tree(p, x, ridge(240, [(1.8, 18), (4.0, 7)], 2)(x) + 6, rnd.uniform(30, 46), rgb("#3f8a45"), rgb("#6b4a2e"))
-    near = ridge(300, [(2.4, 14), (6.0, 5)], 4)
-    p.heightfield(near, vgrad(270, 360, rgb("#4e9a3a"), rgb("#2f6b2a")))
-    p.heightfield(lambda x: near(x) + 8, vgrad(280, 360, rgb("#7a5634"), rgb("#4a321e")))
-    p.texture((0, 270, 640, 360), 0.05, 11, scale=2)
-    return p
-
-
-def backdrop_desert():
-    p = Picture(640, 360)
-    p.shape(lambda x, y: -1, lambda x, y: mix(rgb("#2b1d52"), rgb("#ff8a3d"), clamp(y / 170)) if y < 170
-            else mix(rgb("#ff8a3d"), rgb("#ffd27a"), clamp((y - 170) / 80)))
-    p.shape(sd_circle(300, 235, 110), radial(300, 235, 110, rgb("#ffd36b", 0.7), rgb("#ff9f43", 0)), (190, 120, 410, 350))
-    p.shape(sd_circle(300, 235, 46), vgrad(190, 280, rgb("#fff0a8"), rgb("#ff9b42")), (250, 185, 350, 285))
-    clouds(p, 5, rgb("#ffb38a", 0.45), 4, (40, 140))
-    far = ridge(232, [(1.1, 10), (2.6, 4)], 5)
-    p.heightfield(far, rgb("#c78a68"))
-    # Ruins: columns and a broken arch on the far dunes.
-    for x, h in ((60, 48), (84, 36), (108, 52), (470, 40), (560, 58), (590, 30)):
-        g = far(x) + 3
-        p.shape(sd_round_rect(x - 6, g - h, x + 6, g, 1), rgb("#9e6a52"), (x - 8, g - h - 2, x + 8, g))
-        p.shape(sd_round_rect(x - 9, g - h - 5, x + 9, g - h + 1, 1), rgb("#8c5c46"), (x - 10, g - h - 6, x + 10, g - h + 2))
-    for cx, base, w, h, c in ((180, 262, 120, 92, rgb("#b9743e")), (262, 268, 80, 60, rgb("#a8673a")),
-                              (520, 262, 100, 74, rgb("#b06e3c"))):
-        p.shape(sd_polygon([(cx, base - h), (cx + w / 2, base), (cx - w / 2, base)]), c, (cx - w / 2, base - h, cx + w / 2, base))
-        p.shape(sd_polygon([(cx, base - h), (cx + w / 2, base), (cx + 2, base)]), shade(c, 0.75), (cx, base - h, cx + w / 2, base))
-    near = ridge(300, [(1.6, 16), (4.2, 5)], 6)
-    p.heightfield(near, vgrad(270, 360, rgb("#f0b46a"), rgb("#c98446")))
-    p.texture((0, 270, 640, 360), 0.04, 12, scale=2)
-    return p
-
-
-def backdrop_snow():
-    p = Picture(640, 360)
-    p.shape(lambda x, y: -1, vgrad(0, 260, rgb("#0b0d2b"), rgb("#3b3f92")))
-    rnd = random.Random(9)
-    for _ in range(90):
-        x, y, r = rnd.uniform(0, 640), rnd.uniform(0, 200), rnd.uniform(0.5, 1.4)
-        p.shape(sd_circle(x, y, r), rgb("#ffffff", rnd.uniform(0.4, 1)), (x - 3, y - 3, x + 3, y + 3))
-    p.shape(sd_circle(120, 70, 60), radial(120, 70, 60, rgb("#c9d6ff", 0.45), rgb("#c9d6ff", 0)), (50, 0, 190, 140))
-    p.shape(sd_subtract(sd_circle(120, 70, 24), sd_circle(132, 62, 22)), rgb("#f2f4ff"), (90, 40, 150, 100))
-    mount = peaks(250, 7, 110, 3)
-    p.heightfield(mount, vgrad(140, 300, rgb("#6f76c0"), rgb("#4a4f99")))
-    p.heightfield(lambda x: mount(x) + 0.01, lambda x, y: rgb("#e4e9ff") if y < mount(x) + 14 else (0, 0, 0, 0))
-    # The fortress on the ridge: walls, towers with battlements, lit windows.
-    g = 262
-    for x0, x1, h in ((330, 520, 46), (360, 392, 96), (450, 486, 120), (505, 530, 70)):
-        p.shape(sd_round_rect(x0, g - h, x1, g, 1), rgb("#2b2e5e"), (x0, g - h, x1, g))
-        for bx in range(int(x0), int(x1) - 4, 10):
-            p.shape(sd_round_rect(bx, g - h - 7, bx + 6, g - h + 1, 0.5), rgb("#2b2e5e"), (bx, g - h - 8, bx + 7, g - h + 1))
-    for wx, wy in ((370, 190), (382, 190), (462, 170), (474, 170), (462, 200), (420, 236), (350, 240), (500, 236)):
-        p.shape(sd_round_rect(wx, wy, wx + 5, wy + 8, 1), rgb("#ffd866"), (wx - 1, wy - 1, wx + 6, wy + 9))
-    near = ridge(298, [(1.4, 12), (3.8, 5)], 8)
-    p.heightfield(near, vgrad(270, 360, rgb("#eef2ff"), rgb("#aab6e8")))
-    for _ in range(60):
-        x, y, r = rnd.uniform(0, 640), rnd.uniform(0, 360), rnd.uniform(0.8, 1.8)
-        p.shape(sd_circle(x, y, r), rgb("#ffffff", 0.7), (x - 3, y - 3, x + 3, y + 3))
-    return p
 
 
 def backdrop_locked():
@@ -520,7 +450,9 @@ def main():
     os.makedirs(args.out, exist_ok=True)
 
     pictures = {
-        "ZoneBG1": backdrop_green, "ZoneBG2": backdrop_desert, "ZoneBG3": backdrop_snow, "ZoneBG4": backdrop_locked,
+        # The zones' panels show the country their levels are played in (the gameplay backgrounds).
+        "ZoneBG1": lambda: backdrop(1), "ZoneBG2": lambda: backdrop(2), "ZoneBG3": lambda: backdrop(3),
+        "ZoneBG4": backdrop_locked,
         "WorldMap": world_map, "LevelHalo": level_halo, "LevelLocked": level_locked, "HeroMarker": hero_marker,
         "Lock": lambda: padlock(44, 52), "LockSmall": lambda: padlock(22, 26), "LockBig": lambda: padlock(88, 104),
         "ButtonGreen": lambda: button(300, 88, rgb("#43b54a")), "ButtonOrange": lambda: button(230, 80, rgb("#f08a24")),

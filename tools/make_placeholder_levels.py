@@ -6,7 +6,8 @@
 Each level is a plain run: a ground line with a few gaps, crates, rocks and coins, troops
 that get tougher stage by stage, snipers on the rises, checkpoints and the exit. The layout
 comes from a generator seeded with the level number, so running this again writes the same
-maps. They stand in until each level is built by hand in Tiled.
+maps. They stand in until each level is built by hand in Tiled; the levels tools/make_levels.py writes
+are left alone.
 
 Layer order is what the level build relies on:
   0 "Enemies"  troops and snipers   - switched on and off by the activity window
@@ -20,6 +21,10 @@ Layer order is what the level build relies on:
 import argparse
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_levels import LEVELS as BUILT_LEVELS  # noqa: E402  levels the level tool writes
 
 TILE = 32
 HEIGHT = 12   # map height in tiles
@@ -124,7 +129,7 @@ def main():
     args = ap.parse_args()
     from make_arenas import ARENAS  # the boss levels are made there, never stood in for
     for n in ([args.only] if args.only else range(5, 46)):
-        if n in ARENAS:
+        if n in BUILT_LEVELS or n in ARENAS:
             continue
         level = Level(n)
         level.build()

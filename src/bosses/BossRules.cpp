@@ -13,7 +13,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "play/Hero.h"
 #include "play/SkeletonAnimController.h"
@@ -94,6 +96,14 @@ int BossRules::Draw(int a, int b) {
     return 2;
 }
 
+int BossRules::Draw(int a, int b, int d) {
+    const int c = static_cast<int>(gameRandom().range(0.0f, 100.0f));
+    if (c <= a) return 0;
+    if (c <= b) return 1;
+    if (c <= d) return 2;
+    return 3;
+}
+
 void BossRules::TracePhase(std::string_view bossName, int phase) {
     trace("boss_phase").add("boss", bossName).add("phase", phase);
 }
@@ -123,6 +133,14 @@ void BossRules::ContactKill(const Collision& c, bool onlyOnPlayerLayer) {
     if (!c.object || !c.object->compareTag(tag::Player)) return;
     if (onlyOnPlayerLayer && !EnemyRules::OnPlayerLayer(*c.object)) return;
     EnemyRules::KillHero();
+}
+
+bool BossRules::WallAhead(Vec2 from, Vec2 dir, float length, LayerMask mask) {
+    static std::vector<RaycastHit> hits;  // kept between the frames that look
+    Physics::raycastAll(from, dir, length, mask, hits);
+    for (const RaycastHit& hit : hits)
+        if (hit.collider && !hit.collider->isTrigger()) return true;
+    return false;
 }
 
 void BossRules::RotateBoss(Transform& boss, float s) {

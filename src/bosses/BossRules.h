@@ -109,6 +109,22 @@ class BossRules {
                 return action3;
         }
     }
+    /// The four-way form: c ≤ a gives 0; else c ≤ b gives 1; else c ≤ d gives 2; else 3.
+    static int Draw(int a, int b, int d);
+    template <class Action>
+    static Action Choose(int a, int b, int d, Action action1, Action action2, Action action3,
+                         Action action4) {
+        switch (Draw(a, b, d)) {
+            case 0:
+                return action1;
+            case 1:
+                return action2;
+            case 2:
+                return action3;
+            default:
+                return action4;
+        }
+    }
     static void TracePhase(std::string_view bossName, int phase);
     static void TraceAttack(std::string_view bossName, std::string_view action);
 
@@ -123,6 +139,9 @@ class BossRules {
     /// The contact kill: the hero (tag "Player") dies; with `onlyOnPlayerLayer`, only while it
     /// is on layer "Player" (not while invulnerable on "NoDie").
     static void ContactKill(const Collision& c, bool onlyOnPlayerLayer);
+    /// Something solid (not a trigger zone) on `mask` within `length` of `from` along `dir`: the
+    /// wall check of walks and charges; the closed arena entry counts.
+    static bool WallAhead(Vec2 from, Vec2 dir, float length, LayerMask mask);
     /// RotateBoss: boss art faces left at a positive x scale; x scale +s when the boss stands
     /// at or right of the hero, −s otherwise. Nothing without a hero.
     static void RotateBoss(Transform& boss, float s = 1);

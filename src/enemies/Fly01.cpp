@@ -72,11 +72,9 @@ void Fly01::OnMessage(const Message& m) {
 
 void Fly01::ShotTouched(SceneObject& shot) {
     TakeHit();
-    if (!shot.activeSelf() || shot.destroyPending()) return;
-    if (IsPooled(shot))
-        shot.setActive(false);
-    else
-        engine().destroy(shot);
+    // A pooled shot ends itself on what it touches and goes back to the pool (with its spark,
+    // and a piercing one flies on); only a shot of no pool is ours to remove.
+    if (!IsPooled(shot) && !shot.destroyPending()) engine().destroy(shot);
 }
 
 void Fly01::TakeHit() {

@@ -3,8 +3,8 @@
 // bobbing by Amplitude × sin(real time × VerticalSpeed). The first hit by the hero's fire, a
 // touch of a hero shot or the damage message, whichever comes first, drops one of its six
 // weapon pickups (the index is stored under "CurrentGun") and removes it; it counts no kill.
-// A hero shot that touches it goes back to the object pool, as a shot that hits anything else
-// does.
+// A pooled hero shot that touches it is left to its own rule, which takes it back to the object
+// pool as when it hits anything else; a shot of no pool is removed.
 
 #include <vector>
 

@@ -5,11 +5,13 @@
 #include "data/DataGameGlobal.h"
 #include "platform/assets/Template.h"
 #include "platform/assets/Templates.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/ui/Dropdown.h"
 #include "play/LevelGenerator.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline {
 
@@ -55,7 +57,13 @@ void DropDown::PlaceTableEnemies() {
     if (!generator) return;
     for (const std::string& name : generator->EnemyTemplates()) {
         templates_.push_back(name);
-        if (SceneObject* e = MakeTableEnemy(templates_.size() - 1)) {
+        SceneObject* e = MakeTableEnemy(templates_.size() - 1);
+        // A boss waits for an arena the enemy test map does not have: the boss test map's.
+        if (e && e->layer() == layer::Miniboss) {
+            engine().destroyImmediate(*e);
+            e = nullptr;
+        }
+        if (e) {
             enemy.emplace_back(e);
         } else {
             templates_.pop_back();

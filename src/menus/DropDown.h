@@ -2,8 +2,8 @@
 // DropDown: the enemy selector of the enemy test map. Its options are "Please select enemy"
 // and then one per test enemy, named after it; choosing an enemy shows it alone, and the first
 // option hides them all. On the enemy test map, a scene that lists no enemies of its own gets
-// one of every enemy kind the colour table maps (LevelGenerator), waiting hidden at `spawnAt`,
-// so a new kind of enemy joins the selector by data alone.
+// one of every enemy kind the colour table maps (LevelGenerator; bosses waiting for an arena
+// left out), hidden at `spawnAt`, so a new kind of enemy joins the selector by data alone.
 
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@ class DropDown : public Behaviour {
     static inline DropDown* Instance = nullptr;
     static constexpr const char* kPlaceholder = "Please select enemy";
 
-    Vec3 spawnAt{4, 5, 0};  ///< world position of the colour table's test enemies
+    Vec3 spawnAt{4, 3.8f, 0};  ///< world position of the colour table's test enemies
     std::vector<Ref<SceneObject>>
         enemy;  ///< the test enemies, in option order (option i: enemy[i − 1])
     Ref<Dropdown> dropdown;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "bosses/AttackBox.h"
 #include "data/DataGameGlobal.h"
 #include "platform/app/Startup.h"
 #include "platform/core/Component.h"
@@ -188,6 +189,13 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     v.autoFireOn = readBool(hero, "isAutoFire", false);
     v.weaponInHand = DataGameGlobal::IDBullet;
     v.facing = hero.transform().localScale().x < 0 ? -1 : 1;
+    v.shotIncoming = Physics::overlapBox({front + dir * dodgeRange * 0.5f, feet + box.h * 0.5f},
+                                         {dodgeRange, box.h * 0.8f}, 0,
+                                         LayerMask::of({layer::BulletEnemy})) != nullptr;
+    v.hazardAhead = trapOnTheFloor({front, feet}, feet, dir, hazardLookAhead);
+    v.tooCloseToJump = trapOnTheFloor({front, feet}, feet, dir, jumpRoom);
+    v.enemyOverGap = Physics::overlapBox({front + dir * landingWatch * 0.5f, probeY},
+                                         {landingWatch, fightHeight}, 0, enemyMask()) != nullptr;
 
     SceneObject* boss = findBoss();
     std::optional<Rect> body = boss ? bossBody(*boss) : std::nullopt;
@@ -208,29 +216,41 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     if (!v.bossAhead) return v;
     const float away = static_cast<float>(-v.bossSide);
     const float backEdge = away > 0 ? box.xMax() : box.x;
-    for (float h : {0.3f, box.h * 0.5f})
-        if (Physics::raycast({backEdge, feet + h}, {away, 0}, wallLookAhead * 1.5f, solid))
-            v.wallBehind = true;
-    // The arena's entry, closed behind the hero, is a wall too (a solid collider on "Trigger").
+    // The arena's closed entry is a wall too: a solid collider on the trigger layer.
     static std::vector<RaycastHit> behind;
-    Physics::raycastAll({backEdge, feet + box.h * 0.5f}, {away, 0}, wallLookAhead * 1.5f,
-                        LayerMask::of({layer::Trigger}), behind);
-    for (const RaycastHit& hit : behind)
-        if (hit.collider && !hit.collider->isTrigger()) v.wallBehind = true;
+    for (float h : {0.3f, box.h * 0.5f}) {
+        Physics::raycastAll({backEdge, feet + h}, {away, 0}, wallLookAhead * 1.5f,
+                            LayerMask{solid.bits | LayerMask::of({layer::Trigger}).bits}, behind);
+        for (const RaycastHit& hit : behind)
+            if (hit.collider && !hit.collider->isTrigger()) v.wallBehind = true;
+    }
 
     // Shots and traps about the hero: a shot is followed to the hero's x — one that would meet
     // its legs is jumped, unless another would meet the hero higher up, where a jump goes; one
     // that meets the floor first or passes over a jump is let be; what falls on it is stepped from,
     // and what rises underfoot is run from.
     static std::vector<Collider*> near;
-    near = Physics::overlapBoxAll({centre, feet + dangerHeight * 0.5f - 1},
-                                  {dangerRange * 2, dangerHeight}, 0,
-                                  LayerMask::of({layer::BulletEnemy, layer::Enemy}));
+    near =
+        Physics::overlapBoxAll({centre, feet + dangerHeight * 0.5f - 1},
+                               {std::max(dangerRange, strikeRange) * 2, dangerHeight}, 0,
+                               LayerMask::of({layer::BulletEnemy, layer::Enemy, layer::Trigger}));
     for (Collider* c : near) {
         if (!c || !c->enabled()) continue;
         const SceneObject& o = c->object();
         if (&o == &hero || &o == boss) continue;
         const Rect r = c->bounds();
+        if (o.layer() == layer::Trigger) {
+            // Of the trigger zones only a strike's hit box (a beam, an arm) is a danger, seen as
+            // soon as it is out: one at the legs is jumped, one higher up keeps the hero down.
+            if (!o.getComponent<AttackBox>() || r.x > box.xMax() + strikeRange ||
+                r.xMax() < box.x - strikeRange)
+                continue;
+            if (r.yMax() < feet + 1.0f)
+                v.dangerLow = true;
+            else if (r.y < feet + jumpReach && r.y > feet + box.h * 0.8f)
+                v.dangerHigh = true;
+            continue;
+        }
         const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
         const RigidBody* rb = o.getComponentInChildren<RigidBody>();
         const Vec2 vel = rb ? rb->velocity() : Vec2{};
@@ -269,14 +289,16 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
     // Moving on, or standing to fight what is close: a troop that comes too near is backed
     // away from for a moment (facing away, so shots pause), one that will not die is leapt.
     const float ahead = static_cast<float>(direction_);
-    bool fight = v.enemyClose && v.grounded;
+    bool fight = (v.enemyClose && v.grounded) || holdAtGap(v);
     if (fight && fightSince_ < 0) fightSince_ = now;
-    if (!v.enemyClose) fightSince_ = -1;
+    if (!v.enemyClose && !holdAtGap(v)) fightSince_ = -1;
     const bool leap = fight && now - fightSince_ > maxFightTime;
     if (v.enemyTooClose && v.grounded && !v.gapBehind && !leap && now - backOffUntil_ > backOffRest)
         backOffUntil_ = now + backOffTime;
     const bool backingOff = now < backOffUntil_ && !v.gapBehind;
     d.axis = backingOff ? -ahead : fight && !leap ? 0.0f : ahead;
+    faceTheFight(v, d);
+    keepJumpRoom(v, ahead, d);
     // Coming down at the near edge of a gap: stop in the air, land, and jump it properly.
     if (!v.grounded && v.falling && !v.groundUnderFront && v.groundUnderBack) d.axis = 0;
 
@@ -289,7 +311,7 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
 
     // Jump is an edge: hold it briefly, then let go before the next one.
     const bool wantJump =
-        v.grounded && d.axis == ahead && (v.gapAhead || v.wallAhead || stuck || leap);
+        (v.grounded && d.axis == ahead && (v.gapAhead || v.wallAhead || stuck || leap)) || dodge(v);
     if (last_.jump && now - jumpPressedAt_ < jumpHold) {
         d.jump = true;
     } else if (wantJump && !last_.jump) {
@@ -298,7 +320,7 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
         if (stuck) progressAt_ = now;
     }
 
-    pressFire(v, now, v.targetAhead, d);
+    aim(v, now, d);
     return d;
 }
 
@@ -319,7 +341,15 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
         if (dodgeAxis_ == -toBoss && v.wallBehind) dodgeAxis_ = toBoss;
         dodgeUntil_ = now + dodgeTime * 0.6f;
     }
-    if (now < dodgeUntil_) {
+    // Walked into a corner by a boss: leap over it before it reaches the hero.
+    if (v.bossAwake && v.wallBehind && v.grounded && v.bossGap < leapGap && now >= leapUntil_) {
+        leapUntil_ = now + leapTime;
+        jumpPressedAt_ = -1;
+    }
+    const bool leaping = now < leapUntil_;
+    if (leaping) {
+        d.axis = toBoss;
+    } else if (now < dodgeUntil_) {
         d.axis = dodgeAxis_;
     } else if (v.bossGap < bossNear && !v.wallBehind) {
         d.axis = -toBoss;
@@ -330,7 +360,8 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
     }
 
     const bool wantJump =
-        v.grounded && ((v.dangerLow && !v.dangerHigh) || (v.gapAhead && d.axis == toBoss));
+        v.grounded && ((v.dangerLow && !v.dangerHigh) || (v.gapAhead && d.axis == toBoss) ||
+                       (leaping && now - (leapUntil_ - leapTime) < 0.05));
     if (last_.jump && now - jumpPressedAt_ < jumpHold) {
         d.jump = true;
     } else if (wantJump && !last_.jump) {
@@ -341,13 +372,47 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
     return d;
 }
 
-void AutoPlayer::pressFire(const View& v, double now, bool target, Decision& d) {
-    // The weapon of choice: its number key, a one-frame tap, again if a pickup swapped it.
+bool AutoPlayer::trapOnTheFloor(Vec2 front, float feet, float dir, float range) const {
+    constexpr float kLargest = 3.5f;  // units: wider or taller is a sensor zone, not a trap
+    static std::vector<Collider*> seen;
+    seen = Physics::overlapBoxAll({front.x + dir * range * 0.5f, feet + 0.4f}, {range, 0.8f}, 0,
+                                  LayerMask::of({layer::Trigger, layer::HeroSensor}));
+    for (const Collider* c : seen) {
+        if (!c || !c->enabled() || c->object().compareTag(tag::Coin)) continue;
+        const Rect r = c->bounds();
+        if (r.w <= kLargest && r.h <= 2 && r.y < feet + 1) return true;
+    }
+    return false;
+}
+
+void AutoPlayer::chooseWeapon(const View& v, double now, Decision& d) {
+    // Its number key, a one-frame tap, again if a pickup swapped it.
     if (weapon > 0 && v.weaponInHand != weapon && last_.weaponKey == 0 &&
         now - lastWeaponPress_ >= weaponRetry) {
         d.weaponKey = weapon;
         lastWeaponPress_ = now;
     }
+}
+
+void AutoPlayer::aim(const View& v, double now, Decision& d) {
+    chooseWeapon(v, now, d);
+    // Auto-fire shoots wherever the hero faces, also while it backs away; holding the fire
+    // control while a target is in front spends each shot on it.
+    if (v.autoFireOn) {
+        if (!v.bossAhead) d.autoFire = !last_.autoFire;  // one press puts it out
+        return;
+    }
+    const float ahead = static_cast<float>(direction_);
+    d.shoot = v.targetAhead && v.facing == direction_ && d.axis != -ahead;
+}
+
+void AutoPlayer::faceTheFight(const View& v, Decision& d) const {
+    if (d.axis == 0 && v.facing != direction_ && v.grounded)
+        d.axis = static_cast<float>(direction_);
+}
+
+void AutoPlayer::pressFire(const View& v, double now, bool target, Decision& d) {
+    chooseWeapon(v, now, d);
 
     // Auto-fire: press its button once when it is dark and there is something to shoot.
     if (target && !v.autoFireOn && !last_.autoFire && now - lastFirePress_ >= fireRetry) {

@@ -3,12 +3,15 @@
 // the hero (tag "Player"), looks ahead with ray casts for gaps, walls, crates and enemies, and
 // presses the game's named controls ("right", "left", "jump", "autoFire") and the axis through
 // Input, so that the hero sees nothing but player input and a --record of a bot run replays
-// exactly. It reads the hero only as a player reads the screen: where it stands and whether the
-// auto-fire button is lit (the hero's declared field "isAutoFire", when it has one). While the
-// button stays dark (auto-fire not yet allowed) it taps the fire button instead.
+// exactly. It reads the hero only as a player reads the screen: where it stands, which way it
+// looks and whether the auto-fire button is lit (the hero's declared field "isAutoFire", when it
+// has one). On the run it holds the fire button while something to shoot is in front of the
+// hero (auto-fire would shoot wherever the hero looks, also while it backs away), waits at a
+// gap's edge for an enemy coming on the far side, and jumps an enemy shot about to reach it.
 //
 // In a boss arena it fights instead of running on: it holds the boss at a distance (backing off
-// when it comes close, closing in when it is far), faces it and fires, jumps shots and traps that
+// when it comes close, closing in when it is far), faces it and fires with auto-fire (tapping the
+// fire button while that stays dark), jumps shots and traps that
 // come at its legs, and steps aside from what falls on it or rises under it.
 //
 // It decides before the input system makes the frame's input, so what it presses in frame N
@@ -34,9 +37,9 @@ class AutoPlayer final : public EngineSystem {
     float fightRange = 13;       ///< units: an enemy this close is fought standing
     float fightHeight = 4;       ///< units above the feet the enemy probes reach
     float maxFightTime = 5;      ///< s standing to fight before leaping on regardless
-    float backOffRange = 2.5f;   ///< units: an enemy this close is backed away from
+    float backOffRange = 3.5f;   ///< units: an enemy this close is backed away from
     float backOffTime = 0.6f;    ///< s of running back
-    float backOffRest = 1.2f;    ///< s after backing off before the next back-off
+    float backOffRest = 0.8f;    ///< s after backing off before the next back-off
     float stuckTime = 0.7f;      ///< s without forward progress before jumping anyway
     float stuckDistance = 0.3f;  ///< units of progress that count as moving
     float jumpHold = 0.15f;      ///< s the jump control stays held
@@ -44,14 +47,21 @@ class AutoPlayer final : public EngineSystem {
     float shootTap = 0.15f;      ///< s between taps of the fire button while auto-fire is dark
     int weapon = 7;              ///< weapon number chosen with its number key (0: keep any)
     float weaponRetry = 1;       ///< s between presses of the weapon's number key
-    float bossRange = 24;        ///< units: a boss (waiting or awake) this far ahead is fought
-    float bossNear = 11.5f;      ///< units between the hero and the boss's side: closer, back off
-    float bossFar = 14;          ///< units: farther, close in
-    float dangerRange = 5;       ///< units either side of the hero within which shots count
-    float dangerHeight = 10;     ///< units from just below its feet up within which they count
-    float shotLookAhead = 0.6f;  ///< s ahead a shot is followed to where it meets the hero
-    float jumpReach = 4.5f;      ///< units above its feet a jump takes the hero's body
-    float dodgeTime = 0.45f;     ///< s of running away from a trap rising under the hero
+    float dodgeRange = 3;        ///< units ahead of the front within which an enemy shot is jumped
+    float landingWatch = 18;     ///< units ahead watched for enemies before a gap is jumped
+    float hazardLookAhead = 1.6f;  ///< units ahead of the front where a trap on the floor is jumped
+    float jumpRoom = 2.6f;         ///< units ahead kept free of traps and walls while standing
+    float bossRange = 24;          ///< units: a boss (waiting or awake) this far ahead is fought
+    float bossNear = 11.5f;        ///< units between the hero and the boss's side: closer, back off
+    float bossFar = 14;            ///< units: farther, close in
+    float dangerRange = 5;         ///< units either side of the hero within which shots count
+    float dangerHeight = 10;       ///< units from just below its feet up within which they count
+    float shotLookAhead = 0.6f;    ///< s ahead a shot is followed to where it meets the hero
+    float jumpReach = 4.5f;        ///< units above its feet a jump takes the hero's body
+    float strikeRange = 11;        ///< units either side within which a strike's hit box counts
+    float leapGap = 4.2f;          ///< units: a walking boss this close to a cornered hero is leapt
+    float leapTime = 0.9f;         ///< s of running toward it through the leap
+    float dodgeTime = 0.45f;       ///< s of running away from a trap rising under the hero
 
     /// What the bot sees this frame.
     struct View {
@@ -70,6 +80,10 @@ class AutoPlayer final : public EngineSystem {
         bool autoFireOn = false;        ///< the auto-fire button is lit
         int weaponInHand = 0;           ///< the weapon number the hero holds (its skin shows it)
         int facing = 1;                 ///< the way the hero looks: +1 right, −1 left
+        bool shotIncoming = false;      ///< an enemy shot just ahead at the height of the body
+        bool enemyOverGap = false;      ///< an enemy within landingWatch ahead
+        bool hazardAhead = false;       ///< a trap on the floor just ahead: jumped like a wall
+        bool tooCloseToJump = false;    ///< a trap or a wall nearer than a standing hero can clear
         // A boss fight:
         bool bossAhead = false;    ///< a boss that is still alive stands within bossRange
         bool bossAwake = false;    ///< ... and its arena has woken it
@@ -115,8 +129,28 @@ class AutoPlayer final : public EngineSystem {
   private:
     /// The fight with a boss in view (View::bossAhead).
     Decision decideBoss(const View& v, double now);
-    /// Fire and weapon keys, the same in a run and in a boss fight.
+    /// Auto-fire and the weapon key, in a boss fight.
     void pressFire(const View& v, double now, bool target, Decision& d);
+    /// The weapon of choice, by its number key.
+    void chooseWeapon(const View& v, double now, Decision& d);
+    /// On the run: the fire control held while something to shoot is in front of the hero.
+    void aim(const View& v, double now, Decision& d);
+    /// A hero left facing backwards (a back-off cut short by a gap behind it) cannot shoot what
+    /// it stands to fight: one frame of running ahead turns it round.
+    void faceTheFight(const View& v, Decision& d) const;
+    /// At the edge of a gap with an enemy coming on the far side, the bot waits for it there
+    /// rather than landing beside it.
+    static bool holdAtGap(const View& v) { return v.gapAhead && v.grounded && v.enemyOverGap; }
+    /// A small trap on the floor just ahead (spikes, an acid pool, a saw): what a player sees as
+    /// something to jump, not the large unseen zones that set traps and enemies off.
+    bool trapOnTheFloor(Vec2 front, float feet, float dir, float range) const;
+    /// A hero that stands to fight right in front of a trap or a wall could not jump it from
+    /// there: it steps back first.
+    static void keepJumpRoom(const View& v, float ahead, Decision& d) {
+        if (d.axis == 0 && v.grounded && v.tooCloseToJump && !v.gapBehind) d.axis = -ahead;
+    }
+    /// An enemy shot about to reach the body is jumped, standing or running.
+    static bool dodge(const View& v) { return v.shotIncoming && v.grounded && !v.gapBehind; }
     /// Ground, platforms, crates and rocks: what the hero stands on and runs into.
     LayerMask solidMask() const;
     LayerMask enemyMask() const;
@@ -134,6 +168,7 @@ class AutoPlayer final : public EngineSystem {
     double fightSince_ = -1;
     double backOffUntil_ = -1;
     double dodgeUntil_ = -1;
+    double leapUntil_ = -1;
     float dodgeAxis_ = 0;
 };
 

@@ -481,10 +481,13 @@ void checkImage(const std::string& path, const std::vector<ColorToPrefab>& table
 }
 
 /// --check-assets: the colour table, the test maps and every folder of colour images (the
-/// levels' resource folders and those under levels/).
+/// levels' resource folders and those under levels/); with --level-file, only that map (the
+/// table with it when it is a folder of colour images).
 std::vector<std::string> checkColourMaps() {
     namespace fs = std::filesystem;
     std::vector<std::string> problems;
+    const std::string& only = LevelBuilder::levelFileOption();
+    if (!only.empty() && !LevelGenerator::IsColourFolder(only)) return problems;
     std::vector<ColorToPrefab> table;
     const std::string tablePath = Resources::find(LevelGenerator::kColourTable, {".json"});
     if (tablePath.empty()) return problems;  // an assets folder without colour maps
@@ -500,6 +503,7 @@ std::vector<std::string> checkColourMaps() {
                 problems.push_back(displayPath(tablePath) + ": at /colours/" + std::to_string(i) +
                                    ": no template \"" + name.name + "\"");
     for (const char* test : {LevelGenerator::kTestGround, LevelGenerator::kTestCheckpoint}) {
+        if (!only.empty()) break;
         const std::string path = Resources::find(test, {".png"});
         if (path.empty())
             problems.push_back(std::string(test) + ".png: the test map's image is missing");
@@ -508,7 +512,9 @@ std::vector<std::string> checkColourMaps() {
     }
     std::vector<std::string> folders;
     std::error_code ec;
+    if (!only.empty()) folders.push_back(only);
     for (const char* top : {"levels", "Maps/Zone1/Levels"}) {
+        if (!only.empty()) break;
         const fs::path dir = fs::path(assetsRoot()) / top;
         for (auto it = fs::recursive_directory_iterator(dir, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec))

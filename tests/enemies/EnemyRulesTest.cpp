@@ -1,10 +1,12 @@
 // The rules every enemy shares: difficulty health, the exact kill at 0, the hit flash, the
 // floating number and the kill count.
 
+#include "data/GameSettings.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyFixture.h"
 #include "enemies/MelleEnemy.h"
 #include "platform/render/TextMesh.h"
+#include "platform/store/Prefs.h"
 
 namespace gunline::testing {
 
@@ -72,6 +74,17 @@ TEST_F(EnemyRulesTest, TheHitFlashIsRedForTwoTenthsOfASecond) {
     EXPECT_EQ(skin->color(), Color::red());
     frames(2);  // 0.217 s
     EXPECT_EQ(skin->color(), Color::white());
+}
+
+TEST_F(EnemyRulesTest, NoHitFlashWhenThePlayerTurnedFlashesOff) {
+    GameSettings::SetSwitch(GameSettings::KeyFlashes, false);
+    floor(-10, 10);
+    SceneObject& troop = spawn("Ground02", {0, 1});
+    frames(2);
+    hit(troop);
+    EXPECT_EQ(troop.getComponent<SkeletonAnimation>()->color(), Color::white());
+    EXPECT_EQ(liveCount("DameTxt"), 1) << "the hit itself counts";
+    Prefs::current().deleteKey(GameSettings::KeyFlashes);
 }
 
 TEST_F(EnemyRulesTest, TheDamageNumberShowsTheHeroDamageRisesAndGoesAfterItsFade) {

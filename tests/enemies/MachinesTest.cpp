@@ -401,6 +401,31 @@ TEST_F(MachineTest, CarrierFliesAlongAndBobs) {
     EXPECT_NEAR(carrier.transform().position().y, 5.35f, 0.4f) << "a bob of about a third";
 }
 
+TEST_F(MachineTest, AnAmbushTriggerReleasesTwoCarriersThatFlyInFromBehind) {
+    placeHero({-20, 1});
+    spawn("CheckpointFly01", {0, 2});
+    frames(2);
+    EXPECT_TRUE(live("Fly01").empty());
+    moveHero({0, 1});
+    frames(2);
+    auto carriers = live("Fly01");
+    ASSERT_EQ(carriers.size(), 2u);
+    std::vector<Vec2> start;
+    for (SceneObject* o : carriers) start.push_back(o->transform().position().xy());
+    EXPECT_NEAR(start[0].x, -8, 0.2f);
+    EXPECT_NEAR(start[1].x, -8, 0.2f);
+    EXPECT_NEAR(std::abs(start[0].y - start[1].y), 6, 0.1f) << "2 above and 4 below the trigger";
+    seconds(1);
+    for (SceneObject* o : live("Fly01"))
+        EXPECT_GT(o->transform().position().x, -5) << "toward the hero";
+    hit(*carriers[0]);
+    frames(1);
+    EXPECT_EQ(pickups(), 1);
+    EXPECT_EQ(MissionManager::NumKillEnemy, 0) << "a carrier counts no kill";
+    seconds(9.5);
+    EXPECT_TRUE(live("Fly01").empty()) << "the other is gone after 10 s";
+}
+
 // --- rockets and missiles ----------------------------------------------------------------------
 
 TEST_F(MachineTest, RocketHomesOnTheHeroAndExplodesOnReachingIt) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "scenarios/Scenario.h"
 
 using namespace gunline::scenario;
@@ -32,7 +34,34 @@ TEST_P(BotBeatsTheBoss, OnEasy) {
     EXPECT_FALSE(run.has("game_over"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Arenas, BotBeatsTheBoss, ::testing::Values(5, 40),
+INSTANTIATE_TEST_SUITE_P(Arenas, BotBeatsTheBoss, ::testing::Values(5, 35, 40, 45),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// The last level won on Easy, from a store that has reached it: the level select then opens on
+// Normal, unlocked.
+TEST(BossRun, WinningTheLastLevelOnEasyOpensNormal) {
+    const std::string dir = tempDir("last-level");
+    std::ofstream(dir + "/prefs.json") << R"({"0": 45})";
+    GameRun won = runGame({"--level", "45", "--difficulty", "0", "--bot", "--frames", "14400",
+                           "--prefs", dir + "/prefs.json", "--save-dir", dir + "/save"});
+    ASSERT_EQ(won.exitCode, 0) << won.stderrText;
+    ASSERT_TRUE(won.has("level_complete")) << "lives lost: " << won.events("life_lost").size();
+
+    GameRun menu =
+        runGame({"--scene", "MainScene", "--seconds", "2.5", "--save-dir", dir + "/save"}, true);
+    ASSERT_EQ(menu.exitCode, 0) << menu.stderrText;
+    const nlohmann::json* manager = nullptr;
+    bool normalLocked = true;
+    for (const nlohmann::json& o : menu.state["objects"]) {
+        if (o.value("path", "") == "LevelManager")
+            for (const nlohmann::json& c : o["components"])
+                if (c["type"] == "LevelManager") manager = &c["fields"];
+        if (o.value("path", "") == "LevelManager/Screen/TopBar/LockNormal")
+            normalLocked = o["active"].get<bool>();
+    }
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ((*manager)["dropdownValue"], 1) << "the level select opens on Normal";
+    EXPECT_FALSE(normalLocked);
+}
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The autoplayer in the running game: it plays zone 1's levels through on Easy, it crosses an
-// obstacle course to the exit, and a recording of its run replays to the same trace.
+// The autoplayer in the running game: it plays every level but the boss arenas through on Easy
+// and on Normal, it crosses an obstacle course to the exit, and a recording of its run replays
+// to the same trace.
 
 #include <gtest/gtest.h>
 
@@ -10,23 +11,45 @@ using namespace gunline::scenario;
 namespace {
 
 // --frames, not --seconds: once the game freezes (completion popup, game over) its clock stops.
-constexpr const char* kFourMinutes = "14400";
+// Six minutes: the longest level takes the bot four on Normal.
+constexpr const char* kSixMinutes = "21600";
 
-class BotFinishes : public ::testing::TestWithParam<int> {};
+// Every level but the boss arenas (5, 10, ... 45), which their own runs play.
+const int kLevels[] = {1,  2,  3,  4,  6,  7,  8,  9,  11, 12, 13, 14, 16, 17, 18, 19, 21, 22,
+                       23, 24, 26, 27, 28, 29, 31, 32, 33, 34, 36, 37, 38, 39, 41, 42, 43, 44};
 
-TEST_P(BotFinishes, TheLevelOnEasy) {
-    GameRun run = runGame({"--level", std::to_string(GetParam()), "--difficulty", "0", "--bot",
-                           "--frames", kFourMinutes});
+struct BotCase {
+    int level;
+    int difficulty;  ///< 0 Easy, 1 Normal
+};
+
+std::vector<BotCase> easyAndNormal() {
+    std::vector<BotCase> cases;
+    for (int d : {0, 1})
+        for (int n : kLevels) cases.push_back({n, d});
+    return cases;
+}
+
+class BotFinishes : public ::testing::TestWithParam<BotCase> {};
+
+// One process per case, so that ctest runs the levels side by side.
+TEST_P(BotFinishes, TheLevel) {
+    const BotCase c = GetParam();
+    GameRun run = runGame({"--level", std::to_string(c.level), "--difficulty",
+                           std::to_string(c.difficulty), "--bot", "--frames", kSixMinutes});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     auto done = run.events("level_complete");
     ASSERT_FALSE(done.empty()) << "lives lost: " << run.events("life_lost").size()
                                << ", enemies killed: " << run.events("enemy_died").size();
-    EXPECT_EQ(done.front()["IDLevel"], GetParam());
+    EXPECT_EQ(done.front()["IDLevel"], c.level);
     EXPECT_FALSE(run.has("game_over"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ZoneOne, BotFinishes, ::testing::Values(1, 2, 3, 4),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, BotFinishes, ::testing::ValuesIn(easyAndNormal()),
+                         [](const auto& info) {
+                             return std::string(info.param.difficulty ? "Normal" : "Easy") +
+                                    "Level" + std::to_string(info.param.level);
+                         });
 
 TEST(BotRun, CrossesGapsAndStepsToTheExitWithoutALoss) {
     const std::string course = std::string(GUNLINE_TEST_FIXTURES) + "/bot/levels/bot_course.tmx";

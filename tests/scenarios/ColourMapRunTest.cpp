@@ -103,6 +103,17 @@ TEST(ColourMapRun, DamagedImagesAreNamedByTheAssetCheckAndAnEmptyFolderIsRefused
           "bad/decor.png: missing", "boss_test.png: the test map's image is missing"})
         EXPECT_NE(out.find(problem), std::string::npos) << problem << "\n" << out;
 
+    // Checked alone, the folder's own problems are all there is.
+    rc = std::system((std::string(GUNLINE_BINARY) + " --check-assets --assets " + root.string() +
+                      " --level-file " + (root / "levels/colour/bad").string() + " >" + log +
+                      " 2>&1")
+                         .c_str());
+    std::ifstream again(log);
+    out.assign(std::istreambuf_iterator<char>(again), {});
+    EXPECT_NE(rc, 0) << out;
+    EXPECT_NE(out.find("bad/platform.png: pixel (1, 1)"), std::string::npos) << out;
+    EXPECT_EQ(out.find("boss_test.png"), std::string::npos) << out;
+
     // Played, the same folder is refused with both sizes named, and the run ends.
     GameRun refused = runGame(
         {"--level", "1", "--level-file", (root / "levels/colour/bad").string(), "--frames", "60"});

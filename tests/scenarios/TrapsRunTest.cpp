@@ -115,6 +115,7 @@ TEST(TrapsRun, SegmentTriggersSwitchTheRightSegmentsOfEightAndReadNothingPastThe
     // The ambush is placed from the trigger's world position (the level is shifted).
     auto ambush = run.events("fly01_ambush");
     ASSERT_EQ(ambush.size(), 1u) << "once";
+    EXPECT_EQ(ambush[0]["released"], 2) << "two flyers";
     const nlohmann::json* trigger = objectNamed(run.state, "Ambush");
     ASSERT_NE(trigger, nullptr);
     EXPECT_NEAR(ambush[0]["x"].get<double>(), trigger->at("position")[0].get<double>(), 1e-3);

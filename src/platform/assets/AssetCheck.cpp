@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/app/Startup.h"
-#include "platform/assets/LevelBuilder.h"
 #include "platform/assets/SceneFile.h"
 #include "platform/assets/Template.h"
 #include "platform/assets/Templates.h"
@@ -59,6 +58,7 @@ struct Registry {
     std::vector<std::pair<std::string, AssetCheck::Fn>> checks;
     std::map<AssetKind, AssetCheck::NameCheck> names;
     std::vector<std::string> scenes;  ///< by build index; "" for any name
+    std::function<size_t()> mapCount;
 };
 
 Registry& registry() {
@@ -67,6 +67,10 @@ Registry& registry() {
 }
 
 }  // namespace
+
+void AssetCheck::countMaps(std::function<size_t()> count) {
+    registry().mapCount = std::move(count);
+}
 
 void AssetCheck::add(std::string name, Fn fn) {
     registry().checks.emplace_back(std::move(name), std::move(fn));
@@ -127,11 +131,14 @@ void runAssetCheck(AppContext& app) {
     if (!app.options.checkAssets) return;
     AssetCheck::Report r = AssetCheck::run();
     for (const std::string& p : r.problems) std::cerr << p << "\n";
-    const size_t maps = LevelBuilder::mapsToCheck().size();
+    std::string maps;
+    if (registry().mapCount) {
+        size_t n = registry().mapCount();
+        maps = std::to_string(n) + (n == 1 ? " map" : " maps") + " and ";
+    }
     std::string summary = "checked " + std::to_string(r.templates) + " templates, " +
-                          std::to_string(r.scenes) + " scenes, " + std::to_string(maps) +
-                          (maps == 1 ? " map" : " maps") + " and " + std::to_string(r.checks) +
-                          " other checks: ";
+                          std::to_string(r.scenes) + (maps.empty() ? " scenes and " : " scenes, ") +
+                          maps + std::to_string(r.checks) + " other checks: ";
     if (r.problems.empty())
         std::cout << summary << "no problems\n";
     else

@@ -50,6 +50,8 @@ class AssetCheck {
 
     /// Adds a named check to every --check-assets run (the level loader, skeletons, sounds).
     static void add(std::string name, Fn fn);
+    /// How many maps the checks look at, for the summary line (the level loader tells).
+    static void countMaps(std::function<size_t()> count);
     /// Lets template checks verify names of this kind of asset (templates are checked always).
     static void addNameCheck(AssetKind kind, NameCheck exists);
     /// The scenes the game addresses by build index: entry i names the scene that must have

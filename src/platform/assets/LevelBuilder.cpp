@@ -128,7 +128,9 @@ std::vector<std::string> checkLevels() {
     return problems;
 }
 
-const bool levelCheckAdded = (AssetCheck::add("levels", checkLevels), true);
+const bool levelCheckAdded =
+    (AssetCheck::add("levels", checkLevels),
+     AssetCheck::countMaps([] { return LevelBuilder::mapsToCheck().size(); }), true);
 
 }  // namespace
 

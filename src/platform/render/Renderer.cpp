@@ -139,6 +139,29 @@ bool Renderer::asRect(const SDL_Vertex* verts, const uint32_t* tri, const Textur
     return true;
 }
 
+void Renderer::clipToPicture(RectDraw& r, float pw, float ph) {
+    // One axis: the destination [d0, d0 + dw) shows the texels [s0, s0 + sw), reversed when
+    // flipped. Whole texels are kept, so the new edges lie on or beyond the picture's edge.
+    auto clip = [](float& d0, float& dw, int& s0, int& sw, bool flipped, float limit) {
+        if (sw <= 0 || dw <= 0) return;
+        const float scale = dw / static_cast<float>(sw);  // pixels per texel
+        const float lo = std::max(d0, 0.0f), hi = std::min(d0 + dw, limit);
+        if (hi <= lo) {
+            dw = 0;
+            return;
+        }
+        int a = std::clamp(static_cast<int>(std::floor((lo - d0) / scale)), 0, sw);
+        int b = std::clamp(static_cast<int>(std::ceil((hi - d0) / scale)), a, sw);
+        d0 += static_cast<float>(a) * scale;
+        dw = static_cast<float>(b - a) * scale;
+        s0 += flipped ? sw - b : a;
+        sw = b - a;
+    };
+    clip(r.dst.x, r.dst.w, r.src.x, r.src.w, r.flip & SDL_FLIP_HORIZONTAL, pw);
+    clip(r.dst.y, r.dst.h, r.src.y, r.src.h, r.flip & SDL_FLIP_VERTICAL, ph);
+    r.empty = r.empty || r.dst.w <= 0 || r.dst.h <= 0 || r.src.w <= 0 || r.src.h <= 0;
+}
+
 std::array<uint8_t, 4> Picture::rgba(int x, int y) const {
     uint32_t p = at(x, y);
     std::array<uint8_t, 4> out;
@@ -473,7 +496,9 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         }
     };
     // The software renderer scales a copy that reaches past the picture's edge through a
-    // scratch surface made for it; as triangles, it is clipped in place.
+    // scratch surface made for it, of the copy's whole size; cut down to what reaches the
+    // picture, it stays small. (As two triangles, a copy as large as a background strip would
+    // show a seam along their diagonal.)
     auto clipsScaled = [&](const RectDraw& r, const TextureData* texture) {
         return texture && cache.software &&
                (r.src.w != static_cast<int>(r.dst.w) || r.src.h != static_cast<int>(r.dst.h)) &&
@@ -504,7 +529,8 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         uint32_t t = it.firstIndex;
         for (; t + 6 <= endIndex; t += 6) {
             RectDraw r;
-            if (asRect(verts_.data(), &indices[t], tex, r) && !clipsScaled(r, tex)) {
+            if (asRect(verts_.data(), &indices[t], tex, r)) {
+                if (clipsScaled(r, tex)) clipToPicture(r, pw, ph);
                 flush();
                 drawRect(r, it.texture, opaque_[i], k);
                 continue;

@@ -94,6 +94,8 @@ class Renderer final : public EngineSystem {
     struct RectDraw;
     static bool asRect(const SDL_Vertex* verts, const uint32_t* triangles,
                        const TextureData* texture, RectDraw& out);
+    /// Cuts a copy down to the whole texels that reach the picture (pw x ph pixels).
+    static void clipToPicture(RectDraw& r, float pw, float ph);
     struct Offscreen;
     bool drawOffscreen(int width, int height);
     Picture offscreenPicture() const;

@@ -122,3 +122,20 @@ TEST_F(AudioSources, MixerPlaysOnTheDummyOutput) {
 }
 
 }  // namespace
+
+TEST_F(AudioSources, TheMixerLevelIsTheListenerTheSourceAndItsGroup) {
+    AudioSource& music = source("Music");
+    music.group = AudioGroup::Music;
+    music.volume = 0.8f;
+    AudioSource& efx = source("Efx");
+    AudioListener::setGroupVolume(AudioGroup::Music, 0.5f);
+    AudioListener::setGroupVolume(AudioGroup::Effects, 0.25f);
+    EXPECT_FLOAT_EQ(AudioSystem::level(&music, 1), 0.4f);
+    EXPECT_FLOAT_EQ(AudioSystem::level(&efx, 0.5f), 0.125f);
+    efx.mute = true;
+    EXPECT_FLOAT_EQ(AudioSystem::level(&efx, 1), 0);
+    AudioListener::setGroupVolume(AudioGroup::Music, 2);
+    EXPECT_FLOAT_EQ(AudioListener::groupVolume(AudioGroup::Music), 1) << "clamped";
+    AudioListener::setGroupVolume(AudioGroup::Music, 1);
+    AudioListener::setGroupVolume(AudioGroup::Effects, 1);
+}

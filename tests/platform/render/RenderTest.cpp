@@ -294,6 +294,27 @@ TEST_F(Render, FlipMirrorsThePicture) {
     EXPECT_EQ(at(flipped, {1, 0}), kRed);
 }
 
+TEST_F(Render, AScaledMirroredStripPastBothEdgesIsCutToOneCopy) {
+    // 600 texels in stripes of 50, red and blue in turn, 10 a unit: 60 units, 7.2 pixels a
+    // texel, mirrored, reaching far past both edges (as a background strip does).
+    std::vector<uint32_t> px(600 * 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 600; ++x) px[y * 600 + x] = (x / 50) % 2 ? 0xffff0000u : 0xff0000ffu;
+    const Sprite& s = Textures::get().addSprite("strip", 600, 6, px.data(), 10);
+    SpriteRenderer& r = rect({0, 0, 0}, {1, 1}, Color::white());
+    r.setSprite(s);
+    r.flipX = true;
+    Picture pic = renderer.renderOffscreen();
+    EXPECT_EQ(renderer.lastStats().rects, 1);
+    EXPECT_EQ(renderer.lastStats().triangles, 0);
+    // World x shows texel 600 - 10 (x + 30), mirrored: stripe 7 at the left edge, 4 at the
+    // right, and the stripes 5 and 6 meet at the middle.
+    EXPECT_EQ(at(pic, {-8.75f, 0}), kBlue);
+    EXPECT_EQ(at(pic, {-0.25f, 0}), kRed);
+    EXPECT_EQ(at(pic, {0.25f, 0}), kBlue);
+    EXPECT_EQ(at(pic, {8.75f, 0}), kRed);
+}
+
 TEST_F(Render, MissingSpriteIsReportedOnceAndDrawsNothingBroken) {
     EXPECT_EQ(Textures::get().sprite("no/such/sprite"), nullptr);
     EXPECT_EQ(Textures::get().sprite("no/such/sprite"), nullptr);

@@ -13,6 +13,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuild.h"
 #include "platform/ui/UiNavigation.h"
@@ -140,6 +141,42 @@ TEST_F(Navigation, TheTopOpenPopupTakesTheKeysAndBackUntilItCloses) {
     nav.submit();
     EXPECT_EQ(clicked, std::vector<std::string>{"Play"})
         << "the screen's focus comes back when the popup goes";
+}
+
+TEST_F(Navigation, ANestedCanvasIsOnTopByItsOwnOrderAndItsSliderStepsByKeys) {
+    button(*top, "Over", {640, 600});
+    top->addComponent<FocusScope>().modal = false;
+    // A popup of the lowest canvas with a canvas of its own above every other.
+    SceneObject& popup = ui::element(*canvas, "Popup", {0, 0}, {1, 1});
+    popup.addComponent<Canvas>().sortingOrder = 30;
+    auto& scope = popup.addComponent<FocusScope>();
+    SceneObject& s = ui::fixed(popup, "Volume", {0, 0}, {640, 360}, {300, 30});
+    s.addComponent<Image>();
+    auto& slider = s.addComponent<Slider>();
+    slider.maxValue = 100;
+    slider.wholeNumbers = true;
+    slider.setValue(50);
+    scope.firstSelected = &s;
+    button(popup, "Ok", {640, 200});
+    popup.getComponent<Canvas>()->layout();
+    layout();
+
+    EXPECT_EQ(nav.topScope(), &scope);
+    nav.move(Move::Right);  // shows the focus
+    EXPECT_EQ(focused(), "Volume");
+    nav.move(Move::Right);
+    EXPECT_EQ(slider.value(), 60);
+    nav.move(Move::Left);
+    nav.move(Move::Left);
+    EXPECT_EQ(slider.value(), 40);
+    nav.move(Move::Up);
+    EXPECT_EQ(focused(), "Volume") << "the strip of a lower canvas is under the popup";
+    nav.move(Move::Down);
+    EXPECT_EQ(focused(), "Ok") << "up and down still leave the slider";
+    std::vector<Graphic*> inOuter;
+    canvas->getComponent<Canvas>()->graphics(inOuter);
+    EXPECT_TRUE(inOuter.empty()) << "the outer canvas leaves the nested one's subtree out";
+    EXPECT_EQ(Canvas::of(s), popup.getComponent<Canvas>());
 }
 
 TEST_F(Navigation, AStripOfButtonsGoesWithTheScreenUnderItButNotWithAPopupOverIt) {
