@@ -17,12 +17,12 @@ BossArena BossArena::Find() {
     return arena;
 }
 
-bool BossArena::blocks(Vec2 at, float dirX, float halfWidth, LayerMask walls) const {
+bool BossArena::blocks(Vec2 at, float dirX, float halfWidth, LayerMask walls, float endRoom) const {
     if (dirX == 0) return false;
     const float dir = dirX > 0 ? 1.0f : -1.0f;
     // The margin looks a little ahead, so that the frame's step never carries the body over.
     const float front = at.x + dir * (halfWidth + kWallMargin);
-    if (front <= left + kEndRoom || front >= right - kEndRoom) return true;
+    if (front <= left + endRoom || front >= right - endRoom) return true;
     return static_cast<bool>(Physics::raycast(at, {dir, 0}, halfWidth + kWallMargin, walls));
 }
 

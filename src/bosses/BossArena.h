@@ -27,8 +27,10 @@ struct BossArena {
     static BossArena Find();
 
     /// True when a body `halfWidth` wide at `at`, walking toward `dirX` (its sign), is within
-    /// kEndRoom of an arena end or has a wall on `walls` within `halfWidth` + kWallMargin ahead.
-    bool blocks(Vec2 at, float dirX, float halfWidth, LayerMask walls) const;
+    /// `endRoom` of an arena end or has a wall on `walls` within `halfWidth` + kWallMargin ahead.
+    /// A boss that strikes beyond its body keeps the room its reach needs.
+    bool blocks(Vec2 at, float dirX, float halfWidth, LayerMask walls,
+                float endRoom = kEndRoom) const;
 };
 
 }  // namespace gunline

@@ -67,6 +67,7 @@ void Sandking::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, Angle);
     GUNLINE_FIELD(f, NumBullet);
     GUNLINE_FIELD(f, bodyHalfWidth);
+    GUNLINE_FIELD(f, endRoom);
     GUNLINE_FIELD(f, layerMaskWall);
     GUNLINE_FIELD(f, bullet);
     GUNLINE_FIELD(f, coin);
@@ -282,7 +283,7 @@ void Sandking::walking() {
     // while the body is held up against something.
     const bool wall = (motion != 0 && Physics::raycast(at, {motion > 0 ? 1.0f : -1.0f, 0}, kWallRay,
                                                        layerMaskWall)) ||
-                      arena_.blocks(at, walk.vel.x, bodyHalfWidth, layerMaskWall);
+                      arena_.blocks(at, walk.vel.x, bodyHalfWidth, layerMaskWall, endRoom);
     if (walk.Step(rigidBody.get(), transform(), gameClock().deltaTime(), DistanceMove, wall))
         endWalk();
 }

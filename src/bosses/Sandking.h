@@ -91,6 +91,7 @@ class Sandking : public Behaviour, public AnimationUser {
     float Angle = 50;            ///< degrees, the fan's spread parameter
     int NumBullet = 5;           ///< bullets per fan
     float bodyHalfWidth = 3.3f;  ///< units, for the arena guard
+    float endRoom = 4.6f;        ///< units it keeps from the arena's ends: its tail's reach
     LayerMask layerMaskWall;     ///< walls its walks stop at
 
     // --- references ------------------------------------------------------------------------

@@ -132,7 +132,7 @@ TEST_F(SandkingTest, ItsTailStrikesTheHeroInFrontOfItsHead) {
 
 TEST_F(SandkingTest, AWalkAwayFromTheHeroStopsShortOfTheArenasEnd) {
     SceneObject& boss = fight();
-    engine.createObject("Lock (1)").transform().setPosition({16, 0, 0});
+    engine.createObject("Lock (1)").transform().setPosition({20, 0, 0});
     Sandking& k = king(boss);
     seconds(0.1);
     k.DistanceMove = 100;
@@ -145,8 +145,8 @@ TEST_F(SandkingTest, AWalkAwayFromTheHeroStopsShortOfTheArenasEnd) {
         frames(1);
         farthest = std::max(farthest, boss.transform().position().x);
     }
-    EXPECT_GT(farthest, 8.0f) << "it did walk away from the hero";
-    EXPECT_LT(farthest + k.bodyHalfWidth, 16.0f - BossArena::kEndRoom) << "room for the hero";
+    EXPECT_GT(farthest, 9.0f) << "it did walk away from the hero";
+    EXPECT_LT(farthest + k.bodyHalfWidth, 20.0f - k.endRoom) << "room for the hero";
 }
 
 TEST_F(SandkingTest, TheKillSwitchesTheStrikeBoxesOffAndTheTestMapKeepsTheLevelRunning) {
