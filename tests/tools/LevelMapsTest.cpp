@@ -442,8 +442,8 @@ TEST(ZoneBackgrounds, EachZonesTemplatesDrawItsThreeLayers) {
     }
 }
 
-// The committed maps and tileset are what the tools make: an edit to a tool that was not run
-// again (or a hand edit the tool would undo) shows here.
+// The committed maps, arenas and tilesets are what the tools make: an edit to a tool that was
+// not run again (or a hand edit the tool would undo) shows here.
 TEST(LevelTools, CommittedFilesAreWhatTheToolsWrite) {
     if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
     const fs::path out =
@@ -452,7 +452,8 @@ TEST(LevelTools, CommittedFilesAreWhatTheToolsWrite) {
     const std::string tools = std::string(GUNLINE_SOURCE_ASSETS) + "/../tools";
     ASSERT_EQ(std::system(("python3 " + tools + "/make_tileset.py --out " + out.string() +
                            " >/dev/null && python3 " + tools + "/make_levels.py --out " +
-                           out.string() + " >/dev/null")
+                           out.string() + " >/dev/null && python3 " + tools +
+                           "/make_arenas.py --out " + out.string() + " >/dev/null")
                               .c_str()),
               0);
     auto read = [](const fs::path& p) {
@@ -467,6 +468,7 @@ TEST(LevelTools, CommittedFilesAreWhatTheToolsWrite) {
         EXPECT_EQ(read(made.path()), read(committed)) << name;
         levels += name.rfind("level", 0) == 0;
     }
-    EXPECT_EQ(levels, static_cast<int>(std::size(kLevels)));
+    const int arenas = 9;  // the boss levels 5, 10, ..., 45, written by make_arenas.py
+    EXPECT_EQ(levels, static_cast<int>(std::size(kLevels)) + arenas);
     fs::remove_all(out);
 }
