@@ -17,17 +17,13 @@
 #include "play/ObjectPooler.h"
 #include "play/SoundController.h"
 #include "play/TagsAndLayers.h"
+#include "player/HeroShot.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(Fly01);
 
 namespace {
-
-/// The hero's projectiles: tagged "Bullet", or the pooled kinds on the hero's bullet layer.
-bool IsHeroShot(const SceneObject& o) {
-    return o.compareTag(tag::Bullet) || o.layer() == layer::Bullet;
-}
 
 bool IsPooled(const SceneObject& o) {
     const ObjectPooler* pool = ObjectPooler::SharedInstance;
@@ -59,11 +55,11 @@ void Fly01::FixedUpdate() {
 }
 
 void Fly01::OnTriggerEnter(Collider& other) {
-    if (IsHeroShot(other.object())) ShotTouched(other.object());
+    if (heroshot::isProjectile(other.object())) ShotTouched(other.object());
 }
 
 void Fly01::OnCollisionEnter(const Collision& c) {
-    if (c.object && IsHeroShot(*c.object)) ShotTouched(*c.object);
+    if (c.object && heroshot::isProjectile(*c.object)) ShotTouched(*c.object);
 }
 
 void Fly01::OnMessage(const Message& m) {

@@ -6,6 +6,7 @@
 #include "platform/physics/Collision.h"
 #include "play/Hero.h"
 #include "play/TagsAndLayers.h"
+#include "player/HeroShot.h"
 
 namespace gunline {
 
@@ -19,21 +20,15 @@ void hitBoss() {
     LevelLinks::weakPointBossTakeDame(static_cast<float>(Hero::Damage()));
 }
 
-// A hero projectile: tagged "Bullet", or on the hero's projectile layer (the pooled shots carry
-// their pool's tag, "BulletMachine", "Rocket", …, so the tag alone would miss every weapon).
-bool heroProjectile(const SceneObject& o) {
-    return o.compareTag(tag::Bullet) || o.layer() == layer::Bullet;
-}
-
 }  // namespace
 
 void WeakPoint::OnCollisionEnter(const Collision& c) {
-    if (c.object && heroProjectile(*c.object)) hitBoss();
+    if (c.object && heroshot::isProjectile(*c.object)) hitBoss();
 }
 
 // The weak point's circle collider may be a trigger; a bullet entering it hits the same.
 void WeakPoint::OnTriggerEnter(Collider& other) {
-    if (heroProjectile(other.object())) hitBoss();
+    if (heroshot::isProjectile(other.object())) hitBoss();
 }
 
 }  // namespace gunline

@@ -5,8 +5,13 @@
 #include "platform/core/SceneObject.h"
 #include "play/Hero.h"
 #include "play/ObjectPooler.h"
+#include "play/TagsAndLayers.h"
 
 namespace gunline::heroshot {
+
+bool isProjectile(const SceneObject& o) {
+    return o.compareTag(tag::Bullet) || o.layer() == layer::Bullet;
+}
 
 bool facesLeft() {
     SceneObject* hero = Hero::Object();

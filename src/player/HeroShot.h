@@ -15,6 +15,9 @@ namespace heroshot {
 
 /// True while the hero's x scale is negative; false with no hero.
 bool facesLeft();
+/// A hero projectile: tagged "Bullet", or on the hero's projectile layer (the pooled shots carry
+/// their pool's tag, "BulletMachine", "Rocket", …, so the tag alone would miss every weapon).
+bool isProjectile(const SceneObject& o);
 /// The hero's muzzle in world space (the origin with no hero).
 Vec3 firePointPosition();
 /// Takes a free pooled object tagged `tag`, puts it at `position` unturned and switches it on.
