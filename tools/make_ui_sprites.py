@@ -6,6 +6,7 @@
     UI/ButtonLit            the same panel while its control is held or switched on
     FX/CoinFlash            the ring of light around the hero when it picks up a coin
     FX/WeakPlatform         the crumbling ledge: a cracked stone slab on two wooden beams
+    FX/WeaponCase           a weapon pickup's supply case (its gun's icon is drawn over it)
 
     python3 tools/make_ui_sprites.py [--out assets/sprites]
 
@@ -283,6 +284,26 @@ def weak_platform():
     return c
 
 
+def weapon_case():
+    """90 × 60 (0.9 × 0.6 units, the pickup's collider): an olive supply case with steel corners,
+    a dark window for the gun's icon, a hazard band along its foot and a bright rim."""
+    c = Canvas(90, 60)
+    olive, steel = (0.34, 0.42, 0.22), (0.62, 0.66, 0.70)
+    c.fill(in_round_rect(1, 1, 88, 58, 7), lambda u, v: (shade(olive, 0.3), 1.0))
+    c.fill(in_round_rect(3, 3, 84, 54, 6), lambda u, v: (mix(shade(olive, 1.35), shade(olive, 0.8), (v - 3) / 54), 1.0))
+    c.fill(in_round_rect(9, 8, 72, 34, 5), lambda u, v: (shade(olive, 0.35), 1.0))
+    c.fill(in_round_rect(11, 10, 68, 30, 4), lambda u, v: (mix((0.16, 0.2, 0.14), (0.08, 0.1, 0.07), (v - 10) / 30), 1.0))
+    for x0 in range(4, 86, 10):
+        c.fill(in_polygon([(x0, 58), (x0 + 5, 46), (x0 + 10, 46), (x0 + 5, 58)]), lambda u, v: ((0.95, 0.78, 0.15), 1.0),
+               (x0 - 1, 45, x0 + 11, 59))
+    c.fill(lambda u, v: 45 <= v <= 47 and 3 <= u <= 87, lambda u, v: (shade(olive, 0.3), 1.0))
+    for cx, cy in ((7, 7), (83, 7), (7, 53), (83, 53)):
+        c.fill(in_circle(cx, cy, 4.5), lambda u, v: (shade(steel, 0.35), 1.0))
+        c.fill(in_circle(cx, cy, 3.4), lambda u, v, cy=cy: (mix(shade(steel, 1.3), steel, (v - cy + 3.4) / 6.8), 1.0))
+    c.fill(in_round_rect(5, 4, 80, 4, 2), lambda u, v: ((1, 1, 1), 0.3))
+    return c
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "assets", "sprites"))
@@ -296,6 +317,7 @@ def main():
     pictures["UI/ButtonLit"] = panel(True)
     pictures["FX/CoinFlash"] = coin_flash()
     pictures["FX/WeakPlatform"] = weak_platform()
+    pictures["FX/WeaponCase"] = weapon_case()
     for name, canvas in pictures.items():
         path = os.path.join(out, name + ".png")
         os.makedirs(os.path.dirname(path), exist_ok=True)

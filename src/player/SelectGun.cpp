@@ -11,6 +11,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "play/GameController.h"
@@ -30,12 +31,17 @@ constexpr float kProbeLength = 150;  // units
 void SelectGun::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, IDGun);
     GUNLINE_FIELD(f, riseTime);
+    GUNLINE_FIELD(f, icon);
+    GUNLINE_FIELD(f, icons);
     GUNLINE_FIELD(f, layerMaskGround);
     GUNLINE_FIELD(f, hitPoint);
     GUNLINE_FIELD(f, isUnderToUp);
 }
 
 void SelectGun::Start() {
+    if (SpriteRenderer* r = icon.get();
+        r && IDGun >= 1 && IDGun <= static_cast<int>(icons.size()) && !icons[IDGun - 1].empty())
+        r->setSprite(icons[IDGun - 1].name);
     body = object().getComponent<RigidBody>();
     boxCollider = object().getComponent<BoxCollider>();
     Vec3 here = transform().position();
