@@ -471,12 +471,36 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
     // A rectangle goes to SDL as one: a copy of a texture region (flipped as needed), or a
     // fill. The software renderer would otherwise look for rectangles in the triangles itself,
     // or rasterise them, which costs far more for the same pixels.
+    // Offscreen, copies are drawn by our own blitter, which gives SDL's pixels at a fraction of
+    // its cost (see SoftwareCopy.h); triangles and fills still go to SDL.
+    const bool direct = offscreen_ && target == offscreen_->renderer;
     auto drawRect = [&](const RectDraw& r, TextureId textureId, bool opaque, uint32_t position) {
         if (r.empty) return;
         SDL_BlendMode mode = blendOf(opaque);
         ++stats.rects;
         if (textureId == 0) {
             addFill(r.dst, r.color, opaque, position);
+        } else if (direct) {
+            // Straight into the offscreen picture, after what SDL holds queued before it.
+            const TextureData* data = Textures::get().data(textureId);
+            if (!data) return;
+            drawPendingFill();
+            SDL_RenderFlush(target);
+            softcopy::Copy c;
+            c.srcX = r.src.x, c.srcY = r.src.y, c.srcW = r.src.w, c.srcH = r.src.h;
+            // Whole pixels, cut towards zero as SDL cuts a copy's rectangle.
+            c.dstX = static_cast<int>(picture.x + r.dst.x);
+            c.dstY = static_cast<int>(picture.y + r.dst.y);
+            c.dstW = static_cast<int>(r.dst.w), c.dstH = static_cast<int>(r.dst.h);
+            c.flipX = r.flip & SDL_FLIP_HORIZONTAL;
+            c.flipY = r.flip & SDL_FLIP_VERTICAL;
+            c.blend = !opaque;
+            c.r = r.color.r, c.g = r.color.g, c.b = r.color.b, c.a = r.color.a;
+            SDL_Surface* s = offscreen_->surface;
+            softcopy::draw({static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4},
+                           {data->pixels.data(), data->width, data->height, data->width}, c);
+            if (onOffscreenCopy) onOffscreenCopy(textureId, c);
+            ++stats.drawCalls;
         } else {
             SDL_Texture* texture = cache.get(textureId);
             if (!texture) return;

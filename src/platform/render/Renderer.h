@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SoftwareCopy.h"
 #include "platform/render/Sprite.h"
 
 struct SDL_Renderer;
@@ -88,6 +89,10 @@ class Renderer final : public EngineSystem {
     void detachWindow();
 
     const RenderStats& lastStats() const { return lastStats_; }
+
+    /// Called with every rectangle copy drawn straight into the offscreen picture instead of
+    /// through SDL (benchmarks replay them through SDL to compare).
+    std::function<void(TextureId, const softcopy::Copy&)> onOffscreenCopy;
 
   private:
     struct TextureCache;
