@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -325,6 +332,47 @@ TEST_F(Render, MissingSpriteIsReportedOnceAndDrawsNothingBroken) {
     EXPECT_EQ(r.sprite(), nullptr);
     Picture pic = renderer.renderOffscreen();
     EXPECT_EQ(at(pic, {0, 0}), kRed);  // falls back to its plain rectangle
+}
+
+TEST_F(Render, PicturesAreDecodedWhenFirstDrawnAndADamagedOneIsNamed) {
+    // A tileset of two 4x4 cells, red and blue, and a copy of it cut short after its header.
+    const std::string dir = ::testing::TempDir();
+    const std::string good = dir + "render_lazy_tiles.png", cut = dir + "render_lazy_cut.png";
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(image, nullptr);
+    SDL_Rect left{0, 0, 4, 4}, right{4, 0, 4, 4};
+    SDL_FillRect(image, &left, SDL_MapRGBA(image->format, 255, 0, 0, 255));
+    SDL_FillRect(image, &right, SDL_MapRGBA(image->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(image, good.c_str()), 0);
+    SDL_FreeSurface(image);
+    {
+        std::ifstream in(good, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, 40);
+    }
+    Textures& textures = Textures::get();
+    textures.registerTileset("Lazy", good, 4, 4);
+    textures.registerTileset("Cut", cut, 4, 4);  // its header reads well
+    ASSERT_NE(textures.sprite("Lazy#1"), nullptr);
+    EXPECT_EQ(textures.sprite("Lazy#1")->width, 4);
+    ASSERT_NE(textures.sprite("Cut#0"), nullptr);
+
+    SpriteRenderer& blue = rect({-2, 0, 0}, {1, 1}, Color::white());
+    blue.setSprite("Lazy#1");
+    SpriteRenderer& broken = rect({2, 0, 0}, {1, 1}, Color::white());
+    broken.setSprite("Cut#0");
+    const std::string log = dir + "render_lazy.log";
+    std::filesystem::remove(log);
+    Log::openFile(log);
+    Picture pic = renderer.renderOffscreen();
+    Log::close();
+    EXPECT_EQ(at(pic, {-2, 0}), kBlue);
+    EXPECT_EQ(at(pic, {2, 0}), kBlack) << "the damaged picture is left clear";
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("error: " + cut + ": cannot read the image"), std::string::npos) << text;
+    EXPECT_THROW(textures.registerTileset("Gone", dir + "render_no_such.png", 4, 4),
+                 std::runtime_error);
 }
 
 TEST_F(Render, TextDrawsWithTheFontAtlas) {
