@@ -462,8 +462,26 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
             SDL_SetTextureBlendMode(texture, mode);
         else
             SDL_SetRenderDrawBlendMode(target, mode);
-        SDL_RenderGeometry(target, texture, verts_.data(), static_cast<int>(verts_.size()),
-                           batch_.data(), static_cast<int>(batch_.size()));
+        // SDL's software renderer draws two triangles that share an edge and make a rectangle
+        // as one rectangle, and then blends every later triangle of the same call through a
+        // scratch surface of its own (the same pixels, at a heap allocation and a blit each).
+        // A call is cut wherever the next triangle shares no edge with the last: SDL pairs
+        // nothing across such a cut, so it draws the same, and a rectangle it finds only
+        // touches the triangles of its own shape.
+        const int* tri = batch_.data();
+        const int count = static_cast<int>(batch_.size());
+        int start = 0;
+        for (int t = 3; t <= count; t += 3) {
+            if (t < count) {
+                int common = 0;
+                for (int a = t - 3; a < t; ++a)
+                    for (int b = t; b < t + 3; ++b) common += tri[a] == tri[b];
+                if (common == 2) continue;
+            }
+            SDL_RenderGeometry(target, texture, verts_.data(), static_cast<int>(verts_.size()),
+                               tri + start, t - start);
+            start = t;
+        }
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(batch_.size() / 3);
         batch_.clear();
