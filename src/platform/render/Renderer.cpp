@@ -492,6 +492,19 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
     // Offscreen, copies are drawn by our own blitter, which gives SDL's pixels at a fraction of
     // its cost (see SoftwareCopy.h); triangles and fills still go to SDL.
     const bool direct = offscreen_ && target == offscreen_->renderer;
+    auto asCopy = [&](const RectDraw& r, bool opaque) {
+        softcopy::Copy c;
+        c.srcX = r.src.x, c.srcY = r.src.y, c.srcW = r.src.w, c.srcH = r.src.h;
+        // Whole pixels, cut towards zero as SDL cuts a copy's rectangle.
+        c.dstX = static_cast<int>(picture.x + r.dst.x);
+        c.dstY = static_cast<int>(picture.y + r.dst.y);
+        c.dstW = static_cast<int>(r.dst.w), c.dstH = static_cast<int>(r.dst.h);
+        c.flipX = r.flip & SDL_FLIP_HORIZONTAL;
+        c.flipY = r.flip & SDL_FLIP_VERTICAL;
+        c.blend = !opaque;
+        c.r = r.color.r, c.g = r.color.g, c.b = r.color.b, c.a = r.color.a;
+        return c;
+    };
     auto drawRect = [&](const RectDraw& r, TextureId textureId, bool opaque, uint32_t position) {
         if (r.empty) return;
         SDL_BlendMode mode = blendOf(opaque);
@@ -504,16 +517,10 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
             if (!data) return;
             drawPendingFill();
             SDL_RenderFlush(target);
-            softcopy::Copy c;
-            c.srcX = r.src.x, c.srcY = r.src.y, c.srcW = r.src.w, c.srcH = r.src.h;
-            // Whole pixels, cut towards zero as SDL cuts a copy's rectangle.
-            c.dstX = static_cast<int>(picture.x + r.dst.x);
-            c.dstY = static_cast<int>(picture.y + r.dst.y);
-            c.dstW = static_cast<int>(r.dst.w), c.dstH = static_cast<int>(r.dst.h);
-            c.flipX = r.flip & SDL_FLIP_HORIZONTAL;
-            c.flipY = r.flip & SDL_FLIP_VERTICAL;
-            c.blend = !opaque;
-            c.r = r.color.r, c.g = r.color.g, c.b = r.color.b, c.a = r.color.a;
+            softcopy::Copy c = asCopy(r, opaque);
+            // Rows a later copy covers with opaque texels from edge to edge need no drawing.
+            for (const Band& b : bands_)
+                if (b.position > position) c.stopRow = std::min(c.stopRow, b.top);
             SDL_Surface* s = offscreen_->surface;
             softcopy::draw({static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4},
                            {data->pixels.data(), data->width, data->height, data->width}, c);
@@ -546,6 +553,37 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
                (r.src.w != static_cast<int>(r.dst.w) || r.src.h != static_cast<int>(r.dst.h)) &&
                (r.dst.x < 0 || r.dst.y < 0 || r.dst.x + r.dst.w > pw || r.dst.y + r.dst.h > ph);
     };
+    // A landscape layer's solid ground: a single copy as wide as the picture whose texels are
+    // opaque from some row to the bottom of the picture replaces those rows whole, so the
+    // copies drawn before it (the layers behind) stop above them. Pixels it replaces come out
+    // the same whatever was under them.
+    bands_.clear();
+    if (direct) {
+        const int width = static_cast<int>(pw), height = static_cast<int>(ph);
+        for (uint32_t k = 0; k < order_.size(); ++k) {
+            const DrawItem& it = items[order_[k]];
+            if (it.indexCount != 6 || it.texture == 0) continue;
+            const TextureData* tex = Textures::get().data(it.texture);
+            RectDraw r;
+            if (!tex || tex->atlas || !asRect(verts_.data(), &indices[it.firstIndex], tex, r) ||
+                r.empty)
+                continue;
+            if (clipsScaled(r, tex)) clipToPicture(r, pw, ph);
+            const softcopy::Copy c = asCopy(r, opaque_[order_[k]]);
+            if (r.empty || c.flipY || c.a != 255 || c.dstX > 0 || c.dstX + c.dstW < width ||
+                c.dstY + c.dstH < height || c.dstW <= 0 || c.dstH <= 0)
+                continue;
+            const int opaqueFrom = Textures::get().opaqueBelow(it.texture);
+            if (opaqueFrom >= c.srcY + c.srcH) continue;
+            // The first row that samples an opaque texel row, stepping as the copy does.
+            const int64_t inc = (static_cast<int64_t>(c.srcH) << 16) / c.dstH;
+            int top = c.dstY;
+            while (top < c.dstY + c.dstH &&
+                   c.srcY + static_cast<int>((inc / 2 + (top - c.dstY) * inc) >> 16) < opaqueFrom)
+                ++top;
+            bands_.push_back({k, std::max(top, 0)});
+        }
+    }
     for (uint32_t k = 0; k < order_.size(); ++k) {
         const uint32_t i = order_[k];
         const DrawItem& it = items[i];

@@ -119,6 +119,13 @@ class Renderer final : public EngineSystem {
         float x0, y0, x1, y1;
     };
     std::vector<Occluder> occluders_;
+    /// Offscreen: a copy at draw position `position` covers the picture's rows from `top` down
+    /// with opaque texels.
+    struct Band {
+        uint32_t position;
+        int top;
+    };
+    std::vector<Band> bands_;
     RenderStats lastStats_;
     std::unique_ptr<TextureCache> windowCache_;
     std::unique_ptr<Offscreen> offscreen_;

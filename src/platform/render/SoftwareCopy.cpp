@@ -224,7 +224,8 @@ void draw(const Target& target, const Source& source, const Copy& c) {
     span.incX = (static_cast<int64_t>(c.srcW) << 16) / c.dstW;
     span.incY = (static_cast<int64_t>(c.srcH) << 16) / c.dstH;
     span.x0 = std::max(0, c.dstX), span.x1 = std::min(target.width, c.dstX + c.dstW);
-    span.y0 = std::max(0, c.dstY), span.y1 = std::min(target.height, c.dstY + c.dstH);
+    span.y0 = std::max(0, c.dstY);
+    span.y1 = std::min({target.height, c.dstY + c.dstH, c.stopRow});
     if (span.x1 <= span.x0 || span.y1 <= span.y0) return;
     switch (how) {
         case Arithmetic::Write:

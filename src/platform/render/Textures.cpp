@@ -314,4 +314,19 @@ bool Textures::opaque(TextureId id, const Rect& uv) const {
     return true;
 }
 
+int Textures::opaqueBelow(TextureId id) {
+    TextureData* d = data(id);
+    if (!d) return 0;
+    if (d->opaqueBelowVersion != d->version) {
+        int row = d->height;
+        for (; row > 0; --row) {
+            const uint32_t* p = &d->pixels[static_cast<size_t>(row - 1) * d->width];
+            if (!std::all_of(p, p + d->width, [](uint32_t t) { return (t >> 24) == 0xff; })) break;
+        }
+        d->opaqueBelow = row;
+        d->opaqueBelowVersion = d->version;
+    }
+    return d->opaqueBelow;
+}
+
 }  // namespace gunline

@@ -55,6 +55,9 @@ struct TextureData {
     std::vector<uint32_t, ZeroedAllocator<uint32_t>> pixels;
     uint32_t version = 1;  ///< bumped on every change, so renderers upload again
     bool atlas = false;    ///< a shared page that packs sprites
+    /// Textures::opaqueBelow of the pixels at `opaqueBelowVersion` (0: not yet looked at).
+    int opaqueBelow = 0;
+    uint32_t opaqueBelowVersion = 0;
 };
 
 class Textures {
@@ -89,6 +92,9 @@ class Textures {
     void touch(TextureId id);
     /// True when every texel of the region `uv` (0…1, as in Sprite::uv) of a texture is opaque.
     bool opaque(TextureId id, const Rect& uv) const;
+    /// The first row of a texture from which every row to the bottom is opaque across its whole
+    /// width (its height if the last row is not): a landscape's solid ground.
+    int opaqueBelow(TextureId id);
     size_t textureCount() const { return textures_.size(); }
 
     /// Forgets every texture and sprite (tests, shutdown).

@@ -375,6 +375,29 @@ TEST_F(Render, PicturesAreDecodedWhenFirstDrawnAndADamagedOneIsNamed) {
                  std::runtime_error);
 }
 
+TEST_F(Render, ALayerBehindASolidGroundShowsDownToWhereTheGroundStarts) {
+    // Two landscape layers the size of the picture, drawn at twice their size: red behind, and
+    // in front clear sky, a band of translucent green, then solid blue ground.
+    constexpr int kW = 640, kH = 360;
+    std::vector<uint32_t> back(kW * kH, 0xff0000ffu), front(kW * kH, 0);
+    for (int y = 180; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            front[static_cast<size_t>(y) * kW + x] = y < 200 ? 0x8000ff00u : 0xffff0000u;
+    Textures::get().addSprite("Back", kW, kH, back.data(), 36);
+    Textures::get().addSprite("Front", kW, kH, front.data(), 36);
+    rect({0, 0, 0}, {1, 1}, Color::white(), 0).setSprite("Back");
+    rect({0, 0, 0}, {1, 1}, Color::white(), 1).setSprite("Front");
+    Picture pic = renderer.renderOffscreen();
+    EXPECT_EQ(pic.rgba(640, 100), kRed);
+    for (int y : {360, 399}) {  // the green band over red, to its last row
+        Rgba p = pic.rgba(640, y);
+        EXPECT_GT(p[0], 100) << y;
+        EXPECT_GT(p[1], 100) << y;
+    }
+    EXPECT_EQ(pic.rgba(640, 400), kBlue);
+    EXPECT_EQ(pic.rgba(0, 719), kBlue);
+}
+
 TEST_F(Render, TextDrawsWithTheFontAtlas) {
     SceneObject& o = engine.createObject("Label");
     auto& t = o.addComponent<TextMesh>();
