@@ -173,6 +173,9 @@ std::array<uint8_t, 4> Picture::rgba(int x, int y) const {
 struct Renderer::TextureCache {
     SDL_Renderer* renderer = nullptr;
     bool software = false;
+    /// The window's: once a texture is uploaded, the renderer holds its pixels and ours may go
+    /// (the offscreen picture copies from ours).
+    bool releasesPixels = false;
     uint32_t generation = 0;
     struct Entry {
         SDL_Texture* texture = nullptr;
@@ -208,10 +211,11 @@ struct Renderer::TextureCache {
             drop();
             generation = textures.generation();
         }
-        const TextureData* data = textures.data(id);
-        if (!data) return nullptr;
+        const TextureData* known = textures.info(id);
+        if (!known) return nullptr;
         Entry& e = entries[id];
-        if (e.texture && e.version == data->version) return e.texture;
+        if (e.texture && e.version == known->version) return e.texture;
+        const TextureData* data = textures.data(id);
         if (!e.texture) {
             e.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                           SDL_TEXTUREACCESS_STATIC, data->width, data->height);
@@ -229,6 +233,7 @@ struct Renderer::TextureCache {
         }
         SDL_UpdateTexture(e.texture, nullptr, data->pixels.data(), data->width * 4);
         e.version = data->version;
+        if (releasesPixels) textures.release(id);
         return e.texture;
     }
 };
@@ -265,6 +270,7 @@ Renderer::TextureCache& Renderer::cacheFor(SDL_Renderer* target) {
     if (!windowCache_ || windowCache_->renderer != target) {
         windowCache_ = std::make_unique<TextureCache>();
         windowCache_->renderer = target;
+        windowCache_->releasesPixels = true;
         SDL_RendererInfo info{};
         windowCache_->software =
             SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -346,7 +352,7 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         const DrawItem& it = items[order_[k]];
         if (!opaque_[order_[k]] || it.indexCount != 6) continue;
         RectDraw r;
-        const TextureData* tex = it.texture ? Textures::get().data(it.texture) : nullptr;
+        const TextureData* tex = it.texture ? Textures::get().info(it.texture) : nullptr;
         if ((it.texture && !tex) || !asRect(verts_.data(), &indices[it.firstIndex], tex, r) ||
             r.empty)
             continue;
@@ -563,7 +569,7 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         for (uint32_t k = 0; k < order_.size(); ++k) {
             const DrawItem& it = items[order_[k]];
             if (it.indexCount != 6 || it.texture == 0) continue;
-            const TextureData* tex = Textures::get().data(it.texture);
+            const TextureData* tex = Textures::get().info(it.texture);
             RectDraw r;
             if (!tex || tex->atlas || !asRect(verts_.data(), &indices[it.firstIndex], tex, r) ||
                 r.empty)
@@ -595,7 +601,7 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
             ++stats.culled;
             continue;
         }
-        const TextureData* tex = it.texture ? Textures::get().data(it.texture) : nullptr;
+        const TextureData* tex = it.texture ? Textures::get().info(it.texture) : nullptr;
         if (it.texture && !tex) continue;
         auto batchFor = [&] {
             if (it.texture == current && opaque_[i] == currentOpaque) return;

@@ -118,6 +118,8 @@ void Textures::realise(TextureId id) const {
     std::vector<Pending> pictures = std::move(it->second);
     pending_.erase(it);
     TextureData& target = *textures_[id - 1];
+    const size_t size = static_cast<size_t>(target.width) * target.height;
+    if (target.pixels.size() != size) target.pixels.resize(size);  // released: zero again
     // A tileset's cells share one file: it is decoded once for all of them.
     std::string file;
     TextureData image;
@@ -149,6 +151,15 @@ void Textures::touch(TextureId id) {
     if (TextureData* d = data(id)) ++d->version;
 }
 
+void Textures::release(TextureId id) {
+    if (id == 0 || id > textures_.size()) return;
+    TextureData& d = *textures_[id - 1];
+    auto source = sources_.find(id);
+    if (!d.fromFiles || d.pixels.empty() || pending_.count(id) || source == sources_.end()) return;
+    pending_[id] = source->second;
+    decltype(d.pixels)().swap(d.pixels);
+}
+
 bool Textures::pack(int w, int h, TextureId& page, int& x, int& y) {
     int pw = w + 2 * kPadding, ph = h + 2 * kPadding;
     for (Page& p : pages_) {
@@ -171,6 +182,7 @@ bool Textures::pack(int w, int h, TextureId& page, int& x, int& y) {
     while (size < std::max(pw, ph) && size < kPageSize) size *= 2;
     Page p{createTexture(size, size), size, {}, 0};
     data(p.id)->atlas = true;
+    data(p.id)->fromFiles = true;
     pages_.push_back(p);
     return pack(w, h, page, x, y);
 }
@@ -186,6 +198,7 @@ Sprite& Textures::place(const std::string& name, int width, int height, float pi
     s.pivot = pivot;
     if (width > kMaxPacked || height > kMaxPacked) {
         s.texture = createTexture(width, height);
+        textures_[s.texture - 1]->fromFiles = true;
         s.uv = {0, 0, 1, 1};
         x = y = padding = 0;
     } else {
@@ -207,6 +220,7 @@ const Sprite& Textures::addSprite(const std::string& name, int width, int height
     TextureData& target = *data(s.texture);
     blitPadded(target, x, y, rgba, width, width, height, padding);
     ++target.version;
+    target.fromFiles = false;  // these pixels exist nowhere else
     return s;
 }
 
@@ -239,10 +253,12 @@ void Textures::registerTileset(const std::string& name, const std::string& file,
                 place(name + "#" + std::to_string(r * columns + c), tileWidth, tileHeight,
                       static_cast<float>(tileWidth), {0.5f, 0.5f}, x, y, padding);
             if (lazy) {
-                pending_[cell.texture].push_back(
-                    {file, sx, sy, tileWidth, tileHeight, x, y, padding});
+                const Pending picture{file, sx, sy, tileWidth, tileHeight, x, y, padding};
+                pending_[cell.texture].push_back(picture);
+                sources_[cell.texture].push_back(picture);
                 continue;
             }
+            data(cell.texture)->fromFiles = false;
             blitPadded(*data(cell.texture), x, y,
                        &image.pixels[static_cast<size_t>(sy) * image.width + sx], image.width,
                        tileWidth, tileHeight, padding);
@@ -266,7 +282,9 @@ const Sprite* Textures::load(const std::string& name) {
     }
     int x = 0, y = 0, padding = 0;
     Sprite& s = place(name, width, height, 100, {0.5f, 0.5f}, x, y, padding);
-    pending_[s.texture].push_back({path, 0, 0, width, height, x, y, padding});
+    const Pending picture{path, 0, 0, width, height, x, y, padding};
+    pending_[s.texture].push_back(picture);
+    sources_[s.texture].push_back(picture);
     return &s;
 }
 
@@ -294,6 +312,7 @@ void Textures::clear() {
     tilesets_.clear();
     pages_.clear();
     pending_.clear();
+    sources_.clear();
     ++generation_;
 }
 

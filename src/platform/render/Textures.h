@@ -55,6 +55,9 @@ struct TextureData {
     std::vector<uint32_t, ZeroedAllocator<uint32_t>> pixels;
     uint32_t version = 1;  ///< bumped on every change, so renderers upload again
     bool atlas = false;    ///< a shared page that packs sprites
+    /// Every picture in it comes from a file, so its pixels can be dropped once a renderer
+    /// holds them and decoded again when asked for (Textures::release).
+    bool fromFiles = false;
     /// Textures::opaqueBelow of the pixels at `opaqueBelowVersion` (0: not yet looked at).
     int opaqueBelow = 0;
     uint32_t opaqueBelowVersion = 0;
@@ -86,10 +89,17 @@ class Textures {
                             float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
     /// A texture of its own (font pages, screen captures). Pixels may be null (transparent).
     TextureId createTexture(int width, int height, const uint32_t* rgba = nullptr);
+    /// A texture's size, version and kind, its pixels not decoded (they may be empty).
+    const TextureData* info(TextureId id) const {
+        return id == 0 || id > textures_.size() ? nullptr : textures_[id - 1].get();
+    }
     /// Mutable pixels of a texture, its pictures decoded; call touch() after changing them.
     TextureData* data(TextureId id);
     const TextureData* data(TextureId id) const;
     void touch(TextureId id);
+    /// Frees the pixels of a texture whose pictures all come from files (a renderer that has
+    /// them uploaded calls it); they are decoded again if anyone asks for them.
+    void release(TextureId id);
     /// True when every texel of the region `uv` (0…1, as in Sprite::uv) of a texture is opaque.
     bool opaque(TextureId id, const Rect& uv) const;
     /// The first row of a texture from which every row to the bottom is opaque across its whole
@@ -134,6 +144,8 @@ class Textures {
     /// Per texture id, in the order they were placed; decoded on first use (the pixels are a
     /// cache of the files, so a const look at them may fill them in).
     mutable std::map<TextureId, std::vector<Pending>> pending_;
+    /// Every file picture placed in a texture, to decode it again after a release.
+    std::map<TextureId, std::vector<Pending>> sources_;
 
     std::vector<std::unique_ptr<TextureData>> textures_;  ///< index = id − 1
     std::map<std::string, Sprite, std::less<>> sprites_;

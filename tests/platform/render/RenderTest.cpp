@@ -373,6 +373,18 @@ TEST_F(Render, PicturesAreDecodedWhenFirstDrawnAndADamagedOneIsNamed) {
     EXPECT_NE(text.find("error: " + cut + ": cannot read the image"), std::string::npos) << text;
     EXPECT_THROW(textures.registerTileset("Gone", dir + "render_no_such.png", 4, 4),
                  std::runtime_error);
+
+    // Uploaded, the pixels of file pictures may go; asked for again, they come back the same.
+    const TextureId page = textures.sprite("Lazy#1")->texture;
+    const auto kept = textures.data(page)->pixels;
+    textures.release(page);
+    EXPECT_TRUE(textures.info(page)->pixels.empty());
+    EXPECT_TRUE(textures.data(page)->pixels == kept);
+    // A picture made in memory exists nowhere else: its page keeps its pixels.
+    const uint32_t made[4] = {0xff0000ffu, 0xff0000ffu, 0xff0000ffu, 0xff0000ffu};
+    const TextureId own = textures.addSprite("Made", 2, 2, made).texture;
+    textures.release(own);
+    EXPECT_FALSE(textures.info(own)->pixels.empty());
 }
 
 TEST_F(Render, ALayerBehindASolidGroundShowsDownToWhereTheGroundStarts) {
