@@ -511,6 +511,30 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         c.r = r.color.r, c.g = r.color.g, c.b = r.color.b, c.a = r.color.a;
         return c;
     };
+    // What is drawn later over a copy hides its pixels there whatever they are: rows that a
+    // later copy covers with opaque texels from edge to edge (a landscape's ground), and strips
+    // along the copy's sides that a later opaque rectangle covers from its top to its bottom
+    // (or side to side), such as the doors over the level at its start.
+    auto hideCoveredEdges = [&](softcopy::Copy& c, uint32_t position) {
+        c.clipX0 = std::max(0, c.dstX), c.clipX1 = std::min(static_cast<int>(pw), c.dstX + c.dstW);
+        c.clipY0 = std::max(0, c.dstY), c.clipY1 = std::min(static_cast<int>(ph), c.dstY + c.dstH);
+        for (const Band& b : bands_)
+            if (b.position > position) c.clipY1 = std::min(c.clipY1, b.top);
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Occluder& o : occluders_) {
+                if (o.position <= position) continue;
+                const int x0 = static_cast<int>(o.x0), x1 = static_cast<int>(o.x1);
+                const int y0 = static_cast<int>(o.y0), y1 = static_cast<int>(o.y1);
+                if (y0 <= c.clipY0 && y1 >= c.clipY1) {
+                    if (x0 <= c.clipX0 && x1 > c.clipX0) c.clipX0 = x1;
+                    if (x0 < c.clipX1 && x1 >= c.clipX1) c.clipX1 = x0;
+                }
+                if (x0 <= c.clipX0 && x1 >= c.clipX1) {
+                    if (y0 <= c.clipY0 && y1 > c.clipY0) c.clipY0 = y1;
+                    if (y0 < c.clipY1 && y1 >= c.clipY1) c.clipY1 = y0;
+                }
+            }
+    };
     auto drawRect = [&](const RectDraw& r, TextureId textureId, bool opaque, uint32_t position) {
         if (r.empty) return;
         SDL_BlendMode mode = blendOf(opaque);
@@ -524,9 +548,7 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
             drawPendingFill();
             SDL_RenderFlush(target);
             softcopy::Copy c = asCopy(r, opaque);
-            // Rows a later copy covers with opaque texels from edge to edge need no drawing.
-            for (const Band& b : bands_)
-                if (b.position > position) c.stopRow = std::min(c.stopRow, b.top);
+            hideCoveredEdges(c, position);
             SDL_Surface* s = offscreen_->surface;
             softcopy::draw({static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4},
                            {data->pixels.data(), data->width, data->height, data->width}, c);

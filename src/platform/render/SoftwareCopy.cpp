@@ -223,9 +223,10 @@ void draw(const Target& target, const Source& source, const Copy& c) {
     Span span;
     span.incX = (static_cast<int64_t>(c.srcW) << 16) / c.dstW;
     span.incY = (static_cast<int64_t>(c.srcH) << 16) / c.dstH;
-    span.x0 = std::max(0, c.dstX), span.x1 = std::min(target.width, c.dstX + c.dstW);
-    span.y0 = std::max(0, c.dstY);
-    span.y1 = std::min({target.height, c.dstY + c.dstH, c.stopRow});
+    span.x0 = std::max({0, c.dstX, c.clipX0});
+    span.x1 = std::min({target.width, c.dstX + c.dstW, c.clipX1});
+    span.y0 = std::max({0, c.dstY, c.clipY0});
+    span.y1 = std::min({target.height, c.dstY + c.dstH, c.clipY1});
     if (span.x1 <= span.x0 || span.y1 <= span.y0) return;
     switch (how) {
         case Arithmetic::Write:

@@ -33,9 +33,9 @@ struct Copy {
     bool blend = true;                  ///< false: texels written as they are
     uint8_t r = 255, g = 255, b = 255;  ///< colour modulation
     uint8_t a = 255;                    ///< alpha modulation
-    /// Target rows from this one down are left alone (hidden by what is drawn later); the copy
-    /// keeps its size and scale.
-    int stopRow = 1 << 30;
+    /// Only the target pixels [clipX0, clipX1) × [clipY0, clipY1) are drawn (the rest is hidden
+    /// by what is drawn later); the copy keeps its size and scale.
+    int clipX0 = 0, clipY0 = 0, clipX1 = 1 << 30, clipY1 = 1 << 30;
 };
 
 /// Draws `c` into `target`, cut to the target's edges. Rectangles of no size draw nothing; the

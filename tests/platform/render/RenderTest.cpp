@@ -410,6 +410,19 @@ TEST_F(Render, ALayerBehindASolidGroundShowsDownToWhereTheGroundStarts) {
     EXPECT_EQ(pic.rgba(0, 719), kBlue);
 }
 
+TEST_F(Render, ABackgroundShowsInTheGapBetweenTwoDoorsDrawnOverIt) {
+    std::vector<uint32_t> back(640 * 360, 0xff0000ffu);
+    Textures::get().addSprite("Back", 640, 360, back.data(), 36);
+    rect({0, 0, 0}, {1, 1}, Color::white(), 0).setSprite("Back");
+    rect({-6, 0, 0}, {8, 12}, kBlueColor, 1);  // pixels 0…496
+    rect({6, 0, 0}, {8, 12}, kBlueColor, 1);   // pixels 784…1280
+    Picture pic = renderer.renderOffscreen();
+    for (int x : {0, 495, 784, 1279}) EXPECT_EQ(pic.rgba(x, 360), kBlue) << x;
+    for (int x : {496, 640, 783}) EXPECT_EQ(pic.rgba(x, 360), kRed) << x;
+    EXPECT_EQ(pic.rgba(640, 0), kRed);
+    EXPECT_EQ(pic.rgba(640, 719), kRed);
+}
+
 TEST_F(Render, TextDrawsWithTheFontAtlas) {
     SceneObject& o = engine.createObject("Label");
     auto& t = o.addComponent<TextMesh>();
