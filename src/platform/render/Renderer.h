@@ -2,11 +2,14 @@
 // Renderer: the drawing system. Each drawn frame it collects every running Renderable into a
 // DrawList, sorts it (world items by sorting layer, order and z, then the screen canvas on
 // top), maps world units through the main camera and canvas pixels through the letterbox, and
-// submits runs of items that share a texture as one SDL_RenderGeometry call each.
+// submits it: rectangles as copies and fills, the other triangles as SDL_RenderGeometry calls
+// of the items that share a texture. Items wholly off the picture or under a later opaque
+// rectangle are not sent.
 //
 // With a window it draws into the window every frame the window asks for. Without one it draws
 // only when asked: the frames of --screenshot FILE@FRAME, screen captures, and benchmarks, all
-// with a software renderer on an offscreen surface.
+// with a software renderer on an offscreen surface, where its own blitter (SoftwareCopy.h) makes
+// the copies with SDL's pixels and leaves out what later opaque drawing hides.
 
 #include <array>
 #include <cstdint>
