@@ -839,13 +839,14 @@ void PhysicsWorld::dispatchContacts() {
 }
 
 void PhysicsWorld::layerChanged(SceneObject& object) {
-    for (Collider* c : object.getComponents<Collider>()) {
-        if (c->world_ != this) continue;
-        c->layer_ = object.layer();
-        if (!c->fixture_) continue;
-        c->fixture_->Refilter();
-        impl_->trees.relayer(*c->fixture_, c->layer_, c->treeSlot_);
-    }
+    // Without a list: the hero changes layer each time it turns invulnerable and back.
+    object.forEachComponent<Collider>([&](Collider& c) {
+        if (c.world_ != this) return;
+        c.layer_ = object.layer();
+        if (!c.fixture_) return;
+        c.fixture_->Refilter();
+        impl_->trees.relayer(*c.fixture_, c.layer_, c.treeSlot_);
+    });
 }
 
 void PhysicsWorld::dumpState(nlohmann::json& doc) const {
