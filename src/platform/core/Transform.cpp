@@ -98,10 +98,6 @@ void Transform::markDirty() {
     for (auto& c : owner_.children_) c->transform_.markDirty();
 }
 
-uint32_t Transform::version() const {
-    return version_;
-}
-
 // Setting what a transform already has changes nothing, so the objects below it stay clean:
 // behaviours that set their facing or turn every frame do not count as moving.
 void Transform::setLocalPosition(Vec3 p) {

@@ -605,13 +605,15 @@ namespace {
 /// Box2D updates a contact only while one of its bodies is awake and not static, and a sensor
 /// wakes nobody. A fixture that was just made, reshaped or moved wakes its own body, or, on a
 /// static body, the bodies under it, so that contacts with resting bodies begin on the next
-/// step like any other.
-void wakeFor(b2Fixture& f) {
+/// step like any other. With no body asleep (`anyAsleep` false) a static one has nobody to wake:
+/// a static collider that follows the camera every frame then costs no search.
+void wakeFor(b2Fixture& f, bool anyAsleep) {
     b2Body* host = f.GetBody();
     if (host->GetType() != b2_staticBody) {
         host->SetAwake(true);
         return;
     }
+    if (!anyAsleep) return;
     struct Callback : b2QueryCallback {
         bool ReportFixture(b2Fixture* other) override {
             b2Body* b = other->GetBody();
@@ -624,7 +626,7 @@ void wakeFor(b2Fixture& f) {
 }
 
 /// The collider's fixture on `host`, with the collider's material and trigger flag.
-b2Fixture* createFixture(b2Body& host, Collider& c, const b2Shape& shape) {
+b2Fixture* createFixture(b2Body& host, Collider& c, const b2Shape& shape, bool anyAsleep) {
     b2FixtureDef fd;
     fd.shape = &shape;
     fd.density = 1;
@@ -633,7 +635,7 @@ b2Fixture* createFixture(b2Body& host, Collider& c, const b2Shape& shape) {
     fd.isSensor = c.isTrigger();
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     b2Fixture* f = host.CreateFixture(&fd);
-    wakeFor(*f);
+    wakeFor(*f, anyAsleep);
     return f;
 }
 
@@ -662,7 +664,7 @@ void PhysicsWorld::buildFixture(Collider& c) {
     c.layer_ = c.object().layer();
     BuiltShape shape;
     if (!buildShape(c.shape(), c.builtFrame_, shape)) return;
-    c.fixture_ = createFixture(*host, c, *shape.shape);
+    c.fixture_ = createFixture(*host, c, *shape.shape, anyAsleep_);
     impl_->trees.insert(*c.fixture_, c.layer_, c.body_ != nullptr, c.treeSlot_);
 }
 
@@ -711,7 +713,7 @@ void PhysicsWorld::syncCollider(Collider& c) {
             host->SetTransform(p, angle);
             if (c.fixture_) {
                 impl_->trees.update(*c.fixture_, c.treeSlot_);
-                wakeFor(*c.fixture_);
+                wakeFor(*c.fixture_, anyAsleep_);
             }
         }
     } else {
@@ -733,12 +735,12 @@ void PhysicsWorld::syncCollider(Collider& c) {
         host->SetTransform(host->GetPosition(), host->GetAngle());  // refreshes the bounding boxes
         impl_->trees.update(*c.fixture_, c.treeSlot_);
         if (c.body_) c.body_->applyMass();
-        wakeFor(*c.fixture_);
+        wakeFor(*c.fixture_, anyAsleep_);
     } else if (c.fixture_) {
         destroyFixture(c);
         if (c.body_) c.body_->applyMass();
     } else if (ok) {
-        c.fixture_ = createFixture(*host, c, *shape.shape);
+        c.fixture_ = createFixture(*host, c, *shape.shape, anyAsleep_);
         impl_->trees.insert(*c.fixture_, c.layer_, c.body_ != nullptr, c.treeSlot_);
         if (c.body_) c.body_->applyMass();
     }
@@ -752,9 +754,14 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::writeBack() {
+    anyAsleep_ = false;
     for (RigidBody* rb : bodies_) {
         b2Body* b = rb->body_;
-        if (b->GetType() == b2_staticBody || !b->IsAwake()) continue;
+        if (b->GetType() == b2_staticBody) continue;
+        if (!b->IsAwake()) {
+            anyAsleep_ = true;
+            continue;
+        }
         Transform& t = rb->transform();
         Vec2 p = fromB2(b->GetPosition());
         Vec3 at = t.position();

@@ -135,6 +135,8 @@ class PhysicsWorld : public EngineSystem {
     std::vector<RaycastHit> rayScratch_;  ///< the hits of the last single-hit ray
     std::vector<RaycastHit> rayAlong_;    ///< a ray's hits beyond its origin, while it is cast
     double lastContactCalls_ = 0;
+    /// Some body fell asleep in a step (only steps put bodies to sleep; new ones start awake).
+    bool anyAsleep_ = false;
 };
 
 }  // namespace gunline
