@@ -92,19 +92,23 @@ struct Side {
     RigidBody* body = nullptr;
 };
 
-struct ContactEvent {
+/// One contact call, to both sides.
+struct ContactCall {
     Phase phase = Phase::Enter;
     bool trigger = false;
     Side a, b;
-    /// A queued call keeps both colliders, their objects and their bodies' objects readable
-    /// until it is made, even if one of them went away in the meantime (an exit from a
-    /// destroyed object).
-    std::array<std::shared_ptr<void>, 6> keep;
     // Geometry as seen from A: the normal points from A to B.
     Vec2 normal;
     Vec2 velocityBA;  ///< B's velocity minus A's at the contact
     std::array<ContactPoint, 2> points{};
     int pointCount = 0;
+};
+
+/// An enter or exit call waiting for the end of the step. It keeps both colliders, their objects
+/// and their bodies' objects readable until it is made, even if one of them went away in the
+/// meantime (an exit from a destroyed object). Stay calls are made straight from the contacts.
+struct ContactEvent : ContactCall {
+    std::array<std::shared_ptr<void>, 6> keep;
 };
 
 struct ContactRecord {
@@ -210,7 +214,7 @@ bool holdSides(ContactEvent& e, Collider& a, Collider& b) {
     return true;
 }
 
-void readGeometry(b2Contact* c, ContactEvent& e) {
+void readGeometry(b2Contact* c, ContactCall& e) {
     if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) return;
     b2WorldManifold wm;
     c->GetWorldManifold(&wm);
@@ -225,7 +229,7 @@ void readGeometry(b2Contact* c, ContactEvent& e) {
     for (int i = 0; i < n; ++i) e.points[i] = {fromB2(wm.points[i]), e.normal, wm.separations[i]};
 }
 
-Collision collisionFor(const ContactEvent& e, bool forA) {
+Collision collisionFor(const ContactCall& e, bool forA) {
     const Side& self = forA ? e.a : e.b;
     const Side& other = forA ? e.b : e.a;
     Collision c;
@@ -265,7 +269,7 @@ void deliverPhase(SceneObject* const (&targets)[2], Phase phase, Arg& arg,
     for (SceneObject* o : targets) callBehaviours(o, [&](Behaviour& b) { (b.*handler)(arg); });
 }
 
-void deliverSide(const ContactEvent& e, bool forA) {
+void deliverSide(const ContactCall& e, bool forA) {
     const Side& self = forA ? e.a : e.b;
     const Side& other = forA ? e.b : e.a;
     if (!self.collider || !other.collider) return;
@@ -831,9 +835,10 @@ void PhysicsWorld::dispatchContacts() {
     size_t n = m.records.size();
     for (size_t i = 0; i < n; ++i) {
         if (!m.records[i].alive || m.records[i].fresh) continue;
-        // Touching now, so both colliders are alive; nothing is freed during the calls.
-        ContactRecord r = m.records[i];
-        ContactEvent e;
+        // Touching now, so both colliders are alive; nothing is freed during the calls, and no
+        // contact begins before the next step.
+        const ContactRecord& r = m.records[i];
+        ContactCall e;
         e.phase = Phase::Stay;
         e.trigger = r.trigger;
         e.a = sideOf(*r.a);
