@@ -40,6 +40,14 @@ Collider* colliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
+/// A fixture carries its collider's layer in its filter, where the contact filter finds it
+/// without reaching for the collider (Box2D's own use of the filter is replaced by ours).
+b2Filter layerFilter(int layer) {
+    b2Filter f;
+    f.groupIndex = static_cast<int16>(layer);
+    return f;
+}
+
 /// The frame a body has in the simulation: position and turn, no scale.
 Affine2 poseOf(const Transform& t) {
     return Affine2::trs(t.position().xy(), t.rotationZ(), {1, 1});
@@ -296,10 +304,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         world.SetContactFilter(this);
     }
 
+    /// Asked for every pair of boxes that meet in a crowd, so it reads the layers the fixtures
+    /// carry (see layerFilter) rather than their colliders.
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-        Collider* a = colliderOf(fa);
-        Collider* b = colliderOf(fb);
-        return a && b && owner.matrix_.collides(a->layer_, b->layer_);
+        return owner.matrix_.collides(fa->GetFilterData().groupIndex,
+                                      fb->GetFilterData().groupIndex);
     }
 
     void BeginContact(b2Contact* contact) override {
@@ -450,7 +459,7 @@ void PhysicsWorld::loadSettings(const std::string& path) {
 
 void PhysicsWorld::refilterAll() {
     for (Collider* c : colliders_)
-        if (c->fixture_) c->fixture_->Refilter();
+        if (c->fixture_) c->fixture_->SetFilterData(layerFilter(c->layer_));
 }
 
 // --- bodies and colliders coming and going ------------------------------------------------------
@@ -629,8 +638,9 @@ void wakeFor(b2Fixture& f, bool anyAsleep) {
         host->GetWorld()->QueryAABB(&cb, f.GetAABB(i));
 }
 
-/// The collider's fixture on `host`, with the collider's material and trigger flag.
-b2Fixture* createFixture(b2Body& host, Collider& c, const b2Shape& shape, bool anyAsleep) {
+/// The collider's fixture on `host`, with the collider's material, trigger flag and layer.
+b2Fixture* createFixture(b2Body& host, Collider& c, int layer, const b2Shape& shape,
+                         bool anyAsleep) {
     b2FixtureDef fd;
     fd.shape = &shape;
     fd.density = 1;
@@ -638,6 +648,7 @@ b2Fixture* createFixture(b2Body& host, Collider& c, const b2Shape& shape, bool a
     fd.restitution = c.bounciness();
     fd.isSensor = c.isTrigger();
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    fd.filter = layerFilter(layer);
     b2Fixture* f = host.CreateFixture(&fd);
     wakeFor(*f, anyAsleep);
     return f;
@@ -668,7 +679,7 @@ void PhysicsWorld::buildFixture(Collider& c) {
     c.layer_ = c.object().layer();
     BuiltShape shape;
     if (!buildShape(c.shape(), c.builtFrame_, shape)) return;
-    c.fixture_ = createFixture(*host, c, *shape.shape, anyAsleep_);
+    c.fixture_ = createFixture(*host, c, c.layer_, *shape.shape, anyAsleep_);
     impl_->trees.insert(*c.fixture_, c.layer_, c.body_ != nullptr, c.treeSlot_);
 }
 
@@ -744,7 +755,7 @@ void PhysicsWorld::syncCollider(Collider& c) {
         destroyFixture(c);
         if (c.body_) c.body_->applyMass();
     } else if (ok) {
-        c.fixture_ = createFixture(*host, c, *shape.shape, anyAsleep_);
+        c.fixture_ = createFixture(*host, c, c.layer_, *shape.shape, anyAsleep_);
         impl_->trees.insert(*c.fixture_, c.layer_, c.body_ != nullptr, c.treeSlot_);
         if (c.body_) c.body_->applyMass();
     }
@@ -856,7 +867,7 @@ void PhysicsWorld::layerChanged(SceneObject& object) {
         if (c.world_ != this) return;
         c.layer_ = object.layer();
         if (!c.fixture_) return;
-        c.fixture_->Refilter();
+        c.fixture_->SetFilterData(layerFilter(c.layer_));
         impl_->trees.relayer(*c.fixture_, c.layer_, c.treeSlot_);
     });
 }
