@@ -7,12 +7,15 @@
 // looks and whether the auto-fire button is lit (the hero's declared field "isAutoFire", when it
 // has one). On the run it holds the fire button while something to shoot is in front of the
 // hero (auto-fire would shoot wherever the hero looks, also while it backs away), waits at a
-// gap's edge for an enemy coming on the far side, and jumps an enemy shot about to reach it.
+// gap's edge for an enemy coming on the far side, and jumps an enemy shot about to reach it. It
+// fires no faster than the weapon allows, so while the cooldown gauge shows it gives a troop
+// coming on more room.
 //
 // In a boss arena it fights instead of running on: it holds the boss at a distance (backing off
 // when it comes close, closing in when it is far), faces it and fires with auto-fire (tapping the
 // fire button while that stays dark), jumps shots and traps that
-// come at its legs, and steps aside from what falls on it or rises under it.
+// come at its legs and the boss's troops when they corner it, and steps aside from what falls on
+// it or rises under it.
 //
 // It decides before the input system makes the frame's input, so what it presses in frame N
 // is what the hero reads in frame N. It uses game time only, never the wall clock or a random
@@ -29,26 +32,27 @@ class SceneObject;
 class AutoPlayer final : public EngineSystem {
   public:
     // --- tuning ------------------------------------------------------------------------
-    float gapLookAhead = 1.2f;   ///< units ahead of the hero's front where the ground is probed
-    float groundProbe = 6;       ///< units below the hero's feet that still count as ground
-    float wallLookAhead = 0.9f;  ///< units ahead of the hero's front that make a wall
-    float groundedProbe = 0.2f;  ///< units below the feet within which the hero stands
-    float fireRange = 14;        ///< units ahead within which an enemy or a crate is shot
-    float fightRange = 13;       ///< units: an enemy this close is fought standing
-    float fightHeight = 4;       ///< units above the feet the enemy probes reach
-    float maxFightTime = 5;      ///< s standing to fight before leaping on regardless
-    float backOffRange = 3.5f;   ///< units: an enemy this close is backed away from
-    float backOffTime = 0.6f;    ///< s of running back
-    float backOffRest = 0.8f;    ///< s after backing off before the next back-off
-    float stuckTime = 0.7f;      ///< s without forward progress before jumping anyway
-    float stuckDistance = 0.3f;  ///< units of progress that count as moving
-    float jumpHold = 0.15f;      ///< s the jump control stays held
-    float fireRetry = 0.5f;      ///< s between presses of the auto-fire button
-    float shootTap = 0.15f;      ///< s between taps of the fire button while auto-fire is dark
-    int weapon = 7;              ///< weapon number chosen with its number key (0: keep any)
-    float weaponRetry = 1;       ///< s between presses of the weapon's number key
-    float dodgeRange = 3;        ///< units ahead of the front within which an enemy shot is jumped
-    float landingWatch = 18;     ///< units ahead watched for enemies before a gap is jumped
+    float gapLookAhead = 1.2f;     ///< units ahead of the hero's front where the ground is probed
+    float groundProbe = 6;         ///< units below the hero's feet that still count as ground
+    float wallLookAhead = 0.9f;    ///< units ahead of the hero's front that make a wall
+    float groundedProbe = 0.2f;    ///< units below the feet within which the hero stands
+    float fireRange = 14;          ///< units ahead within which an enemy or a crate is shot
+    float fightRange = 13;         ///< units: an enemy this close is fought standing
+    float fightHeight = 4;         ///< units above the feet the enemy probes reach
+    float maxFightTime = 5;        ///< s standing to fight before leaping on regardless
+    float backOffRange = 3.5f;     ///< units: an enemy this close is backed away from
+    float reloadBackOffRange = 6;  ///< units: the same while the weapon's gauge runs down
+    float backOffTime = 0.6f;      ///< s of running back
+    float backOffRest = 0.8f;      ///< s after backing off before the next back-off
+    float stuckTime = 0.7f;        ///< s without forward progress before jumping anyway
+    float stuckDistance = 0.3f;    ///< units of progress that count as moving
+    float jumpHold = 0.15f;        ///< s the jump control stays held
+    float fireRetry = 0.5f;        ///< s between presses of the auto-fire button
+    float shootTap = 0.15f;        ///< s between taps of the fire button while auto-fire is dark
+    int weapon = 7;                ///< weapon number chosen with its number key (0: keep any)
+    float weaponRetry = 1;         ///< s between presses of the weapon's number key
+    float dodgeRange = 3;     ///< units ahead of the front within which an enemy shot is jumped
+    float landingWatch = 18;  ///< units ahead watched for enemies before a gap is jumped
     float hazardLookAhead = 1.6f;  ///< units ahead of the front where a trap on the floor is jumped
     float jumpRoom = 2.6f;         ///< units ahead kept free of traps and walls while standing
     float bossRange = 24;          ///< units: a boss (waiting or awake) this far ahead is fought
@@ -78,6 +82,7 @@ class AutoPlayer final : public EngineSystem {
         bool enemyClose = false;        ///< an enemy within fightRange
         bool enemyTooClose = false;     ///< an enemy within backOffRange
         bool autoFireOn = false;        ///< the auto-fire button is lit
+        bool reloading = false;         ///< the cooldown gauge shows: the weapon is not ready
         int weaponInHand = 0;           ///< the weapon number the hero holds (its skin shows it)
         int facing = 1;                 ///< the way the hero looks: +1 right, −1 left
         bool shotIncoming = false;      ///< an enemy shot just ahead at the height of the body
