@@ -187,7 +187,7 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     v.autoFireOn = readBool(hero, "isAutoFire", false);
     v.reloading = readBool(hero, "doCountDown", false);
     // A weapon that cannot fire yet gives a troop coming on more room.
-    const float backOff = v.reloading ? reloadBackOffRange : backOffRange;
+    const float backOff = v.reloading ? reloadBackOff : backOffRange;
     v.enemyTooClose = Physics::overlapBox({front + dir * backOff * 0.5f, probeY},
                                           {backOff, fightHeight}, 0, enemyMask()) != nullptr;
     v.weaponInHand = DataGameGlobal::IDBullet;
