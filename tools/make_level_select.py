@@ -104,7 +104,9 @@ def screen():
     full = (0, 0, W, H)
     s = Node("Screen", full, full)
     s.entry["components"].insert(0, {"type": "Canvas", "sortingOrder": 5})
-    s.add({"type": "FocusScope", "firstSelected": "Screen/ContinueButton"})
+    # The back key on the level select asks to quit, as the menu bar's quit button does.
+    s.add({"type": "FocusScope", "firstSelected": "Screen/ContinueButton",
+           "onBack": [{"target": ".", "message": "AskToQuit"}]})
 
     # A zone panel each: its backdrop and its level grid.
     zones = s.child("Zones", full)
