@@ -32,6 +32,8 @@ class Render : public ::testing::Test {
   protected:
     void SetUp() override {
         Log::setConsoleLevel(LogLevel::Error);
+        // Tests of other suites may have run in this process before and left their pictures.
+        Textures::get().clear();
         engine.addSystem(renderer);
         SceneObject& cam = engine.createObject("Main Camera");
         cam.setTag("MainCamera");
