@@ -343,10 +343,11 @@ void PlayerController::UpdateKeyButton() {
     if (in.controlUp(Control::Left)) ChangeImage(1);
     if (in.controlDown(Control::Jump)) CharacterJump();
     if (in.controlUp(Control::Jump)) ChangeImage(3);
-    // A press fires at once; held, the fire control goes on firing at the weapon's cooldown,
-    // on the same clock as auto-fire, which spaces its own shots.
-    bool fireNow = in.controlDown(Control::Shoot) ||
-                   (in.control(Control::Shoot) && !isAutoFire && gameClock().time() > NextFire);
+    // A press fires once the weapon is ready, and held the fire control goes on firing at the
+    // weapon's cooldown, on the same clock as auto-fire (which spaces its own shots): tapping
+    // never out-fires holding.
+    bool wantsFire = in.controlDown(Control::Shoot) || (in.control(Control::Shoot) && !isAutoFire);
+    bool fireNow = wantsFire && gameClock().time() > NextFire;
     if (fireNow && GameSfxController::Instance) {
         NextFire = static_cast<float>(gameClock().time()) + timeAmt;
         auto& clips = GameSfxController::Instance->SfxGun;

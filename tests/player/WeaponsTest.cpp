@@ -63,6 +63,30 @@ TEST_F(Weapons, TheEnergyLaunchersFlashComesFromThePoolAndGoesBackAfterItsLife) 
     EXPECT_EQ(pool->pooledObjects.size(), made) << "the one flash serves every shot";
 }
 
+TEST_F(Weapons, TappingTheFireControlNeverOutFiresHoldingIt) {
+    constexpr double kRun = 3;  // s; the grenade launcher's cooldown is 0.75 s
+    auto shotTimes = [&] {
+        std::vector<double> t;
+        for (const auto& s : traced("shot")) t.push_back(s["t"].get<double>());
+        return t;
+    };
+    startTrace();
+    build(5);
+    for (int i = 0; i < static_cast<int>(kRun * 60 / 2); ++i) tap("shoot");  // every 2 frames
+    std::vector<double> tapped = shotTimes();
+    ASSERT_GE(tapped.size(), 2u);
+    for (size_t i = 1; i < tapped.size(); ++i)
+        EXPECT_GE(tapped[i] - tapped[i - 1], 0.75 - 1e-4) << "tapped shot " << i;
+
+    seconds(1);  // ready again
+    startTrace();
+    Input::get().setControl("shoot", true);
+    seconds(kRun);
+    Input::get().setControl("shoot", false);
+    frames(1);
+    EXPECT_LE(tapped.size(), shotTimes().size()) << "held for as long, it fires as often";
+}
+
 TEST_F(Weapons, TheGaugeRunsDownOverTheCooldownAfterAShot) {
     build(5);
     tap("shoot");
