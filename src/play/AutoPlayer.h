@@ -62,6 +62,7 @@ class AutoPlayer final : public EngineSystem {
     float leapGap = 4.2f;          ///< units: a walking boss this close to a cornered hero is leapt
     float leapTime = 0.9f;         ///< s of running toward it through the leap
     float dodgeTime = 0.45f;       ///< s of running away from a trap rising under the hero
+    float lungeWatch = 12;         ///< units either side within which a lunger's strike counts
 
     /// What the bot sees this frame.
     struct View {
@@ -84,6 +85,8 @@ class AutoPlayer final : public EngineSystem {
         bool enemyOverGap = false;      ///< an enemy within landingWatch ahead
         bool hazardAhead = false;       ///< a trap on the floor just ahead: jumped like a wall
         bool tooCloseToJump = false;    ///< a trap or a wall nearer than a standing hero can clear
+        bool lungeComing = false;       ///< a lunger struck side-on at where the hero stepped in
+        int lungeAway = -1;  ///< ... and this way (+1 right, −1 left) is out of its reach
         // A boss fight:
         bool bossAhead = false;    ///< a boss that is still alive stands within bossRange
         bool bossAwake = false;    ///< ... and its arena has woken it
@@ -144,6 +147,9 @@ class AutoPlayer final : public EngineSystem {
     /// A small trap on the floor just ahead (spikes, an acid pool, a saw): what a player sees as
     /// something to jump, not the large unseen zones that set traps and enemies off.
     bool trapOnTheFloor(Vec2 front, float feet, float dir, float range) const;
+    /// A lunger that darts side-on at the hero (its reach wider than tall) and is on its way,
+    /// within `range` of the hero; sets the view's lungeComing and lungeAway.
+    void watchLungers(const Rect& hero, float range, View& v) const;
     /// A hero that stands to fight right in front of a trap or a wall could not jump it from
     /// there: it steps back first.
     static void keepJumpRoom(const View& v, float ahead, Decision& d) {
