@@ -374,32 +374,69 @@ TEST(Levels, GetLongerAndFullerThroughTheGame) {
     }
 }
 
-// Zone 1 meets every kind of troop, marksman, machine, trap and platform, and after its first
-// levels brings in no more than a few new ones on a level.
+namespace {
+
+/// Every component type in a template's tree.
+void componentTypes(const nlohmann::json& node, std::set<std::string>& out) {
+    for (const auto& c : node.value("components", nlohmann::json::array()))
+        out.insert(c.value("type", ""));
+    for (const auto& child : node.value("children", nlohmann::json::array()))
+        componentTypes(child, out);
+}
+
+/// The kinds a player meets on the way, read from the templates: every troop, marksman and
+/// machine (tagged "Enemy", bosses aside), and every template that carries a trap's or a
+/// platform's behaviour. A new template of any of these is a kind zone 1 has to bring in.
+std::set<std::string> kindsWithATemplate() {
+    const std::set<std::string> behaviours = {
+        // traps and hazards
+        "NonMoveTrap", "Spike01", "DeathObject", "CircleTrap", "MoveXYTrap", "CircleRotate",
+        "FallingTrap", "IceShard", "Trap02", "ElectricEnemy", "SpikeEnemy", "TrapEnemy",
+        "CheckpointFly01",
+        // platforms
+        "Ground", "Elevator", "ElevatorVer", "ElevatorHorzi", "ElevatorGravity", "MoveOnTouch",
+        "JumpBoost", "WeakPlatform"};
+    std::set<std::string> kinds;
+    for (const auto& file : fs::directory_iterator(kAssets + "/templates")) {
+        if (file.path().extension() != ".json") continue;
+        std::ifstream in(file.path());
+        const nlohmann::json t = nlohmann::json::parse(in);
+        if (t.value("layer", "") == "Miniboss") continue;
+        std::set<std::string> types;
+        componentTypes(t, types);
+        const bool enemy = t.value("tag", "") == "Enemy";
+        const bool furniture = std::any_of(
+            types.begin(), types.end(), [&](const std::string& c) { return behaviours.count(c); });
+        if (enemy || furniture) kinds.insert(file.path().stem().string());
+    }
+    return kinds;
+}
+
+}  // namespace
+
+// Zone 1 (levels 1-15) meets every kind of troop, marksman, machine, trap and platform that has
+// a template, and after its first levels brings in no more than a few new ones on a level.
 TEST(ZoneOne, MeetsEveryKindAFewAtATime) {
     Engine engine;
-    const std::set<std::string> every = {
-        "Ground01",        "Ground02",        "Ground03",      "Ground04",   "Ground05",
-        "Ground06",        "Ground07",        "Ground08",      "Ground09",   "Ground10",
-        "Sniper",          "Sniper01",        "Sniper03",      "Sniper04",   "Machine01",
-        "Machine02",       "Unmove01",        "ElectricEnemy", "SpikeEnemy", "TrapEnemy",
-        "CheckpointFly01", "Spike01",         "NonMoveTrap",   "MoveXYTrap", "CircleTrap",
-        "CircleRotate",    "FallingTrap",     "IceShard",      "Trap03",     "Trap04",
-        "Trap06",          "OneWayGround",    "Bridge",        "Elevator",   "ElevatorVer",
-        "Elevator2",       "ElevatorGravity", "JumpBoost"};
+    const std::set<std::string> every = kindsWithATemplate();
+    // The templates are read right: a troop, a marksman, a machine, a trap and a platform.
+    for (const char* kind : {"Ground01", "Sniper04", "Machine02", "Trap05", "DeathObject", "Weak"})
+        EXPECT_TRUE(every.count(kind)) << kind;
+    EXPECT_FALSE(every.count("BigBoss01")) << "bosses have arenas of their own";
+    EXPECT_FALSE(every.count("MapGroundTop")) << "a tile is no kind";
     std::set<std::string> met;
-    for (const LevelCase& c : kLevels) {
-        if (zoneOf(c.number) != 1) continue;
-        SceneObject& root = LevelBuilder::loadFile(levelPath(c.number));
+    for (int n = 1; n <= 15; ++n) {
+        SceneObject& root = LevelBuilder::loadFile(levelPath(n));
         int fresh = 0;
         for (int g : {0, 1})
             for (auto& o : root.children()[g]->children()) {
+                // Placed by name (a placeholder of the template's name) or by class.
                 const TiledObject* t = o->getComponent<TiledObject>();
-                const std::string kind = t && !t->type.empty() ? t->type : o->name();
-                if (every.count(kind) && met.insert(kind).second) ++fresh;
+                for (const std::string& kind : {o->name(), t ? t->type : std::string()})
+                    if (every.count(kind) && met.insert(kind).second) ++fresh;
             }
-        if (c.number >= 6) {
-            EXPECT_LE(fresh, 4) << "new kinds on level " << c.number;
+        if (n >= 6) {
+            EXPECT_LE(fresh, 4) << "new kinds on level " << n;
         }
     }
     for (const std::string& kind : every) EXPECT_TRUE(met.count(kind)) << kind << " never met";
