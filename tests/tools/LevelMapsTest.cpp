@@ -261,6 +261,33 @@ TEST_P(LevelMap, ItemsAndCoinsAreThereAndReachable) {
     }
 }
 
+// A lunger from the side strikes once at where the hero steps into its reach: its mount sits in
+// the face of a wall, its reach holds no one to fight (a player steps in and straight back out)
+// and a catwalk over the reach is the way past it for one who would not.
+TEST_P(LevelMap, SideLungersSitInAWallWithTheirReachClear) {
+    SceneObject& root = load();
+    const LayerMask solid = Layers::get().mask({"Ground"});
+    struct Lunger {
+        const char* name;
+        float reach;  ///< units its trigger covers to the left of the mount
+    };
+    for (Lunger l : {Lunger{"Trap05", 7.1f}, Lunger{"Trap07", 8.2f}})
+        for (const SceneObject* t : childrenNamed(*root.children()[1], l.name)) {
+            const Vec2 p = at(t);
+            RaycastHit floor = groundUnder(p.x, p.y);
+            ASSERT_TRUE(floor) << l.name << " at x " << p.x;
+            EXPECT_LT(p.y - floor.point.y, 1.5f) << l.name << " at x " << p.x << ": chest high";
+            EXPECT_TRUE(Physics::raycast(p, {1, 0}, 1, solid)) << l.name << " at x " << p.x;
+            for (auto& e : root.children()[0]->children())
+                EXPECT_FALSE(at(e.get()).x > p.x - l.reach - 1 && at(e.get()).x < p.x)
+                    << e->name() << " stands in the reach of " << l.name << " at x " << p.x;
+            RaycastHit over =
+                Physics::raycast({p.x - l.reach * 0.5f, p.y + 1.6f}, {0, 1}, 4, solid);
+            ASSERT_TRUE(over) << "no catwalk over the reach of " << l.name << " at x " << p.x;
+            EXPECT_LT(over.point.y - floor.point.y, 4.5f) << "a jump reaches the catwalk";
+        }
+}
+
 TEST_P(LevelMap, GapsAndStepsAreJumpable) {
     SceneObject& root = load();
     const TileGround* ground = root.findChild("Ground")->getComponent<TileGround>();
