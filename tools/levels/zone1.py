@@ -249,7 +249,8 @@ def level04():
     lv.gun(34, 6)
     lv.gun(130, 7)
     lv.gun(276, 2)
-    lv.finish(checkpoints=[6, 40, 90, 132, 170, 212, 254, 330, 394], exit_x=430)
+    # A revive point after the pit at 288, before the heavies and the perch beyond it.
+    lv.finish(checkpoints=[6, 40, 90, 132, 170, 212, 254, 294, 330, 394], exit_x=430)
     return lv
 
 
