@@ -423,14 +423,18 @@ class Course:
     def lunger(self, kind):
         """A lunger in the face of a steel step, at the height of the hero's chest: it darts once
         at where the hero steps into its reach (7-8 columns before the step) and is spent. A
-        player steps in and straight back out, or keeps to the catwalk over the reach and drops
-        down past it; the coins show the high way."""
-        self._quiet()
+        lantern post marks where the reach begins, since the mount itself comes into view only
+        about then. A player steps in and straight back out, or keeps to the catwalk over the
+        reach and drops down past it; an arc of coins leads up onto it."""
+        self._quiet(6)
         reach = {"Trap05": 7, "Trap07": 8}[kind]  # columns its trigger covers before the step
         edge = self.x
         wall = edge + reach + 1
         lv = self.lv
+        self.item("bridge_decor_2", edge - 0.5, BASE - 0.3, 0.6, 1.6, name="bridge_decor_2")
         lv.platform(edge - 3, CATWALK, wall - 2 - (edge - 3))
+        for dx, h in ((-5, 2.5), (-4, 4)):  # the jump up onto the catwalk, in coins
+            lv.obj("Items", "Coin", edge + dx + 0.5, BASE + h, 1, 1, "CoinManager")
         lv.coins(edge - 2, CATWALK + 1.5 - BASE, (wall - edge) // 2, 2)
         lv.step(wall, 2, 2)
         chest = BASE + 0.8  # the height of a standing hero's middle
