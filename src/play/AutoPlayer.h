@@ -7,7 +7,8 @@
 // looks and whether the auto-fire button is lit (the hero's declared field "isAutoFire", when it
 // has one). On the run it holds the fire button while something to shoot is in front of the
 // hero (auto-fire would shoot wherever the hero looks, also while it backs away), waits at a
-// gap's edge for an enemy coming on the far side, and jumps an enemy shot about to reach it.
+// gap's edge for an enemy coming on the far side, jumps an enemy shot about to reach it and a
+// small trap on the floor, and steps straight back out of a side lunger's reach when it strikes.
 //
 // In a boss arena it fights instead of running on: it holds the boss at a distance (backing off
 // when it comes close, closing in when it is far), faces it and fires with auto-fire (tapping the
