@@ -185,16 +185,19 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
                                         {fireRange, fightHeight}, 0, obstacleMask()) != nullptr;
     v.enemyClose = Physics::overlapBox({front + dir * fightRange * 0.5f, probeY},
                                        {fightRange, fightHeight}, 0, enemyMask()) != nullptr;
-    v.enemyTooClose = Physics::overlapBox({front + dir * backOffRange * 0.5f, probeY},
-                                          {backOffRange, fightHeight}, 0, enemyMask()) != nullptr;
     v.autoFireOn = readBool(hero, "isAutoFire", false);
+    v.reloading = readBool(hero, "doCountDown", false);
+    // A weapon that cannot fire yet gives a troop coming on more room.
+    const float backOff = v.reloading ? reloadBackOff : backOffRange;
+    v.enemyTooClose = Physics::overlapBox({front + dir * backOff * 0.5f, probeY},
+                                          {backOff, fightHeight}, 0, enemyMask()) != nullptr;
     v.weaponInHand = DataGameGlobal::IDBullet;
     v.facing = hero.transform().localScale().x < 0 ? -1 : 1;
     v.shotIncoming = Physics::overlapBox({front + dir * dodgeRange * 0.5f, feet + box.h * 0.5f},
                                          {dodgeRange, box.h * 0.8f}, 0,
                                          LayerMask::of({layer::BulletEnemy})) != nullptr;
-    v.hazardAhead = trapOnTheFloor({front, feet}, feet, dir, hazardLookAhead);
-    v.tooCloseToJump = trapOnTheFloor({front, feet}, feet, dir, jumpRoom);
+    v.hazardAhead = trapOnTheFloor({front, feet}, feet, dir, hazardLookAhead, true);
+    v.tooCloseToJump = trapOnTheFloor({front, feet}, feet, dir, jumpRoom, false);
     watchLungers(box, lungeWatch, v);
     v.enemyOverGap = Physics::overlapBox({front + dir * landingWatch * 0.5f, probeY},
                                          {landingWatch, fightHeight}, 0, enemyMask()) != nullptr;
@@ -232,10 +235,9 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     // that meets the floor first or passes over a jump is let be; what falls on it is stepped from,
     // and what rises underfoot is run from.
     static std::vector<Collider*> near;
-    near =
-        Physics::overlapBoxAll({centre, feet + dangerHeight * 0.5f - 1},
-                               {std::max(dangerRange, strikeRange) * 2, dangerHeight}, 0,
-                               LayerMask::of({layer::BulletEnemy, layer::Enemy, layer::Trigger}));
+    Physics::overlapBoxAll({centre, feet + dangerHeight * 0.5f - 1},
+                           {std::max(dangerRange, strikeRange) * 2, dangerHeight}, 0,
+                           LayerMask::of({layer::BulletEnemy, layer::Enemy, layer::Trigger}), near);
     for (Collider* c : near) {
         if (!c || !c->enabled()) continue;
         const SceneObject& o = c->object();
@@ -366,9 +368,11 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
         d.axis = toBoss;  // a step toward it turns the hero round to shoot
     }
 
+    // A troop the boss sent, on top of a hero with its back to the wall, is jumped over.
+    const bool troopAtTheWall = v.bossAwake && v.wallBehind && v.enemyTooClose;
     const bool wantJump =
         v.grounded && ((v.dangerLow && !v.dangerHigh) || (v.gapAhead && d.axis == toBoss) ||
-                       (leaping && now - (leapUntil_ - leapTime) < 0.05));
+                       (leaping && now - (leapUntil_ - leapTime) < 0.05) || troopAtTheWall);
     if (last_.jump && now - jumpPressedAt_ < jumpHold) {
         d.jump = true;
     } else if (wantJump && !last_.jump) {
@@ -379,19 +383,19 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
     return d;
 }
 
-bool AutoPlayer::trapOnTheFloor(Vec2 front, float feet, float dir, float range) const {
+bool AutoPlayer::trapOnTheFloor(Vec2 front, float feet, float dir, float range,
+                                bool trapsOnly) const {
     constexpr float kLargest = 3.5f;  // units: wider or taller is a sensor zone, not a trap
     static std::vector<Collider*> seen;
-    seen = Physics::overlapBoxAll({front.x + dir * range * 0.5f, feet + 0.4f}, {range, 0.8f}, 0,
-                                  LayerMask::of({layer::Trigger, layer::HeroSensor}));
+    Physics::overlapBoxAll({front.x + dir * range * 0.5f, feet + 0.4f}, {range, 0.8f}, 0,
+                           LayerMask::of({layer::Trigger, layer::HeroSensor}), seen);
     for (const Collider* c : seen) {
         if (!c || !c->enabled()) continue;
-        // A coin's pick-up zone or a troop's reach is no trap, nor what it is part of.
+        // A coin's pick-up zone is no trap; a troop's reach is kept clear of too, but not jumped.
         const SceneObject& o = c->object();
         const SceneObject* owner = o.parent() ? o.parent() : &o;
-        if (o.compareTag(tag::Coin) || o.compareTag(tag::Enemy) || owner->compareTag(tag::Coin) ||
-            owner->compareTag(tag::Enemy))
-            continue;
+        if (o.compareTag(tag::Coin) || owner->compareTag(tag::Coin)) continue;
+        if (trapsOnly && (o.compareTag(tag::Enemy) || owner->compareTag(tag::Enemy))) continue;
         const Rect r = c->bounds();
         if (r.w <= kLargest && r.h <= 2 && r.y < feet + 1) return true;
     }

@@ -66,7 +66,7 @@ struct MissionNeeds {
 
 MissionNeeds needsOf(int level) {
     MissionNeeds needs;
-    const auto ids = MissionManager::MissionsOfLevel(level);
+    const MissionManager::SlotIds* ids = MissionManager::MissionsOfLevel(level);
     if (!ids) return needs;
     for (int id : *ids) switch (id) {
             case 3:
@@ -198,11 +198,11 @@ TEST_P(LevelMap, EnemiesOfTheKnownKindsStandOnGroundInReachOfTheHero) {
     // Names the level build has a template row for (troops, the four marksmen, the machines),
     // each with the height of its middle over the ground it stands on.
     const std::map<std::string, float> kinds = {
-        {"Ground01", 1},   {"Ground02", 1}, {"Ground03", 1},      {"Ground04", 1},
-        {"Ground05", 1},   {"Ground06", 1}, {"Ground07", 1},      {"Ground08", 1},
-        {"Ground09", 1},   {"Ground10", 1}, {"Sniper", 1},        {"Sniper01", 1},
-        {"Sniper03", 1},   {"Sniper04", 1}, {"Machine01", 0.85f}, {"Machine02", 0.7f},
-        {"Unmove01", 0.9f}};
+        {"Ground01", 1},     {"Ground02", 1},   {"Ground03", 1}, {"Ground04", 1},
+        {"Ground05", 1},     {"Ground06", 1},   {"Ground07", 1}, {"Ground08", 1},
+        {"Ground09", 1},     {"Ground10", 1},   {"Sniper", 1},   {"Sniper01", 1},
+        {"Sniper02", 1},     {"Sniper03", 1},   {"Sniper04", 1}, {"Machine01", 0.85f},
+        {"Machine02", 0.7f}, {"Unmove01", 0.9f}};
     const int count = static_cast<int>(enemies.children().size());
     EXPECT_GE(count, GetParam().minEnemies);
     // Kill missions leave a few to spare for the ones a player misses.

@@ -213,7 +213,7 @@ def level04():
     lv.enemy("Sniper", 31)
     lv.enemy("Sniper03", 55)
     lv.enemy("Sniper01", 93)
-    lv.enemy("Sniper03", 121)
+    lv.enemy("Sniper01", 121)  # a rifleman, not a grenadier, right after the wide pit
     lv.enemy("Sniper01", 173)
     lv.enemy("Sniper03", 199)
     lv.enemy("Sniper04", 241)
@@ -304,10 +304,10 @@ def level11():
 
 def level12():
     """A sonic rifle run: no weapon on the way but one on a catwalk, to take or leave. All the
-    enemies to clear, all the coins to find."""
+    enemies to clear, all the coins to find; the shielded marksman (Sniper02) on the last rise."""
     c = Course(12, ZONE1, ("Ground01", "Ground03", "Ground06", "Ground02"))
     c.play("r10 T2 G3! T2 H1 P:Sniper T2 C8 G3! T2 TrapEnemy W3 T2 C10:5 G4! ElevatorGravity R "
-           "T2 H2 Trap03 P:Sniper03 T2 B T3 G3! T2 W4 P:Sniper01 T2 G3! T2 r10")
+           "T2 H2 Trap03 P:Sniper03 T2 B T3 G3! T2 W4 P:Sniper02 T2 G3! T2 r10")
     return c.finish()
 
 
