@@ -229,12 +229,13 @@ def housing(name, w, h, vertical):
     sk.part(box, rounded(w, h, 0.1, STEEL_DARK, top=STEEL, outline=OUT_STEEL), "case")
     mw, mh = (w * 0.7, h * 0.35) if vertical else (w * 0.35, h * 0.7)
     sk.part(box, rounded(mw, mh, 0.06, "#14181c", outline="#0a0c0e", ow=0.03,
-                         y=(-h * 0.25 if vertical else 0), x=(0 if vertical else w * 0.25)), "mouth")
+                         y=(-h * 0.25 if vertical else 0), x=(0 if vertical else -w * 0.25)), "mouth")
     for sx in (-1, 1):
         for sy in (-1, 1):
             sk.part(box, ellipse(0.09, 0.09, STEEL_LIGHT, sx * (w / 2 - 0.12), sy * (h / 2 - 0.12),
                                  outline=OUT_STEEL, ow=0.02))
-    sk.part(box, ellipse(0.18, 0.18, RED, (w / 2 - 0.25) if vertical else -w * 0.25, h / 2 - 0.25 if vertical else 0,
+    # A side mount opens to the left, where its head waits and its reach lies.
+    sk.part(box, ellipse(0.18, 0.18, RED, (w / 2 - 0.25) if vertical else w * 0.25, h / 2 - 0.25 if vertical else 0,
                          top=RED_LIGHT, outline="#401010", ow=0.03), "light")
     sk.part(box, rect(w * 0.9, 0.06, HAZARD, 0, h / 2 - 0.08), "stripe")
     sk.anim("idle", 0.8, slots=blink("light", 0.8))
@@ -286,6 +287,39 @@ def claw():
     sk.anim("idle", 0.8, bones={"upper": {"rotate": keys("rotate", [(0, 0), (0.4, 12), (0.8, 0)])},
                                 "lower": {"rotate": keys("rotate", [(0, 0), (0.4, -12), (0.8, 0)])}},
             slots=blink("eye", 0.8))
+    sk.write()
+
+
+def thorns():
+    """DeathObject in a level: a bed of thorns 2 units wide, knee high, its stems tipped with pale
+    thorns and red buds; it sways in "idle". Its origin is the middle of the zone that hurts."""
+    sk = Skeleton("TrapThorns")
+    bed = sk.bone("bed")
+    bramble = "#3e5a24"
+    bark = "#5a3a22"
+    sk.part(bed, ellipse(2.2, 0.36, shade(bramble, 0.6), 0, -0.3, top=bramble, outline=outlined(bramble), ow=0.05),
+            "mound")
+    # Stems lean out from the middle, each a bone of its own so the bed sways unevenly.
+    stems = ((-0.9, 34, 0.5), (-0.6, 20, 0.7), (-0.3, 8, 0.85), (0.0, -2, 0.9), (0.3, -10, 0.8),
+             (0.6, -22, 0.7), (0.9, -34, 0.5))
+    for i, (x, lean, h) in enumerate(stems):
+        stem = sk.bone("stem%d" % i, bed, x, -0.3, lean)
+        sk.part(stem, poly([(-0.09, 0), (-0.04, h), (0.04, h), (0.09, 0)], bark, "#7a5230", shade(bark, 0.28), 0.04),
+                "stem%d" % i)
+        for j in range(3):
+            y = h * (0.28 + 0.24 * j)
+            side = 1 if (i + j) % 2 else -1
+            sk.part(stem, poly([(0.04 * side, y - 0.06), (0.24 * side, y + 0.07), (0.04 * side, y + 0.05)],
+                               "#f0e8d0", None, "#5a5040", 0.025), "thorn%d_%d" % (i, j))
+        sk.part(stem, ellipse(0.16, 0.16, RED, 0, h, top=RED_LIGHT, outline="#401010", ow=0.03), "bud%d" % i)
+    for i, x in enumerate((-0.75, -0.25, 0.25, 0.75)):
+        sk.part(bed, ellipse(0.6, 0.26, bramble, x, -0.2, top="#5a7a34", outline=outlined(bramble), ow=0.04),
+                "leaf%d" % i)
+    sway = {"stem%d" % i: {"rotate": keys("rotate", [(0, 0), (0.5 + 0.1 * i, 5 if i % 2 else -5), (1.6, 0)])}
+            for i in range(len(stems))}
+    sk.anim("idle", 1.6, bones=sway,
+            slots={"bud%d" % i: {"color": colors([(0, "#ffffffff"), (0.8, "#ffb0b0ff"), (1.6, "#ffffffff")])}
+                   for i in range(len(stems))})
     sk.write()
 
 
@@ -523,6 +557,7 @@ def main():
     spear()
     crusher()
     claw()
+    thorns()
     ice_cluster()
     ice_shatter()
     plank_platform()

@@ -9,6 +9,7 @@
 
 #include "bosses/AttackBox.h"
 #include "data/DataGameGlobal.h"
+#include "objects/Trap02.h"
 #include "platform/app/Startup.h"
 #include "platform/core/Component.h"
 #include "platform/core/Layers.h"
@@ -195,8 +196,9 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     v.shotIncoming = Physics::overlapBox({front + dir * dodgeRange * 0.5f, feet + box.h * 0.5f},
                                          {dodgeRange, box.h * 0.8f}, 0,
                                          LayerMask::of({layer::BulletEnemy})) != nullptr;
-    v.hazardAhead = trapOnTheFloor({front, feet}, feet, dir, hazardLookAhead);
-    v.tooCloseToJump = trapOnTheFloor({front, feet}, feet, dir, jumpRoom);
+    v.hazardAhead = trapOnTheFloor({front, feet}, feet, dir, hazardLookAhead, true);
+    v.tooCloseToJump = trapOnTheFloor({front, feet}, feet, dir, jumpRoom, false);
+    watchLungers(box, lungeWatch, v);
     v.enemyOverGap = Physics::overlapBox({front + dir * landingWatch * 0.5f, probeY},
                                          {landingWatch, fightHeight}, 0, enemyMask()) != nullptr;
 
@@ -304,6 +306,10 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
     // Coming down at the near edge of a gap: stop in the air, land, and jump it properly.
     if (!v.grounded && v.falling && !v.groundUnderFront && v.groundUnderBack) d.axis = 0;
 
+    // A lunger from the side darts at where the hero stepped into its reach and cannot be
+    // outrun towards it: step straight back out and let it spend itself.
+    if (v.lungeComing && !v.gapBehind) d.axis = static_cast<float>(v.lungeAway);
+
     // Progress: running into something unseen for a while is met with a jump.
     if (d.axis != ahead || (v.x - progressX_) * ahead > stuckDistance) {
         progressX_ = v.x;
@@ -312,8 +318,9 @@ AutoPlayer::Decision AutoPlayer::decide(const View& v, double now) {
     const bool stuck = now - progressAt_ > stuckTime;
 
     // Jump is an edge: hold it briefly, then let go before the next one.
-    const bool wantJump =
-        (v.grounded && d.axis == ahead && (v.gapAhead || v.wallAhead || stuck || leap)) || dodge(v);
+    const bool wantJump = (v.grounded && d.axis == ahead &&
+                           (v.gapAhead || v.wallAhead || v.hazardAhead || stuck || leap)) ||
+                          dodge(v);
     if (last_.jump && now - jumpPressedAt_ < jumpHold) {
         d.jump = true;
     } else if (wantJump && !last_.jump) {
@@ -376,17 +383,39 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
     return d;
 }
 
-bool AutoPlayer::trapOnTheFloor(Vec2 front, float feet, float dir, float range) const {
+bool AutoPlayer::trapOnTheFloor(Vec2 front, float feet, float dir, float range,
+                                bool trapsOnly) const {
     constexpr float kLargest = 3.5f;  // units: wider or taller is a sensor zone, not a trap
     static std::vector<Collider*> seen;
     Physics::overlapBoxAll({front.x + dir * range * 0.5f, feet + 0.4f}, {range, 0.8f}, 0,
                            LayerMask::of({layer::Trigger, layer::HeroSensor}), seen);
     for (const Collider* c : seen) {
-        if (!c || !c->enabled() || c->object().compareTag(tag::Coin)) continue;
+        if (!c || !c->enabled()) continue;
+        // A coin's pick-up zone is no trap; a troop's reach is kept clear of too, but not jumped.
+        const SceneObject& o = c->object();
+        const SceneObject* owner = o.parent() ? o.parent() : &o;
+        if (o.compareTag(tag::Coin) || owner->compareTag(tag::Coin)) continue;
+        if (trapsOnly && (o.compareTag(tag::Enemy) || owner->compareTag(tag::Enemy))) continue;
         const Rect r = c->bounds();
         if (r.w <= kLargest && r.h <= 2 && r.y < feet + 1) return true;
     }
     return false;
+}
+
+void AutoPlayer::watchLungers(const Rect& hero, float range, View& v) const {
+    static std::vector<Collider*> seen;
+    const float centre = hero.x + hero.w * 0.5f;
+    seen = Physics::overlapBoxAll({centre, hero.y + hero.h * 0.5f}, {range * 2, hero.h + 2}, 0,
+                                  LayerMask::of({layer::Trigger}));
+    for (const Collider* c : seen) {
+        if (!c || !c->enabled()) continue;
+        const Trap02* lunger = c->object().getComponent<Trap02>();
+        const Rect r = c->bounds();
+        if (!lunger || !lunger->lunging() || !lunger->trap || r.w <= r.h) continue;
+        v.lungeComing = true;
+        v.lungeAway = lunger->trap->position().x > centre ? -1 : 1;
+        return;
+    }
 }
 
 void AutoPlayer::chooseWeapon(const View& v, double now, Decision& d) {

@@ -7,8 +7,9 @@
 // looks and whether the auto-fire button is lit (the hero's declared field "isAutoFire", when it
 // has one). On the run it holds the fire button while something to shoot is in front of the
 // hero (auto-fire would shoot wherever the hero looks, also while it backs away), waits at a
-// gap's edge for an enemy coming on the far side, and jumps an enemy shot about to reach it. It
-// fires no faster than the weapon allows, so while the cooldown gauge shows it gives a troop
+// gap's edge for an enemy coming on the far side, jumps an enemy shot about to reach it and a
+// small trap on the floor, and steps straight back out of a side lunger's reach when it strikes.
+// It fires no faster than the weapon allows, so while the cooldown gauge shows it gives a troop
 // coming on more room.
 //
 // In a boss arena it fights instead of running on: it holds the boss at a distance (backing off
@@ -66,6 +67,7 @@ class AutoPlayer final : public EngineSystem {
     float leapGap = 4.2f;          ///< units: a walking boss this close to a cornered hero is leapt
     float leapTime = 0.9f;         ///< s of running toward it through the leap
     float dodgeTime = 0.45f;       ///< s of running away from a trap rising under the hero
+    float lungeWatch = 12;         ///< units either side within which a lunger's strike counts
 
     /// What the bot sees this frame.
     struct View {
@@ -89,6 +91,8 @@ class AutoPlayer final : public EngineSystem {
         bool enemyOverGap = false;      ///< an enemy within landingWatch ahead
         bool hazardAhead = false;       ///< a trap on the floor just ahead: jumped like a wall
         bool tooCloseToJump = false;    ///< a trap or a wall nearer than a standing hero can clear
+        bool lungeComing = false;       ///< a lunger struck side-on at where the hero stepped in
+        int lungeAway = -1;  ///< ... and this way (+1 right, −1 left) is out of its reach
         // A boss fight:
         bool bossAhead = false;    ///< a boss that is still alive stands within bossRange
         bool bossAwake = false;    ///< ... and its arena has woken it
@@ -148,7 +152,11 @@ class AutoPlayer final : public EngineSystem {
     static bool holdAtGap(const View& v) { return v.gapAhead && v.grounded && v.enemyOverGap; }
     /// A small trap on the floor just ahead (spikes, an acid pool, a saw): what a player sees as
     /// something to jump, not the large unseen zones that set traps and enemies off.
-    bool trapOnTheFloor(Vec2 front, float feet, float dir, float range) const;
+    /// `trapsOnly`: not the reach of a troop, which is kept clear of but not jumped.
+    bool trapOnTheFloor(Vec2 front, float feet, float dir, float range, bool trapsOnly) const;
+    /// A lunger that darts side-on at the hero (its reach wider than tall) and is on its way,
+    /// within `range` of the hero; sets the view's lungeComing and lungeAway.
+    void watchLungers(const Rect& hero, float range, View& v) const;
     /// A hero that stands to fight right in front of a trap or a wall could not jump it from
     /// there: it steps back first.
     static void keepJumpRoom(const View& v, float ahead, Decision& d) {

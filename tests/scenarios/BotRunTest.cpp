@@ -60,6 +60,21 @@ TEST(BotRun, CrossesGapsAndStepsToTheExitWithoutALoss) {
     EXPECT_FALSE(run.has("life_lost"));
 }
 
+// Two lungers in the faces of steel steps and a bed of thorns, as the level tool lays them out:
+// the bot steps into each lunger's reach and straight back out, waits while it strikes the empty
+// ground, and jumps the thorns.
+TEST(BotRun, WaitsOutTheLungersAndJumpsTheThorns) {
+    const std::string course = std::string(GUNLINE_TEST_FIXTURES) + "/bot/levels/bot_lungers.tmx";
+    GameRun run = runGame(
+        {"--level", "1", "--difficulty", "0", "--level-file", course, "--bot", "--frames", "3600"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_TRUE(run.has("level_complete"));
+    int lunges = 0;
+    for (const auto& e : run.events("sound")) lunges += e["clip"] == "fx_trap_lunge";
+    EXPECT_EQ(lunges, 2) << "each lunger struck once";
+    EXPECT_FALSE(run.has("life_lost"));
+}
+
 // The bot's run, weapon key and all, as a recording: replayed, it gives the same trace.
 class BotRecording : public ::testing::TestWithParam<int> {};
 

@@ -198,11 +198,11 @@ TEST_P(LevelMap, EnemiesOfTheKnownKindsStandOnGroundInReachOfTheHero) {
     // Names the level build has a template row for (troops, the four marksmen, the machines),
     // each with the height of its middle over the ground it stands on.
     const std::map<std::string, float> kinds = {
-        {"Ground01", 1},   {"Ground02", 1}, {"Ground03", 1},      {"Ground04", 1},
-        {"Ground05", 1},   {"Ground06", 1}, {"Ground07", 1},      {"Ground08", 1},
-        {"Ground09", 1},   {"Ground10", 1}, {"Sniper", 1},        {"Sniper01", 1},
-        {"Sniper03", 1},   {"Sniper04", 1}, {"Machine01", 0.85f}, {"Machine02", 0.7f},
-        {"Unmove01", 0.9f}};
+        {"Ground01", 1},     {"Ground02", 1},   {"Ground03", 1}, {"Ground04", 1},
+        {"Ground05", 1},     {"Ground06", 1},   {"Ground07", 1}, {"Ground08", 1},
+        {"Ground09", 1},     {"Ground10", 1},   {"Sniper", 1},   {"Sniper01", 1},
+        {"Sniper02", 1},     {"Sniper03", 1},   {"Sniper04", 1}, {"Machine01", 0.85f},
+        {"Machine02", 0.7f}, {"Unmove01", 0.9f}};
     const int count = static_cast<int>(enemies.children().size());
     EXPECT_GE(count, GetParam().minEnemies);
     // Kill missions leave a few to spare for the ones a player misses.
@@ -259,6 +259,33 @@ TEST_P(LevelMap, ItemsAndCoinsAreThereAndReachable) {
         ASSERT_TRUE(below) << "coin at x " << x;
         EXPECT_LE(y - below.point.y, 4.5f) << "coin at x " << x;
     }
+}
+
+// A lunger from the side strikes once at where the hero steps into its reach: its mount sits in
+// the face of a wall, its reach holds no one to fight (a player steps in and straight back out)
+// and a catwalk over the reach is the way past it for one who would not.
+TEST_P(LevelMap, SideLungersSitInAWallWithTheirReachClear) {
+    SceneObject& root = load();
+    const LayerMask solid = Layers::get().mask({"Ground"});
+    struct Lunger {
+        const char* name;
+        float reach;  ///< units its trigger covers to the left of the mount
+    };
+    for (Lunger l : {Lunger{"Trap05", 7.1f}, Lunger{"Trap07", 8.2f}})
+        for (const SceneObject* t : childrenNamed(*root.children()[1], l.name)) {
+            const Vec2 p = at(t);
+            RaycastHit floor = groundUnder(p.x, p.y);
+            ASSERT_TRUE(floor) << l.name << " at x " << p.x;
+            EXPECT_LT(p.y - floor.point.y, 1.5f) << l.name << " at x " << p.x << ": chest high";
+            EXPECT_TRUE(Physics::raycast(p, {1, 0}, 1, solid)) << l.name << " at x " << p.x;
+            for (auto& e : root.children()[0]->children())
+                EXPECT_FALSE(at(e.get()).x > p.x - l.reach - 1 && at(e.get()).x < p.x)
+                    << e->name() << " stands in the reach of " << l.name << " at x " << p.x;
+            RaycastHit over =
+                Physics::raycast({p.x - l.reach * 0.5f, p.y + 1.6f}, {0, 1}, 4, solid);
+            ASSERT_TRUE(over) << "no catwalk over the reach of " << l.name << " at x " << p.x;
+            EXPECT_LT(over.point.y - floor.point.y, 4.5f) << "a jump reaches the catwalk";
+        }
 }
 
 TEST_P(LevelMap, GapsAndStepsAreJumpable) {
@@ -374,32 +401,69 @@ TEST(Levels, GetLongerAndFullerThroughTheGame) {
     }
 }
 
-// Zone 1 meets every kind of troop, marksman, machine, trap and platform, and after its first
-// levels brings in no more than a few new ones on a level.
+namespace {
+
+/// Every component type in a template's tree.
+void componentTypes(const nlohmann::json& node, std::set<std::string>& out) {
+    for (const auto& c : node.value("components", nlohmann::json::array()))
+        out.insert(c.value("type", ""));
+    for (const auto& child : node.value("children", nlohmann::json::array()))
+        componentTypes(child, out);
+}
+
+/// The kinds a player meets on the way, read from the templates: every troop, marksman and
+/// machine (tagged "Enemy", bosses aside), and every template that carries a trap's or a
+/// platform's behaviour. A new template of any of these is a kind zone 1 has to bring in.
+std::set<std::string> kindsWithATemplate() {
+    const std::set<std::string> behaviours = {
+        // traps and hazards
+        "NonMoveTrap", "Spike01", "DeathObject", "CircleTrap", "MoveXYTrap", "CircleRotate",
+        "FallingTrap", "IceShard", "Trap02", "ElectricEnemy", "SpikeEnemy", "TrapEnemy",
+        "CheckpointFly01",
+        // platforms
+        "Ground", "Elevator", "ElevatorVer", "ElevatorHorzi", "ElevatorGravity", "MoveOnTouch",
+        "JumpBoost", "WeakPlatform"};
+    std::set<std::string> kinds;
+    for (const auto& file : fs::directory_iterator(kAssets + "/templates")) {
+        if (file.path().extension() != ".json") continue;
+        std::ifstream in(file.path());
+        const nlohmann::json t = nlohmann::json::parse(in);
+        if (t.value("layer", "") == "Miniboss") continue;
+        std::set<std::string> types;
+        componentTypes(t, types);
+        const bool enemy = t.value("tag", "") == "Enemy";
+        const bool furniture = std::any_of(
+            types.begin(), types.end(), [&](const std::string& c) { return behaviours.count(c); });
+        if (enemy || furniture) kinds.insert(file.path().stem().string());
+    }
+    return kinds;
+}
+
+}  // namespace
+
+// Zone 1 (levels 1-15) meets every kind of troop, marksman, machine, trap and platform that has
+// a template, and after its first levels brings in no more than a few new ones on a level.
 TEST(ZoneOne, MeetsEveryKindAFewAtATime) {
     Engine engine;
-    const std::set<std::string> every = {
-        "Ground01",        "Ground02",        "Ground03",      "Ground04",   "Ground05",
-        "Ground06",        "Ground07",        "Ground08",      "Ground09",   "Ground10",
-        "Sniper",          "Sniper01",        "Sniper03",      "Sniper04",   "Machine01",
-        "Machine02",       "Unmove01",        "ElectricEnemy", "SpikeEnemy", "TrapEnemy",
-        "CheckpointFly01", "Spike01",         "NonMoveTrap",   "MoveXYTrap", "CircleTrap",
-        "CircleRotate",    "FallingTrap",     "IceShard",      "Trap03",     "Trap04",
-        "Trap06",          "OneWayGround",    "Bridge",        "Elevator",   "ElevatorVer",
-        "Elevator2",       "ElevatorGravity", "JumpBoost"};
+    const std::set<std::string> every = kindsWithATemplate();
+    // The templates are read right: a troop, a marksman, a machine, a trap and a platform.
+    for (const char* kind : {"Ground01", "Sniper04", "Machine02", "Trap05", "DeathObject", "Weak"})
+        EXPECT_TRUE(every.count(kind)) << kind;
+    EXPECT_FALSE(every.count("BigBoss01")) << "bosses have arenas of their own";
+    EXPECT_FALSE(every.count("MapGroundTop")) << "a tile is no kind";
     std::set<std::string> met;
-    for (const LevelCase& c : kLevels) {
-        if (zoneOf(c.number) != 1) continue;
-        SceneObject& root = LevelBuilder::loadFile(levelPath(c.number));
+    for (int n = 1; n <= 15; ++n) {
+        SceneObject& root = LevelBuilder::loadFile(levelPath(n));
         int fresh = 0;
         for (int g : {0, 1})
             for (auto& o : root.children()[g]->children()) {
+                // Placed by name (a placeholder of the template's name) or by class.
                 const TiledObject* t = o->getComponent<TiledObject>();
-                const std::string kind = t && !t->type.empty() ? t->type : o->name();
-                if (every.count(kind) && met.insert(kind).second) ++fresh;
+                for (const std::string& kind : {o->name(), t ? t->type : std::string()})
+                    if (every.count(kind) && met.insert(kind).second) ++fresh;
             }
-        if (c.number >= 6) {
-            EXPECT_LE(fresh, 4) << "new kinds on level " << c.number;
+        if (n >= 6) {
+            EXPECT_LE(fresh, 4) << "new kinds on level " << n;
         }
     }
     for (const std::string& kind : every) EXPECT_TRUE(met.count(kind)) << kind << " never met";

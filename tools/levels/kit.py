@@ -424,6 +424,38 @@ class Course:
         self.item(kind, self.x + 4, under - h, w, h, name=kind)  # placeholders, by name
         self.x += 8 + LANDING
 
+    def lunger(self, kind):
+        """A lunger in the face of a steel step, at the height of the hero's chest: it darts once
+        at where the hero steps into its reach (7-8 columns before the step) and is spent. A
+        lantern post marks where the reach begins, since the mount itself comes into view only
+        about then. A player steps in and straight back out, or keeps to the catwalk over the
+        reach and drops down past it; an arc of coins leads up onto it."""
+        self._quiet(6)
+        reach = {"Trap05": 7, "Trap07": 8}[kind]  # columns its trigger covers before the step
+        edge = self.x
+        wall = edge + reach + 1
+        lv = self.lv
+        self.item("bridge_decor_2", edge - 0.5, BASE - 0.3, 0.6, 1.6, name="bridge_decor_2")
+        lv.platform(edge - 3, CATWALK, wall - 2 - (edge - 3))
+        for dx, h in ((-5, 2.5), (-4, 4)):  # the jump up onto the catwalk, in coins
+            lv.obj("Items", "Coin", edge + dx + 0.5, BASE + h, 1, 1, "CoinManager")
+        lv.coins(edge - 2, CATWALK + 1.5 - BASE, (wall - edge) // 2, 2)
+        lv.step(wall, 2, 2)
+        chest = BASE + 0.8  # the height of a standing hero's middle
+        self.item(kind, wall - 0.35, chest - 0.6, 0.7, 1.2, name=kind)  # a placeholder, by name
+        lv.coins(wall, 3.5, 2, 1)  # over the step: the way on
+        self.x = wall + 2 + LANDING
+
+    def thorns(self):
+        """A bed of thorns across the way: it takes a life from whoever wades through, and a
+        jump clears it, shown by an arc of coins."""
+        self._quiet()
+        top = self.lv.top(self.x)
+        self.item("DeathObject", self.x + 1, top, 1.8, 0.7)  # its rectangle is the zone that hurts
+        for i, h in enumerate((2.4, 3.2, 2.4)):
+            self.lv.obj("Items", "Coin", self.x - 1 + i * 2, top + h, 1, 1, "CoinManager")
+        self.x += 2 + LANDING
+
     def lunging_spear(self):
         """A spear in the floor that lunges at whoever passes over it: a dash past it, with a trail
         of coins."""
@@ -538,7 +570,9 @@ class Course:
             "SpikeEnemy": lambda: self.floor_trap("SpikeEnemy"), "TrapEnemy": lambda: self.floor_trap("TrapEnemy"),
             "CircleTrap": lambda: self.floor_trap("CircleTrap"), "FallingTrap": lambda: self.hanging_trap("FallingTrap"),
             "IceShard": lambda: self.hanging_trap("IceShard"), "Trap03": lambda: self.hanging_trap("Trap03"),
-            "Trap06": lambda: self.hanging_trap("Trap06"), "Trap04": self.lunging_spear, "Bridge": self.bridge,
+            "Trap06": lambda: self.hanging_trap("Trap06"), "Trap04": self.lunging_spear,
+            "Trap05": lambda: self.lunger("Trap05"), "Trap07": lambda: self.lunger("Trap07"),
+            "DeathObject": self.thorns, "Bridge": self.bridge,
             "OneWayGround": self.planks, "Elevator": self.lift, "ElevatorVer": lambda: self.lift("ElevatorVer"),
             "JumpBoost": self.spring, "Elevator2": self.cart, "ElevatorGravity": self.raft,
             "Machine01": lambda: self.machine("Machine01"), "Machine02": lambda: self.machine("Machine02"),

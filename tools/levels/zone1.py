@@ -213,7 +213,7 @@ def level04():
     lv.enemy("Sniper", 31)
     lv.enemy("Sniper03", 55)
     lv.enemy("Sniper01", 93)
-    lv.enemy("Sniper03", 121)
+    lv.enemy("Sniper01", 121)  # a rifleman, not a grenadier, right after the wide pit
     lv.enemy("Sniper01", 173)
     lv.enemy("Sniper03", 199)
     lv.enemy("Sniper04", 241)
@@ -249,7 +249,8 @@ def level04():
     lv.gun(34, 6)
     lv.gun(130, 7)
     lv.gun(276, 2)
-    lv.finish(checkpoints=[6, 40, 90, 132, 170, 212, 254, 330, 394], exit_x=430)
+    # A revive point after the pit at 288, before the heavies and the perch beyond it.
+    lv.finish(checkpoints=[6, 40, 90, 132, 170, 212, 254, 294, 330, 394], exit_x=430)
     return lv
 
 
@@ -269,7 +270,7 @@ def level07():
     """A short coin run against the clock: coins over every gap, on catwalks and crumbling
     ledges, and every troop on the way to be cleared."""
     c = Course(7, ZONE1, ("Ground01", "Ground09", "Ground02"))
-    c.play("r12 T2 G3! C8:4 T2 OneWayGround W3 G2! T2 H1 P:Sniper T2 C10 R G3! T2 W4 B "
+    c.play("r12 T2 G3! C8:4 T2 OneWayGround W3 G2! T2 H1 P:Sniper T2 C10 R G3! T2 DeathObject W4 B "
            "NonMoveTrap T2 G4! CheckpointFly01 P:Sniper01 T2 C8 T2 G3! r8")
     return c.finish()
 
@@ -288,7 +289,7 @@ def level09():
     twenty troops in all."""
     c = Course(9, ZONE1, ("Ground01", "Ground02", "Ground03", "Ground09"))
     c.play("r10 T2 G3 T2 H1 P:Sniper01 T2 Elevator C8 G3! T2 g3 Y12:Ground01,Ground01,Ground02 "
-           "H1 R P:Sniper03 T3 SpikeEnemy W3 G3 Unmove01 T2 H2 T2 B T2 G4! P:Sniper T2 r10")
+           "H1 R P:Sniper03 T3 SpikeEnemy W3 G3 Unmove01 T2 Trap05 T2 B T2 G4! P:Sniper T2 r10")
     return c.finish()
 
 
@@ -303,10 +304,10 @@ def level11():
 
 def level12():
     """A sonic rifle run: no weapon on the way but one on a catwalk, to take or leave. All the
-    enemies to clear, all the coins to find."""
+    enemies to clear, all the coins to find; the shielded marksman (Sniper02) on the last rise."""
     c = Course(12, ZONE1, ("Ground01", "Ground03", "Ground06", "Ground02"))
     c.play("r10 T2 G3! T2 H1 P:Sniper T2 C8 G3! T2 TrapEnemy W3 T2 C10:5 G4! ElevatorGravity R "
-           "T2 H2 Trap03 P:Sniper03 T2 B T3 G3! T2 W4 P:Sniper01 T2 G3! T2 r10")
+           "T2 H2 Trap03 P:Sniper03 T2 B T3 G3! T2 W4 P:Sniper02 T2 G3! T2 r10")
     return c.finish()
 
 
@@ -326,7 +327,7 @@ def level14():
     c = Course(14, ZONE1, ("Ground04", "Ground06", "Ground09", "Ground10", "Ground03"))
     c.play("r10 T2:Ground01 G3 T2 H1 P:Sniper T2 C8:5 G3! T2 T1:Ground07 H2 P:Sniper01 T2 "
            "ElectricEnemy W3 G4! T1:Ground08 r6 T2 P:Sniper03 T2 Trap04 B G3! T2 P:Sniper04 T2 "
-           "C10 G4! T2 T1:Ground07 R T2 r10")
+           "Trap07 C10 G4! T2 T1:Ground07 R T2 r10")
     return c.finish()
 
 

@@ -39,8 +39,8 @@ def level19():
     """Ruins to clear without a scratch: every enemy, every coin, full health."""
     c = Course(19, ZONE2, ("Ground06", "Ground02", "Ground10", "Ground04", "Ground09"))
     c.play("r12 T2:Ground02 R T1:Ground01 G3 T2 W3 H1 P:Sniper T2 Bridge C8 G4! T2 W3 OneWayGround T2 "
-           "g5 T1:Ground08 r6 H2 Spike01 P:Sniper03 T2 G3! T2 Unmove01 C10 T2 P:Sniper04 T2 "
-           "Spike01 B G4! T2 R T2 T2 r10")
+           "g5 T1:Ground08 r6 H2 DeathObject P:Sniper03 T2 G3! T2 Unmove01 C10 T2 P:Sniper04 T2 "
+           "Trap05 Spike01 B G4! T2 R T2 T2 r10")
     return c.finish()
 
 
@@ -68,7 +68,7 @@ def level23():
     c = Course(23, ZONE2, ("Ground02", "Ground05", "Ground09", "Ground04"))
     c.play("r12 T2:Ground02 R T1:Ground01 G3 T2 W3 H1 P:Sniper Machine02 T2 C8:4 G3 T2 "
            "SpikeEnemy Y12:Ground01,Ground01,Ground02 H2 P:Sniper03 R Bridge T2 W3 G4! T2 OneWayGround "
-           "T1:Ground07 r6 P:Sniper04 T2 Spike01 B T2 G3! T2 T2 r10")
+           "T1:Ground07 r6 P:Sniper04 T2 Trap07 DeathObject B T2 G3! T2 T2 r10")
     return c.finish()
 
 
@@ -86,7 +86,7 @@ def level26():
     c = Course(26, ZONE2, ("Ground10", "Ground04", "Ground06", "Ground09", "Ground05"))
     c.play("r16 T3:Ground01 H1 T1:Ground02 G2! T2 C8 P:Sniper03 T2 C8 ElevatorGravity G4! T2 g5 "
            "T1:Ground08 Elevator r6 W3 H2 P:Sniper04 T3 Machine01 G4 T2 C10 T1:Ground07 "
-           "JumpBoost T2 P:Sniper01 T2 G3! NonMoveTrap T2 B T2 R T2 T2 r10")
+           "Trap05 JumpBoost T2 P:Sniper01 T2 G3! NonMoveTrap T2 B T2 R T2 T2 r10")
     return c.finish()
 
 

@@ -31,7 +31,7 @@ def level33():
     c = Course(33, ZONE3, ("Ground06", "Ground10", "Ground04", "Ground09", "Ground05"))
     c.play("r12 T1:Ground01 B T2:Ground09 W3 G3! T1:Ground02 T2 H1 P:Sniper01 Spike01 T2 C8 "
            "G4! T3 MoveXYTrap g5 T1:Ground08 r6 W3 CheckpointFly01 H2 R P:Sniper04 T3 TrapEnemy "
-           "G4 T2 C10 T1:Ground07 Elevator2 T2 P:Sniper03 T3 G3! IceShard T2 B T2 P:Sniper T2 T3 "
+           "G4 T2 C10 T1:Ground07 Trap07 DeathObject Elevator2 T2 P:Sniper03 T3 G3! IceShard T2 B T2 P:Sniper T2 T3 "
            "r10")
     return c.finish()
 
@@ -60,7 +60,7 @@ def level37():
     c = Course(37, ZONE3, ("Ground02", "Ground05", "Ground06", "Ground09", "Ground03"))
     c.play("r12 T1:Ground01 B T2:Ground09 W3 G3! T1:Ground02 T2 H1 P:Sniper03 Spike01 T2 C8:2 "
            "G4! T3 Unmove01 W3 T2 T1:Ground07 H2 Spike01 P:Sniper04 R T3 G3! MoveXYTrap T2 "
-           "C10 T2 W4 CheckpointFly01 P:Sniper01 T2 G4! T2 IceShard T1:Ground08 r6 B T2 T3 r10")
+           "Trap05 C10 T2 W4 CheckpointFly01 P:Sniper01 T2 G4! T2 IceShard T1:Ground08 r6 B T2 T3 r10")
     return c.finish()
 
 
@@ -89,7 +89,7 @@ def level41():
     c = Course(41, ZONE3, ("Ground06", "Ground10", "Ground09", "Ground04", "Ground05"))
     c.play("r12 T1:Ground01 B T2:Ground09 W3 G3! T1:Ground02 T2 H1 Bridge P:Sniper03 T2 C8:6 G4! "
            "OneWayGround T3 W3 T1:Ground07 H2 Spike01 P:Sniper04 R T3 G4! Unmove01 T2 C10 T1:Ground08 "
-           "r6 Spike01 P:Sniper01 T3 G3! T2 IceShard W4 T2 B T2 T3 r10")
+           "r6 DeathObject P:Sniper01 T3 G3! T2 IceShard W4 T2 B T2 T3 r10")
     return c.finish()
 
 
@@ -106,7 +106,7 @@ def level43():
     """Every coin, every enemy, full health: the keep's approach."""
     c = Course(43, ZONE3, ("Ground04", "Ground06", "Ground10", "Ground09", "Ground05", "Ground02"))
     c.play("r12 T2:Ground02 R T1:Ground01 G3 T2 W3 H1 P:Sniper03 T2 ElectricEnemy C8 G4! T3 g5 "
-           "Bridge T1:Ground08 r6 W3 H2 FallingTrap P:Sniper04 R T3 G4! T2 ElevatorGravity C10 "
+           "Bridge T1:Ground08 r6 W3 H2 FallingTrap P:Sniper04 R T3 G4! T2 ElevatorGravity Trap07 C10 "
            "T1:Ground07 T2 P:Sniper01 Elevator T3 G3! T2 W4 IceShard T2 P:Sniper T2 B T2 T3 r10")
     return c.finish()
 
