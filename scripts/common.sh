@@ -39,6 +39,8 @@ build() {
     if command -v ccache >/dev/null 2>&1; then
         # Paths below the checkout are hashed relative to it, so two checkouts share the cache.
         export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+        # The precompiled headers are made in the same build, just before the files that use them.
+        export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
     cmake -S "$root" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null

@@ -123,6 +123,7 @@ TEST_F(RateTexts, ShortResourceIsFilledFromEnglish) {
 }
 
 TEST_F(RateTexts, DamagedResourceFallsBackToEnglishWithOneWarning) {
+    Log::setConsoleLevel(LogLevel::Warning);  // other suites quieten stderr to errors
     for (const char* bad : {"<resources>\n<string>a</string>\n<string>b</resources>",
                             "<strings><string>a</string></strings>", ""}) {
         write("values-ru", bad);
