@@ -233,10 +233,9 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
     // that meets the floor first or passes over a jump is let be; what falls on it is stepped from,
     // and what rises underfoot is run from.
     static std::vector<Collider*> near;
-    near =
-        Physics::overlapBoxAll({centre, feet + dangerHeight * 0.5f - 1},
-                               {std::max(dangerRange, strikeRange) * 2, dangerHeight}, 0,
-                               LayerMask::of({layer::BulletEnemy, layer::Enemy, layer::Trigger}));
+    Physics::overlapBoxAll({centre, feet + dangerHeight * 0.5f - 1},
+                           {std::max(dangerRange, strikeRange) * 2, dangerHeight}, 0,
+                           LayerMask::of({layer::BulletEnemy, layer::Enemy, layer::Trigger}), near);
     for (Collider* c : near) {
         if (!c || !c->enabled()) continue;
         const SceneObject& o = c->object();
@@ -380,8 +379,8 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
 bool AutoPlayer::trapOnTheFloor(Vec2 front, float feet, float dir, float range) const {
     constexpr float kLargest = 3.5f;  // units: wider or taller is a sensor zone, not a trap
     static std::vector<Collider*> seen;
-    seen = Physics::overlapBoxAll({front.x + dir * range * 0.5f, feet + 0.4f}, {range, 0.8f}, 0,
-                                  LayerMask::of({layer::Trigger, layer::HeroSensor}));
+    Physics::overlapBoxAll({front.x + dir * range * 0.5f, feet + 0.4f}, {range, 0.8f}, 0,
+                           LayerMask::of({layer::Trigger, layer::HeroSensor}), seen);
     for (const Collider* c : seen) {
         if (!c || !c->enabled() || c->object().compareTag(tag::Coin)) continue;
         const Rect r = c->bounds();

@@ -106,7 +106,9 @@ void MyRocketFull::Update() {
 
 void MyRocketFull::OnTriggerEnter(Collider&) {
     if (!object().activeInHierarchy()) return;
-    for (Collider* c : Physics::overlapCircleAll(transform().position().xy(), blastRadius))
+    Physics::overlapCircleAll(transform().position().xy(), blastRadius, Physics::kDefaultMask,
+                              blastHits_);
+    for (Collider* c : blastHits_)
         if (c && &c->object() != &object()) heroshot::sendPlayerDamage(c->object());
     if (Hero* hero = Hero::Find()) hero->shakeCamera();
     heroshot::showPooledEffect("EffBulletColEnemy4", transform().position());

@@ -4,12 +4,15 @@
 // radiusCheckEnemy and turns towards it; on its first touch it damages everything within 3
 // units and shakes the camera.
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace gunline {
 
 class BoxCollider;
+class Collider;
 class RigidBody;
 
 class MyRocketFull : public Behaviour {
@@ -43,6 +46,9 @@ class MyRocketFull : public Behaviour {
 
   protected:
     Routine DeactivateAfter(float waitTime);
+
+  private:
+    std::vector<Collider*> blastHits_;  ///< what the last blast reached, kept for the next
 };
 
 }  // namespace gunline

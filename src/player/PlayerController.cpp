@@ -626,8 +626,12 @@ void PlayerController::CharacterShoot(std::string_view sfxFire) {
         if (laserGun) laserGun->object().setActive(true);
     } else {
         if (SceneObject* rocket = Pooled("Rocket")) Launch(*rocket, *muzzle, true);
-        if (const Template* flash = Templates::get(effectShotgun))
-            engine().destroy(flash->instantiate(muzzle->position(), muzzle->rotationZ()),
+        // The flash comes from the pool and switches itself off; a scene without it in its pool
+        // makes one for its life.
+        if (SceneObject* flash = Pooled("EffectShotgun"))
+            Launch(*flash, *muzzle, true);
+        else if (const Template* t = Templates::get(effectShotgun))
+            engine().destroy(t->instantiate(muzzle->position(), muzzle->rotationZ()),
                              kMuzzleFlashLife);
         SetButtonImage(shoot.get(), ImageActive, 2);
     }

@@ -74,7 +74,9 @@ void RadiateBullet::OnHit() {
 }
 
 void RadiateBullet::takeDamageEnemy() {
-    for (Collider* c : Physics::overlapCircleAll(transform().position().xy(), damageRadius))
+    Physics::overlapCircleAll(transform().position().xy(), damageRadius, Physics::kDefaultMask,
+                              blastHits_);
+    for (Collider* c : blastHits_)
         if (c && &c->object() != &object()) heroshot::sendPlayerDamage(c->object());
 }
 

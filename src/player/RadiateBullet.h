@@ -3,11 +3,14 @@
 // first touch, into eight "ChildBullet" fragments, and damages everything within 0.6 units.
 // A grenade that touches something damages the area twice (in the burst and once more).
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace gunline {
 
+class Collider;
 class RigidBody;
 
 class RadiateBullet : public Behaviour {
@@ -40,6 +43,9 @@ class RadiateBullet : public Behaviour {
     virtual void OnOutOfRange();
     virtual void OnHit();
     Routine TakeBackLater();
+
+  private:
+    std::vector<Collider*> blastHits_;  ///< what the last burst reached, kept for the next
 };
 
 }  // namespace gunline

@@ -98,21 +98,22 @@ void Transform::markDirty() {
     for (auto& c : owner_.children_) c->transform_.markDirty();
 }
 
-uint32_t Transform::version() const {
-    return version_;
-}
-
+// Setting what a transform already has changes nothing, so the objects below it stay clean:
+// behaviours that set their facing or turn every frame do not count as moving.
 void Transform::setLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     markDirty();
 }
 
 void Transform::setLocalEulerAngles(Vec3 degrees) {
+    if (degrees == localEuler_) return;
     localEuler_ = degrees;
     markDirty();
 }
 
 void Transform::setLocalScale(Vec3 s) {
+    if (s == localScale_) return;
     localScale_ = s;
     markDirty();
 }
@@ -161,9 +162,8 @@ void Transform::setRotationZ(float degrees) {
 }
 
 void Transform::setEulerAngles(Vec3 degrees) {
-    localEuler_.x = degrees.x;
-    localEuler_.y = degrees.y;
-    setRotationZ(degrees.z);
+    float parentRot = parent() ? parent()->rotationZ() : 0;
+    setLocalEulerAngles({degrees.x, degrees.y, wrapAngle(degrees.z - parentRot)});
 }
 
 Vec3 Transform::lossyScale() const {

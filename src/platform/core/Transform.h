@@ -58,7 +58,7 @@ class Transform {
 
     /// Bumped on every change of this transform or an ancestor; lets systems (physics,
     /// drawing) skip objects that did not move.
-    uint32_t version() const;
+    uint32_t version() const { return version_; }
 
   private:
     friend class SceneObject;

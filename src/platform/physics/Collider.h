@@ -28,6 +28,13 @@ struct ColliderShape {
     float radius = 0.5f;  ///< Circle
 };
 
+/// Where the world's query trees keep a collider's fixture (see LayerTrees).
+struct TreeSlot {
+    int layer = -1;  ///< -1: in no tree
+    int proxy = -1;
+    int moving = -1;  ///< place among its layer's fixtures on moving bodies, or -1
+};
+
 class Collider : public Behaviour {
   public:
     /// For Ref<Collider> fields; the concrete shapes register their own names.
@@ -76,8 +83,8 @@ class Collider : public Behaviour {
     RigidBody* body_ = nullptr;
     b2Body* ownBody_ = nullptr;  ///< the static body of a collider with no RigidBody above
     b2Fixture* fixture_ = nullptr;
-    Affine2 builtFrame_{};  ///< collider space → body space the fixture was built for
-    uint32_t syncedVersion_ = 0;
+    TreeSlot treeSlot_;        ///< the fixture's place in the world's query trees
+    Affine2 builtFrame_{};     ///< collider space → body space the fixture was built for
     int layer_ = 0;            ///< the object's layer, kept for the contact filter
     int index_ = -1;           ///< place in the world's list of colliders
     bool pending_ = false;     ///< waiting for the world to attach it or update its fixture

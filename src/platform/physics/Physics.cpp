@@ -37,8 +37,15 @@ Collider* Physics::overlapCircle(Vec2 centre, float radius, LayerMask mask) {
 }
 
 std::vector<Collider*> Physics::overlapCircleAll(Vec2 centre, float radius, LayerMask mask) {
-    PhysicsWorld* w = PhysicsWorld::current();
-    return w ? w->overlapCircle(centre, radius, mask, false) : std::vector<Collider*>{};
+    std::vector<Collider*> found;
+    overlapCircleAll(centre, radius, mask, found);
+    return found;
+}
+
+void Physics::overlapCircleAll(Vec2 centre, float radius, LayerMask mask,
+                               std::vector<Collider*>& found) {
+    found.clear();
+    if (PhysicsWorld* w = PhysicsWorld::current()) w->overlapCircle(centre, radius, mask, found);
 }
 
 Collider* Physics::overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask) {
@@ -47,8 +54,15 @@ Collider* Physics::overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mas
 }
 
 std::vector<Collider*> Physics::overlapBoxAll(Vec2 centre, Vec2 size, float angle, LayerMask mask) {
-    PhysicsWorld* w = PhysicsWorld::current();
-    return w ? w->overlapBox(centre, size, angle, mask, false) : std::vector<Collider*>{};
+    std::vector<Collider*> found;
+    overlapBoxAll(centre, size, angle, mask, found);
+    return found;
+}
+
+void Physics::overlapBoxAll(Vec2 centre, Vec2 size, float angle, LayerMask mask,
+                            std::vector<Collider*>& found) {
+    found.clear();
+    if (PhysicsWorld* w = PhysicsWorld::current()) w->overlapBox(centre, size, angle, mask, found);
 }
 
 bool Physics::queriesHitTriggers() {

@@ -49,11 +49,17 @@ class Physics {
     static Collider* overlapCircle(Vec2 centre, float radius, LayerMask mask = kDefaultMask);
     static std::vector<Collider*> overlapCircleAll(Vec2 centre, float radius,
                                                    LayerMask mask = kDefaultMask);
+    /// The same into `found` (cleared first), for callers that keep the list: a blast asks
+    /// the heap for nothing once its list is warm.
+    static void overlapCircleAll(Vec2 centre, float radius, LayerMask mask,
+                                 std::vector<Collider*>& found);
     /// A box of `size` centred on `centre`, turned by `angle` degrees.
     static Collider* overlapBox(Vec2 centre, Vec2 size, float angle = 0,
                                 LayerMask mask = kDefaultMask);
     static std::vector<Collider*> overlapBoxAll(Vec2 centre, Vec2 size, float angle = 0,
                                                 LayerMask mask = kDefaultMask);
+    static void overlapBoxAll(Vec2 centre, Vec2 size, float angle, LayerMask mask,
+                              std::vector<Collider*>& found);
 
     static bool queriesHitTriggers();
     static void setQueriesHitTriggers(bool on);

@@ -17,6 +17,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/LayerTrees.h"
 #include "platform/physics/RigidBody.h"
 
 namespace gunline {
@@ -37,6 +38,14 @@ Vec2 fromB2(const b2Vec2& v) {
 
 Collider* colliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+/// A fixture carries its collider's layer in its filter, where the contact filter finds it
+/// without reaching for the collider (Box2D's own use of the filter is replaced by ours).
+b2Filter layerFilter(int layer) {
+    b2Filter f;
+    f.groupIndex = static_cast<int16>(layer);
+    return f;
 }
 
 /// The frame a body has in the simulation: position and turn, no scale.
@@ -91,19 +100,23 @@ struct Side {
     RigidBody* body = nullptr;
 };
 
-struct ContactEvent {
+/// One contact call, to both sides.
+struct ContactCall {
     Phase phase = Phase::Enter;
     bool trigger = false;
     Side a, b;
-    /// A queued call keeps both colliders, their objects and their bodies' objects readable
-    /// until it is made, even if one of them went away in the meantime (an exit from a
-    /// destroyed object).
-    std::array<std::shared_ptr<void>, 6> keep;
     // Geometry as seen from A: the normal points from A to B.
     Vec2 normal;
     Vec2 velocityBA;  ///< B's velocity minus A's at the contact
     std::array<ContactPoint, 2> points{};
     int pointCount = 0;
+};
+
+/// An enter or exit call waiting for the end of the step. It keeps both colliders, their objects
+/// and their bodies' objects readable until it is made, even if one of them went away in the
+/// meantime (an exit from a destroyed object). Stay calls are made straight from the contacts.
+struct ContactEvent : ContactCall {
+    std::array<std::shared_ptr<void>, 6> keep;
 };
 
 struct ContactRecord {
@@ -209,7 +222,7 @@ bool holdSides(ContactEvent& e, Collider& a, Collider& b) {
     return true;
 }
 
-void readGeometry(b2Contact* c, ContactEvent& e) {
+void readGeometry(b2Contact* c, ContactCall& e) {
     if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) return;
     b2WorldManifold wm;
     c->GetWorldManifold(&wm);
@@ -224,7 +237,7 @@ void readGeometry(b2Contact* c, ContactEvent& e) {
     for (int i = 0; i < n; ++i) e.points[i] = {fromB2(wm.points[i]), e.normal, wm.separations[i]};
 }
 
-Collision collisionFor(const ContactEvent& e, bool forA) {
+Collision collisionFor(const ContactCall& e, bool forA) {
     const Side& self = forA ? e.a : e.b;
     const Side& other = forA ? e.b : e.a;
     Collision c;
@@ -264,7 +277,7 @@ void deliverPhase(SceneObject* const (&targets)[2], Phase phase, Arg& arg,
     for (SceneObject* o : targets) callBehaviours(o, [&](Behaviour& b) { (b.*handler)(arg); });
 }
 
-void deliverSide(const ContactEvent& e, bool forA) {
+void deliverSide(const ContactCall& e, bool forA) {
     const Side& self = forA ? e.a : e.b;
     const Side& other = forA ? e.b : e.a;
     if (!self.collider || !other.collider) return;
@@ -291,10 +304,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         world.SetContactFilter(this);
     }
 
+    /// Asked for every pair of boxes that meet in a crowd, so it reads the layers the fixtures
+    /// carry (see layerFilter) rather than their colliders.
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-        Collider* a = colliderOf(fa);
-        Collider* b = colliderOf(fb);
-        return a && b && owner.matrix_.collides(a->layer_, b->layer_);
+        return owner.matrix_.collides(fa->GetFilterData().groupIndex,
+                                      fb->GetFilterData().groupIndex);
     }
 
     void BeginContact(b2Contact* contact) override {
@@ -350,6 +364,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     PhysicsWorld& owner;
     b2World world;
+    LayerTrees trees;  ///< the fixtures again, by layer, for queries
     std::vector<ContactRecord> records;
     ContactIndex index;
     std::vector<ContactEvent> events;
@@ -374,6 +389,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (Collider* c : colliders_) {
         c->fixture_ = nullptr;
+        c->treeSlot_ = {};
         c->ownBody_ = nullptr;
         c->body_ = nullptr;
         c->world_ = nullptr;
@@ -443,7 +459,7 @@ void PhysicsWorld::loadSettings(const std::string& path) {
 
 void PhysicsWorld::refilterAll() {
     for (Collider* c : colliders_)
-        if (c->fixture_) c->fixture_->Refilter();
+        if (c->fixture_) c->fixture_->SetFilterData(layerFilter(c->layer_));
 }
 
 // --- bodies and colliders coming and going ------------------------------------------------------
@@ -516,6 +532,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.layer_ = c.object().layer();
     c.index_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
+    followed_.push_back({&c.transform(), c.transform().version() - 1});
     markPending(c);
 }
 
@@ -530,6 +547,8 @@ void PhysicsWorld::removeCollider(Collider& c) {
     colliders_[i] = colliders_.back();
     colliders_[i]->index_ = i;
     colliders_.pop_back();
+    followed_[i] = followed_.back();
+    followed_.pop_back();
     c.index_ = -1;
     c.world_ = nullptr;
 }
@@ -563,7 +582,7 @@ void PhysicsWorld::flushPending() {
                 detach(*c);
                 attach(*c);
             } else if (c->shapeDirty_) {
-                c->syncedVersion_ = c->transform().version() - 1;  // let the sync rebuild the shape
+                followed_[c->index_].synced--;  // let the sync rebuild the shape
                 syncCollider(*c);
             }
             c->rebuild_ = false;
@@ -599,13 +618,15 @@ namespace {
 /// Box2D updates a contact only while one of its bodies is awake and not static, and a sensor
 /// wakes nobody. A fixture that was just made, reshaped or moved wakes its own body, or, on a
 /// static body, the bodies under it, so that contacts with resting bodies begin on the next
-/// step like any other.
-void wakeFor(b2Fixture& f) {
+/// step like any other. With no body asleep (`anyAsleep` false) a static one has nobody to wake:
+/// a static collider that follows the camera every frame then costs no search.
+void wakeFor(b2Fixture& f, bool anyAsleep) {
     b2Body* host = f.GetBody();
     if (host->GetType() != b2_staticBody) {
         host->SetAwake(true);
         return;
     }
+    if (!anyAsleep) return;
     struct Callback : b2QueryCallback {
         bool ReportFixture(b2Fixture* other) override {
             b2Body* b = other->GetBody();
@@ -617,8 +638,9 @@ void wakeFor(b2Fixture& f) {
         host->GetWorld()->QueryAABB(&cb, f.GetAABB(i));
 }
 
-/// The collider's fixture on `host`, with the collider's material and trigger flag.
-b2Fixture* createFixture(b2Body& host, Collider& c, const b2Shape& shape) {
+/// The collider's fixture on `host`, with the collider's material, trigger flag and layer.
+b2Fixture* createFixture(b2Body& host, Collider& c, int layer, const b2Shape& shape,
+                         bool anyAsleep) {
     b2FixtureDef fd;
     fd.shape = &shape;
     fd.density = 1;
@@ -626,8 +648,9 @@ b2Fixture* createFixture(b2Body& host, Collider& c, const b2Shape& shape) {
     fd.restitution = c.bounciness();
     fd.isSensor = c.isTrigger();
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    fd.filter = layerFilter(layer);
     b2Fixture* f = host.CreateFixture(&fd);
-    wakeFor(*f);
+    wakeFor(*f, anyAsleep);
     return f;
 }
 
@@ -652,17 +675,19 @@ void PhysicsWorld::buildFixture(Collider& c) {
         frame = poseOf(t);
     }
     c.builtFrame_ = frame.inverse() * t.localToWorld();
-    c.syncedVersion_ = t.version();
+    followed_[c.index_].synced = t.version();
     c.layer_ = c.object().layer();
     BuiltShape shape;
     if (!buildShape(c.shape(), c.builtFrame_, shape)) return;
-    c.fixture_ = createFixture(*host, c, *shape.shape);
+    c.fixture_ = createFixture(*host, c, c.layer_, *shape.shape, anyAsleep_);
+    impl_->trees.insert(*c.fixture_, c.layer_, c.body_ != nullptr, c.treeSlot_);
 }
 
 void PhysicsWorld::destroyFixture(Collider& c) {
     if (!c.fixture_) return;
     b2Fixture* f = c.fixture_;
     c.fixture_ = nullptr;
+    impl_->trees.erase(c.treeSlot_);
     f->GetBody()->DestroyFixture(f);  // ends its contacts: exit calls after the next step
 }
 
@@ -680,13 +705,15 @@ void PhysicsWorld::syncBody(RigidBody& rb) {
     if (p == fromB2(b->GetPosition()) && !turned) return;
     b->SetTransform(toB2(p), turned ? deg * kDegToRad : b->GetAngle());
     if (b->GetType() != b2_staticBody) b->SetAwake(true);
+    for (Collider* c : rb.colliders_)
+        if (c->fixture_) impl_->trees.update(*c->fixture_, c->treeSlot_);
 }
 
 void PhysicsWorld::syncCollider(Collider& c) {
     const Transform& t = c.transform();
     uint32_t v = t.version();
-    if (v == c.syncedVersion_) return;
-    c.syncedVersion_ = v;
+    if (v == followed_[c.index_].synced) return;
+    followed_[c.index_].synced = v;
     Affine2 frame;
     b2Body* host;
     if (c.body_) {
@@ -699,7 +726,10 @@ void PhysicsWorld::syncCollider(Collider& c) {
         float angle = t.rotationZ() * kDegToRad;
         if (!(p == host->GetPosition()) || std::fabs(angle - host->GetAngle()) > 1e-6f) {
             host->SetTransform(p, angle);
-            if (c.fixture_) wakeFor(*c.fixture_);
+            if (c.fixture_) {
+                impl_->trees.update(*c.fixture_, c.treeSlot_);
+                wakeFor(*c.fixture_, anyAsleep_);
+            }
         }
     } else {
         return;
@@ -718,13 +748,15 @@ void PhysicsWorld::syncCollider(Collider& c) {
             *static_cast<b2PolygonShape*>(s) = shape.polygon;
         }
         host->SetTransform(host->GetPosition(), host->GetAngle());  // refreshes the bounding boxes
+        impl_->trees.update(*c.fixture_, c.treeSlot_);
         if (c.body_) c.body_->applyMass();
-        wakeFor(*c.fixture_);
+        wakeFor(*c.fixture_, anyAsleep_);
     } else if (c.fixture_) {
         destroyFixture(c);
         if (c.body_) c.body_->applyMass();
     } else if (ok) {
-        c.fixture_ = createFixture(*host, c, *shape.shape);
+        c.fixture_ = createFixture(*host, c, c.layer_, *shape.shape, anyAsleep_);
+        impl_->trees.insert(*c.fixture_, c.layer_, c.body_ != nullptr, c.treeSlot_);
         if (c.body_) c.body_->applyMass();
     }
 }
@@ -732,13 +764,19 @@ void PhysicsWorld::syncCollider(Collider& c) {
 void PhysicsWorld::syncTransforms() {
     flushPending();
     for (RigidBody* rb : bodies_) syncBody(*rb);
-    for (Collider* c : colliders_) syncCollider(*c);
+    for (size_t i = 0; i < followed_.size(); ++i)
+        if (followed_[i].transform->version() != followed_[i].synced) syncCollider(*colliders_[i]);
 }
 
 void PhysicsWorld::writeBack() {
+    anyAsleep_ = false;
     for (RigidBody* rb : bodies_) {
         b2Body* b = rb->body_;
-        if (b->GetType() == b2_staticBody || !b->IsAwake()) continue;
+        if (b->GetType() == b2_staticBody) continue;
+        if (!b->IsAwake()) {
+            anyAsleep_ = true;
+            continue;
+        }
         Transform& t = rb->transform();
         Vec2 p = fromB2(b->GetPosition());
         Vec3 at = t.position();
@@ -749,7 +787,7 @@ void PhysicsWorld::writeBack() {
         }
         rb->syncedVersion_ = t.version();
         // Children moved with the body, not by code.
-        for (Collider* c : rb->colliders_) c->syncedVersion_ = c->transform().version();
+        for (Collider* c : rb->colliders_) followed_[c->index_].synced = c->transform().version();
     }
 }
 
@@ -781,6 +819,7 @@ void PhysicsWorld::fixedStep(float dt) {
         b->SetLinearVelocity(v);
     }
     writeBack();
+    impl_->trees.stepped(dt);
     // The contact calls run the game's handlers: timed apart, so that the engine's own share
     // of a step can be told from them.
     auto start = std::chrono::steady_clock::now();
@@ -807,9 +846,10 @@ void PhysicsWorld::dispatchContacts() {
     size_t n = m.records.size();
     for (size_t i = 0; i < n; ++i) {
         if (!m.records[i].alive || m.records[i].fresh) continue;
-        // Touching now, so both colliders are alive; nothing is freed during the calls.
-        ContactRecord r = m.records[i];
-        ContactEvent e;
+        // Touching now, so both colliders are alive; nothing is freed during the calls, and no
+        // contact begins before the next step.
+        const ContactRecord& r = m.records[i];
+        ContactCall e;
         e.phase = Phase::Stay;
         e.trigger = r.trigger;
         e.a = sideOf(*r.a);
@@ -822,11 +862,14 @@ void PhysicsWorld::dispatchContacts() {
 }
 
 void PhysicsWorld::layerChanged(SceneObject& object) {
-    for (Collider* c : object.getComponents<Collider>()) {
-        if (c->world_ != this) continue;
-        c->layer_ = object.layer();
-        if (c->fixture_) c->fixture_->Refilter();
-    }
+    // Without a list: the hero changes layer each time it turns invulnerable and back.
+    object.forEachComponent<Collider>([&](Collider& c) {
+        if (c.world_ != this) return;
+        c.layer_ = object.layer();
+        if (!c.fixture_) return;
+        c.fixture_->SetFilterData(layerFilter(c.layer_));
+        impl_->trees.relayer(*c.fixture_, c.layer_, c.treeSlot_);
+    });
 }
 
 void PhysicsWorld::dumpState(nlohmann::json& doc) const {
@@ -843,11 +886,18 @@ namespace {
 struct QueryFilter {
     LayerMask mask;
     bool triggers;
-    bool accepts(const b2Fixture* f) const {
-        const Collider* c = colliderOf(f);
-        return c && mask.contains(c->object().layer()) && (triggers || !f->IsSensor());
+    bool accepts(const b2Fixture& f) const {
+        const Collider* c = colliderOf(&f);
+        return c && mask.contains(c->object().layer()) && (triggers || !f.IsSensor());
     }
 };
+
+b2AABB boxAround(b2Vec2 a, b2Vec2 b, float margin) {
+    b2AABB box;
+    box.lowerBound = b2Min(a, b) - b2Vec2(margin, margin);
+    box.upperBound = b2Max(a, b) + b2Vec2(margin, margin);
+    return box;
+}
 
 }  // namespace
 
@@ -875,104 +925,74 @@ void PhysicsWorld::collectHits(Vec2 origin, Vec2 direction, float distance, Laye
     Vec2 dir = direction.normalized();
     if (dir.lengthSquared() == 0 || !(distance >= 0)) return;
     flushPending();
-    float length = std::min(distance, kLongestRay);
-    QueryFilter filter{mask, queriesHitTriggers};
+    const float length = std::min(distance, kLongestRay);
+    const QueryFilter filter{mask, queriesHitTriggers};
+    b2RayCastInput input;
+    input.p1 = toB2(origin);
+    input.p2 = toB2(origin + dir * length);
+    input.maxFraction = 1;
 
-    // One pass over the fixtures near the ray: those holding its origin are hit at distance
-    // 0, the others where the ray meets them. A fixture the mask leaves out is passed over
-    // before its shape is tested (in a crowd, most fixtures near a probe are not what it looks
-    // for). The tree is walked in the same order as by separate point and ray queries.
-    struct Query {
-        const b2BroadPhase* broadPhase;
-        const QueryFilter* filter;
-        b2RayCastInput input;
-        float length;
-        Vec2 origin, back;
-        std::vector<RaycastHit>* inside;
-        std::vector<RaycastHit>* along;
-        bool QueryCallback(int32 proxyId) {
-            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            b2Fixture* f = proxy->fixture;
-            if (!filter->accepts(f)) return true;
-            if (f->TestPoint(input.p1)) {
-                inside->push_back({colliderOf(f), origin, back, 0, 0});
-                return true;
-            }
-            b2RayCastOutput out;
-            if (length > 0 && f->RayCast(&out, input, proxy->childIndex)) {
-                b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
-                along->push_back(
-                    {colliderOf(f), fromB2(point), fromB2(out.normal), out.fraction * length, 0});
-            }
+    // One pass over the fixtures near the ray: those holding its origin are hit at distance 0,
+    // the others where the ray meets them.
+    rayAlong_.clear();
+    impl_->trees.query(mask, boxAround(input.p1, input.p2, 1e-4f), [&](b2Fixture& f) {
+        if (!filter.accepts(f)) return true;
+        if (f.TestPoint(input.p1)) {
+            hits.push_back({colliderOf(&f), origin, -dir, 0, 0});
             return true;
         }
-    };
-    Query q;
-    q.broadPhase = &impl_->world.GetContactManager().m_broadPhase;
-    q.filter = &filter;
-    q.input.p1 = toB2(origin);
-    q.input.p2 = toB2(origin + dir * length);
-    q.input.maxFraction = 1;
-    q.length = length;
-    q.origin = origin;
-    q.back = -dir;
-    q.inside = &hits;
-    q.along = &rayAlong_;
-    rayAlong_.clear();
-    b2AABB box;
-    box.lowerBound = b2Min(q.input.p1, q.input.p2) - b2Vec2(1e-4f, 1e-4f);
-    box.upperBound = b2Max(q.input.p1, q.input.p2) + b2Vec2(1e-4f, 1e-4f);
-    q.broadPhase->Query(&q, box);
+        b2RayCastOutput out;
+        if (length > 0 && f.RayCast(&out, input, 0)) {
+            b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+            rayAlong_.push_back(
+                {colliderOf(&f), fromB2(point), fromB2(out.normal), out.fraction * length, 0});
+        }
+        return true;
+    });
     hits.insert(hits.end(), rayAlong_.begin(), rayAlong_.end());
-    // Nearest first, ties in the order found. A ray meets a handful of colliders: an insertion
-    // sort keeps it stable without the temporary buffer a stable sort asks the heap for.
+    // Nearest first, ties in the world's order of colliders, so that the answer never depends
+    // on how the trees happen to be arranged. A ray meets a handful of colliders: an insertion
+    // sort needs no temporary buffer from the heap.
+    auto before = [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance ||
+               (a.distance == b.distance && a.collider->index_ < b.collider->index_);
+    };
     for (size_t k = 1; k < hits.size(); ++k)
-        for (size_t m = k; m > 0 && hits[m].distance < hits[m - 1].distance; --m)
+        for (size_t m = k; m > 0 && before(hits[m], hits[m - 1]); --m)
             std::swap(hits[m], hits[m - 1]);
     for (RaycastHit& h : hits) h.fraction = length > 0 ? h.distance / length : 0;
 }
 
-namespace {
-
-/// Every collider overlapping `shape` into `found` (or the first only, with `first` set).
-void overlapShape(b2World& world, const b2Shape& shape, const QueryFilter& filter,
-                  std::vector<Collider*>* found, Collider** first) {
-    struct Callback : b2QueryCallback {
-        const b2Shape* shape;
-        b2Transform identity;
-        const QueryFilter* filter;
-        std::vector<Collider*>* found;
-        Collider** first;
-        bool ReportFixture(b2Fixture* f) override {
-            if (!filter->accepts(f)) return true;
-            if (!b2TestOverlap(shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
-                return true;
-            if (first) {
-                *first = colliderOf(f);
-                return false;
-            }
-            found->push_back(colliderOf(f));
-            return true;
-        }
-    } cb;
-    cb.shape = &shape;
-    cb.identity.SetIdentity();
-    cb.filter = &filter;
-    cb.found = found;
-    cb.first = first;
+void PhysicsWorld::overlapShape(const b2Shape& shape, LayerMask mask, std::vector<Collider*>* found,
+                                Collider** first) {
+    flushPending();
+    const QueryFilter filter{mask, queriesHitTriggers};
+    b2Transform identity;
+    identity.SetIdentity();
     b2AABB box;
-    shape.ComputeAABB(&box, cb.identity, 0);
-    world.QueryAABB(&cb, box);
+    shape.ComputeAABB(&box, identity, 0);
+    // In the world's order of colliders (the first is the earliest there), so that the answer
+    // never depends on how the trees happen to be arranged: a replay finds what the run found,
+    // whatever else asked in between.
+    impl_->trees.query(mask, box, [&](b2Fixture& f) {
+        if (!filter.accepts(f) ||
+            !b2TestOverlap(&shape, 0, f.GetShape(), 0, identity, f.GetBody()->GetTransform()))
+            return true;
+        Collider* c = colliderOf(&f);
+        if (first) {
+            if (!*first || c->index_ < (*first)->index_) *first = c;
+        } else {
+            found->push_back(c);
+        }
+        return true;
+    });
+    if (found)
+        for (size_t k = 1; k < found->size(); ++k)
+            for (size_t m = k; m > 0 && (*found)[m]->index_ < (*found)[m - 1]->index_; --m)
+                std::swap((*found)[m], (*found)[m - 1]);
 }
 
-std::vector<Collider*> overlapShape(b2World& world, const b2Shape& shape, const QueryFilter& filter,
-                                    bool firstOnly) {
-    std::vector<Collider*> found;
-    Collider* first = nullptr;
-    overlapShape(world, shape, filter, &found, firstOnly ? &first : nullptr);
-    if (first) found.push_back(first);
-    return found;
-}
+namespace {
 
 b2CircleShape circleShape(Vec2 centre, float radius) {
     b2CircleShape circle;
@@ -993,34 +1013,32 @@ b2PolygonShape boxShape(Vec2 centre, Vec2 size, float angle) {
 
 }  // namespace
 
-std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 centre, float radius, LayerMask mask,
-                                                   bool firstOnly) {
-    flushPending();
-    return overlapShape(impl_->world, circleShape(centre, radius), {mask, queriesHitTriggers},
-                        firstOnly);
+void PhysicsWorld::overlapCircle(Vec2 centre, float radius, LayerMask mask,
+                                 std::vector<Collider*>& found) {
+    found.clear();
+    overlapShape(circleShape(centre, radius), mask, &found, nullptr);
 }
 
-std::vector<Collider*> PhysicsWorld::overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask,
-                                                bool firstOnly) {
-    flushPending();
-    return overlapShape(impl_->world, boxShape(centre, size, angle), {mask, queriesHitTriggers},
-                        firstOnly);
+void PhysicsWorld::overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask,
+                              std::vector<Collider*>& found) {
+    found.clear();
+    overlapShape(boxShape(centre, size, angle), mask, &found, nullptr);
 }
 
 Collider* PhysicsWorld::overlapCircleFirst(Vec2 centre, float radius, LayerMask mask) {
-    flushPending();
     Collider* first = nullptr;
-    overlapShape(impl_->world, circleShape(centre, radius), {mask, queriesHitTriggers}, nullptr,
-                 &first);
+    overlapShape(circleShape(centre, radius), mask, nullptr, &first);
     return first;
 }
 
 Collider* PhysicsWorld::overlapBoxFirst(Vec2 centre, Vec2 size, float angle, LayerMask mask) {
-    flushPending();
     Collider* first = nullptr;
-    overlapShape(impl_->world, boxShape(centre, size, angle), {mask, queriesHitTriggers}, nullptr,
-                 &first);
+    overlapShape(boxShape(centre, size, angle), mask, nullptr, &first);
     return first;
+}
+
+size_t PhysicsWorld::queryTreeSize() const {
+    return static_cast<size_t>(impl_->trees.size());
 }
 
 }  // namespace gunline

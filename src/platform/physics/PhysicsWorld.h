@@ -19,12 +19,14 @@
 #include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/Physics.h"
 
+class b2Shape;
 class b2World;
 
 namespace gunline {
 
 class Collider;
 class RigidBody;
+class Transform;
 
 class PhysicsWorld : public EngineSystem {
   public:
@@ -60,9 +62,10 @@ class PhysicsWorld : public EngineSystem {
     /// The first collider overlapping the circle or box, or null (no list is made).
     Collider* overlapCircleFirst(Vec2 centre, float radius, LayerMask mask);
     Collider* overlapBoxFirst(Vec2 centre, Vec2 size, float angle, LayerMask mask);
-    std::vector<Collider*> overlapCircle(Vec2 centre, float radius, LayerMask mask, bool firstOnly);
-    std::vector<Collider*> overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask,
-                                      bool firstOnly);
+    /// Every collider overlapping the circle or box into `found` (cleared first).
+    void overlapCircle(Vec2 centre, float radius, LayerMask mask, std::vector<Collider*>& found);
+    void overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask,
+                    std::vector<Collider*>& found);
 
     /// Builds what colliders enabled since the last step need and follows transforms moved
     /// by code. Steps and queries do this themselves.
@@ -79,6 +82,8 @@ class PhysicsWorld : public EngineSystem {
     size_t colliderCount() const { return colliders_.size(); }
     /// Contacts and trigger overlaps touching now.
     size_t touchingCount() const;
+    /// Fixtures in the query trees (one per collider with a shape in the world), for tests.
+    size_t queryTreeSize() const;
 
     // EngineSystem
     int order() const override { return 10; }
@@ -96,6 +101,9 @@ class PhysicsWorld : public EngineSystem {
     /// Every hit along the ray, nearest first, into `hits` (cleared first).
     void collectHits(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
                      std::vector<RaycastHit>& hits);
+    /// Every collider overlapping `shape` into `found`, or the first of them into `first`.
+    void overlapShape(const b2Shape& shape, LayerMask mask, std::vector<Collider*>* found,
+                      Collider** first);
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);
     void markPending(Collider& collider);
@@ -114,12 +122,21 @@ class PhysicsWorld : public EngineSystem {
     CollisionMatrix matrix_;
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> colliders_;
+    /// Beside each of `colliders_`: its transform and the version the world last followed, so
+    /// that a step finds the colliders that moved in one walk down one list.
+    struct Followed {
+        const Transform* transform;
+        uint32_t synced;
+    };
+    std::vector<Followed> followed_;
     std::vector<Collider*> pending_;
     std::vector<Collider*> flushing_;     ///< the pending colliders being attached
     std::vector<Collider*> detaching_;    ///< a body's colliders being detached
     std::vector<RaycastHit> rayScratch_;  ///< the hits of the last single-hit ray
     std::vector<RaycastHit> rayAlong_;    ///< a ray's hits beyond its origin, while it is cast
     double lastContactCalls_ = 0;
+    /// Some body fell asleep in a step (only steps put bodies to sleep; new ones start awake).
+    bool anyAsleep_ = false;
 };
 
 }  // namespace gunline

@@ -119,10 +119,71 @@ TEST_F(Queries, CollidersMadeThisFrameAreSeenAndMovedStaticOnesAfterAStep) {
     EXPECT_FALSE(Physics::raycast({0, 0}, {1, 0}, 10)) << "an inactive collider is gone at once";
 }
 
+TEST_F(Queries, BodiesAreFoundWhereTheStepsTookThemAndUnderTheirLayer) {
+    ground({0, -10});
+    SceneObject& crate = this->crate("Crate", {6, 0}, "Enemy");
+    const LayerMask enemies = mask({"Enemy"});
+    ASSERT_TRUE(Physics::overlapCircle({6, 0}, 0.1f, enemies));
+    step(80);  // down onto the ground, nine units below
+    const float y = crate.transform().position().y;
+    ASSERT_LT(y, -8);
+    EXPECT_FALSE(Physics::overlapCircle({6, 0}, 0.1f, enemies)) << "not where it started";
+    EXPECT_EQ(Physics::overlapCircle({6, y}, 0.1f, enemies), crate.getComponent<Collider>());
+    RaycastHit hit = Physics::raycast({6, 5}, {0, -1}, 20, enemies);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.point.y, y + 0.5f, 0.02f);
+
+    crate.setLayer(layerIndex("Box"));
+    EXPECT_FALSE(Physics::overlapCircle({6, y}, 0.1f, enemies)) << "left the layer";
+    EXPECT_TRUE(Physics::overlapCircle({6, y}, 0.1f, mask({"Box"})));
+    crate.getComponent<Collider>()->setEnabled(false);
+    EXPECT_FALSE(Physics::overlapCircle({6, y}, 0.1f, Physics::kAllLayers));
+    crate.getComponent<Collider>()->setEnabled(true);
+    EXPECT_TRUE(Physics::overlapCircle({6, y}, 0.1f, mask({"Box"})));
+    EXPECT_EQ(world.queryTreeSize(), world.colliderCount()) << "every shape once, none left over";
+}
+
+TEST_F(Queries, AnswersComeInTheWorldsOrderWhateverWasAskedBefore) {
+    // Four crates on three layers, falling side by side into one pile: the trees they sit in
+    // are rearranged as they fall, and queried only now and then.
+    const char* layers[] = {"Enemy", "Box", "Enemy", "Default"};
+    std::vector<Collider*> made;
+    for (int i = 0; i < 4; ++i)
+        made.push_back(crate("Crate" + std::to_string(i),
+                             {20.0f + 0.3f * static_cast<float>(i), static_cast<float>(i) * 1.2f},
+                             layers[i])
+                           .getComponent<Collider>());
+    box("Floor", {20, -3}, {10, 1}, "Ground");
+    for (int i = 0; i < 90; ++i) {
+        step();
+        if (i % 7 == 0) Physics::overlapCircleAll({20, -2}, 0.5f, mask({"Enemy"}));
+    }
+    std::vector<Collider*> found;
+    Physics::overlapBoxAll({20.5f, 0}, {8, 8}, 0, mask({"Enemy", "Box", "Default"}), found);
+    EXPECT_EQ(found, made);
+    EXPECT_EQ(Physics::overlapBox({20.5f, 0}, {8, 8}, 0, mask({"Box", "Default"})), made[1])
+        << "the first is the earliest made";
+}
+
+TEST_F(Queries, AListKeptByTheCallerIsClearedAndReused) {
+    std::vector<Collider*> found(5, nullptr);
+    Physics::overlapCircleAll({0, -3.5f}, 2, Physics::kAllLayers, found);
+    ASSERT_EQ(found.size(), 3u) << "cleared first";
+    const Collider* const* storage = found.data();
+    Physics::overlapBoxAll({0, -3.5f}, {0.2f, 1}, 0, Physics::kAllLayers, found);
+    EXPECT_EQ(found.size(), 1u);
+    Physics::overlapCircleAll({0, -3.5f}, 2, Physics::kAllLayers, found);
+    EXPECT_EQ(found.size(), 3u);
+    EXPECT_EQ(found.data(), storage) << "a warm list asks the heap for nothing";
+}
+
 TEST_F(Queries, NoWorldFindsNothing) {
     engine.removeSystem(world);
     EXPECT_FALSE(Physics::raycast({0, 0}, {0, -1}, 100));
     EXPECT_EQ(Physics::overlapCircle({0, -2}, 1), nullptr);
+    std::vector<Collider*> found(2, nullptr);
+    Physics::overlapBoxAll({0, -2}, {4, 4}, 0, Physics::kAllLayers, found);
+    EXPECT_TRUE(found.empty());
     engine.addSystem(world);
 }
 
