@@ -3,7 +3,9 @@
 // 1280×720. Reports game seconds per CPU second, the CPU time of one frame as a share of the
 // 16.7 ms a frame may take (p50, p99), heap allocations per steady frame and peak memory.
 //
-//     build/bench/bench_play [--seconds S] [--level N] [--scene NAME] [--assets DIR]
+//     build/bench/bench_play [--seconds S] [--level N] [--scene NAME] [--assets DIR] [--undrawn]
+//
+// --undrawn leaves out the drawn runs (a quick look at the undrawn figures).
 //
 // Steady frames are those after the first ten seconds of game time (intro, spawn and the first
 // pooled objects are behind by then).
@@ -97,6 +99,7 @@ struct Setup {
     int level = 1;
     std::string scene;
     std::string assets;
+    bool undrawnOnly = false;
 };
 
 struct Run {
@@ -235,17 +238,20 @@ int main(int argc, char** argv) {
             s.scene = argv[++i];
         else if (i + 1 < argc && !std::strcmp(argv[i], "--assets"))
             s.assets = argv[++i];
+        else if (!std::strcmp(argv[i], "--undrawn"))
+            s.undrawnOnly = true;
         else {
             std::fprintf(stderr,
                          "usage: bench_play [--seconds S] [--level N] [--scene NAME] [--assets "
-                         "DIR] [--figures]\n");
+                         "DIR] [--undrawn] [--figures]\n");
             return 2;
         }
     }
     figures.detail("bot on level %d, Easy, %.0f s of game time", s.level, s.seconds);
     const Run bare = runApart(s, false);
-    const Run drawn = runApart(s, true);
-    for (const Run* r : {&bare, &drawn})
+    const Run drawn = s.undrawnOnly ? Run{} : runApart(s, true);
+    for (const Run* r : {&bare, &drawn}) {
+        if (r == &drawn && s.undrawnOnly) continue;
         figures.detail(
             "%-18s game s per CPU s %8.1f   frame p50 %6.3f ms  p99 %6.3f ms   slowest "
             "after the first %6.3f ms   allocations per steady frame %.2f   peak "
@@ -253,6 +259,7 @@ int main(int argc, char** argv) {
             r == &bare ? "no drawing" : "offscreen drawing", r->gameSecondsPerCpuSecond, r->p50,
             r->p99, r->slowestAfterFirst, r->allocationsPerSteadyFrame, r->peakMegabytes, r->frames,
             r->exitCode);
+    }
     std::string level = "bot on level " + std::to_string(s.level);
     figures.add(level + ", undrawn: allocations per steady frame", bare.allocationsPerSteadyFrame,
                 "", "0", 0);
@@ -261,7 +268,14 @@ int main(int argc, char** argv) {
     figures.note(level + ", undrawn: frame p50", bare.p50, "ms");
     figures.add(level + ": the frame that loads the scene and level", bare.loadFrame, "ms", "<= 10",
                 10);
-    const double gameHeadless = gamePeakMegabytes(s, false), gameShot = gamePeakMegabytes(s, true);
+    const double gameHeadless = gamePeakMegabytes(s, false);
+    if (s.undrawnOnly) {
+        figures.add("gunline --headless --bot, level " + std::to_string(s.level) + ": peak memory",
+                    gameHeadless, "MB", "<= 24", 24);
+        figures.finish();
+        return bare.exitCode;
+    }
+    const double gameShot = gamePeakMegabytes(s, true);
     figures.detail(
         "the game program (%s), headless with the bot: peak memory %.1f MB; with one "
         "screenshot %.1f MB",

@@ -5,8 +5,10 @@
 //
 // Each draw is timed whole: collecting the renderables, sorting, mapping to pixels and SDL's
 // drawing. The SDL calls of one draw are recorded on the way (the program wraps them at link
-// time) and replayed bare on the same SDL renderer: what a program that only issued those calls
-// would pay for the same picture. Reports p50 and p99 of both and their ratio.
+// time), and so are the rectangle copies the renderer draws into the offscreen picture itself,
+// as the SDL copies a bare program would make for them; all of it is replayed bare on the same
+// SDL renderer: what a program that only issued those calls would pay for the same picture.
+// Reports p50 and p99 of both and their ratio.
 //
 //     build/bench/bench_render [--draws N] [--figures]
 
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <span>
 #include <string>
 #include <variant>
@@ -27,6 +30,7 @@
 #include "platform/app/Startup.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Textures.h"
 #include "support/Allocations.h"
 #include "support/Figures.h"
 
@@ -168,6 +172,47 @@ int __wrap_SDL_SetTextureAlphaMod(SDL_Texture* t, Uint8 a) {
 
 namespace {
 
+/// The renderer's own copies into the offscreen picture, recorded as the SDL calls a bare
+/// program would make for them: the texture's blend mode, its tint for the copy, the copy.
+class CopyRecorder {
+  public:
+    void record(TextureId id, const softcopy::Copy& c) {
+        if (!gRecording || !gTarget) return;
+        SDL_Texture* texture = textureFor(id);
+        if (!texture) return;
+        const bool tinted = c.r != 255 || c.g != 255 || c.b != 255, faded = c.a != 255;
+        gCalls.push_back(TextureBlend{texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE});
+        if (tinted) gCalls.push_back(ColorMod{texture, c.r, c.g, c.b});
+        if (faded) gCalls.push_back(AlphaMod{texture, c.a});
+        int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+        gCalls.push_back(Copy{texture,
+                              {c.srcX, c.srcY, c.srcW, c.srcH},
+                              {static_cast<float>(c.dstX), static_cast<float>(c.dstY),
+                               static_cast<float>(c.dstW), static_cast<float>(c.dstH)},
+                              static_cast<SDL_RendererFlip>(flip)});
+        if (tinted) gCalls.push_back(ColorMod{texture, 255, 255, 255});
+        if (faded) gCalls.push_back(AlphaMod{texture, 255});
+    }
+    ~CopyRecorder() {
+        for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+    }
+
+  private:
+    SDL_Texture* textureFor(TextureId id) {
+        if (auto it = textures_.find(id); it != textures_.end()) return it->second;
+        const TextureData* d = Textures::get().data(id);
+        if (!d) return nullptr;
+        SDL_Texture* t = SDL_CreateTexture(gTarget, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, d->width, d->height);
+        if (!t) return nullptr;
+        SDL_UpdateTexture(t, nullptr, d->pixels.data(), d->width * 4);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        textures_[id] = t;
+        return t;
+    }
+    std::map<TextureId, SDL_Texture*> textures_;
+};
+
 /// The recorded calls issued straight to SDL.
 void replay(SDL_Renderer* r, std::span<const Call> calls) {
     for (const Call& call : calls) {
@@ -299,7 +344,12 @@ class FrameDrawer final : public EngineSystem {
         renderer->drawOffscreenFrame();  // uploads the textures
         gCalls.clear();
         gRecording = true;
+        CopyRecorder copies;
+        renderer->onOffscreenCopy = [&](TextureId id, const softcopy::Copy& c) {
+            copies.record(id, c);
+        };
         renderer->drawOffscreenFrame();
+        renderer->onOffscreenCopy = nullptr;
         gRecording = false;
         out_.stats = renderer->lastStats();
         out_.calls = gCalls.size();

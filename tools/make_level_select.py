@@ -16,11 +16,11 @@ import os
 
 ART = "UI/LevelSelect/"
 W, H = 1280, 720
-LEVELS, PER_STAGE, ZONES = 45, 15, 4
+LEVELS, PER_STAGE, ZONES = 45, 15, 3
 
 # Map nodes of the zone buttons, as the world map picture has them (see make_level_select_art).
 MAP_BOX = (24, 108, 480, 608)
-MAP_NODES = [(118, 176), (336, 150), (126, 380), (338, 392)]
+MAP_NODES = [(118, 176), (336, 150), (228, 380)]
 GRID_BOX = (508, 108, 1256, 600)
 
 WHITE = "#ffffff"
@@ -104,7 +104,9 @@ def screen():
     full = (0, 0, W, H)
     s = Node("Screen", full, full)
     s.entry["components"].insert(0, {"type": "Canvas", "sortingOrder": 5})
-    s.add({"type": "FocusScope", "firstSelected": "Screen/ContinueButton"})
+    # The back key on the level select asks to quit, as the menu bar's quit button does.
+    s.add({"type": "FocusScope", "firstSelected": "Screen/ContinueButton",
+           "onBack": [{"target": ".", "message": "AskToQuit"}]})
 
     # A zone panel each: its backdrop and its level grid.
     zones = s.child("Zones", full)
@@ -113,10 +115,6 @@ def screen():
         zone = zones.child("Zone%d" % (z + 1), full, active=(z == 0))
         zone.child("Backdrop", full).add(image("ZoneBG%d" % (z + 1)))
         panel = zone.child("Panel", GRID_BOX).add(image("GlassPanel"))
-        if z == 3:
-            panel.child("Lock", around(882, 330, 88, 104)).add(image("LockBig"))
-            label(panel, "Locked", (560, 400, 1204, 460), "LOCKED", 44, color=GOLD, outline=INK)
-            continue
         first = z * PER_STAGE + 1
         label(panel, "Levels", (900, 124, 1236, 174), "LEVELS %d - %d" % (first, first + PER_STAGE - 1), 22,
               color="#bcd0ff", align="MiddleRight")

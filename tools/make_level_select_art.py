@@ -25,38 +25,10 @@ GOLD_DARK = rgb("#9a6a10")
 NAVY = rgb("#1d2b53")
 INK = rgb("#141b30")
 
-ZONE_COLOURS = [rgb("#4caf50"), rgb("#f08a24"), rgb("#5b8def"), rgb("#8e2b2b")]
+ZONE_COLOURS = [rgb("#4caf50"), rgb("#f08a24"), rgb("#5b8def")]
 
 
-# --- backdrops (640x360, shown at 1280x720) ------------------------------------------------------
-
-
-def ridge(base, parts, seed):
-    rnd = random.Random(seed)
-    waves = [(rnd.uniform(0.6, 1.4) * f, rnd.uniform(0, 6.3), a) for f, a in parts]
-    return lambda x: base + sum(a * math.sin(x * f / 100 + ph) for f, ph, a in waves)
-
-
-def peaks(base, n, height, seed, width=640):
-    rnd = random.Random(seed)
-    tops = [(i * width / (n - 1) + rnd.uniform(-25, 25), base - height * rnd.uniform(0.5, 1.0)) for i in range(n)]
-
-    def f(x):
-        best = base + 40
-        for tx, ty in tops:
-            best = min(best, ty + abs(x - tx) * 0.9)
-        return best
-
-    return f
-
-
-def clouds(p, seed, colour, count=5, y=(30, 120)):
-    rnd = random.Random(seed)
-    for _ in range(count):
-        cx, cy, s = rnd.uniform(20, 620), rnd.uniform(*y), rnd.uniform(0.7, 1.4)
-        blobs = [sd_circle(cx + dx * s, cy + dy * s, r * s) for dx, dy, r in
-                 ((0, 0, 16), (-18, 5, 11), (18, 4, 12), (8, -8, 12), (-8, -6, 10))]
-        p.shape(sd_union(*blobs), colour, (cx - 40 * s, cy - 30 * s, cx + 40 * s, cy + 25 * s))
+# --- shapes shared by the map and the emblems --------------------------------------------------
 
 
 def tree(p, x, ground, h, leaf, trunk):
@@ -70,25 +42,12 @@ def tree(p, x, ground, h, leaf, trunk):
                 (x - h * w, top, x + h * w, base))
 
 
-def backdrop_locked():
-    p = Picture(640, 360)
-    p.shape(lambda x, y: -1, vgrad(0, 260, rgb("#12080a"), rgb("#4a1712")))
-    clouds(p, 8, rgb("#2a1414", 0.8), 6, (20, 110))
-    v = [(250, 140), (300, 128), (340, 132), (420, 290), (170, 290)]
-    p.shape(sd_circle(296, 130, 70), radial(296, 130, 70, rgb("#ff6a2b", 0.6), rgb("#ff6a2b", 0)), (220, 50, 370, 210))
-    p.shape(sd_polygon(v), vgrad(128, 290, rgb("#3a2320"), rgb("#1e1212")), (170, 128, 420, 290))
-    p.shape(sd_polygon([(282, 134), (300, 134), (292, 200), (276, 230)]), rgb("#ff7b2e"), (270, 130, 305, 232))
-    p.heightfield(peaks(300, 9, 50, 4), rgb("#1a0f0f"))
-    p.texture((0, 250, 640, 360), 0.03, 13, scale=2)
-    return p
-
-
 # --- the world map -----------------------------------------------------------------------------
 
 MAP_W, MAP_H = 456, 500
 MAP_INNER = (16, 64, 440, 484)
 # The zone buttons' centres on the map (y down), shared with the screen's layout.
-MAP_NODES = [(118, 176), (336, 150), (126, 380), (338, 392)]
+MAP_NODES = [(118, 176), (336, 150), (228, 380)]
 
 
 def blob(cx, cy, r, seed):
@@ -112,30 +71,34 @@ def world_map():
     lands = [
         (blob(118, 176, 70, 1), rgb("#5fb356"), rgb("#e8d9a0")),
         (blob(336, 150, 66, 2), rgb("#e8b060"), rgb("#f5dfa8")),
-        (blob(126, 380, 68, 3), rgb("#e7eeff"), rgb("#b6c4ec")),
-        (blob(338, 392, 64, 4), rgb("#4a2a26"), rgb("#2a1614")),
+        (blob(228, 380, 72, 3), rgb("#e7eeff"), rgb("#b6c4ec")),
+        # Islets off the coasts, so the sea around the three zones is not bare.
+        (blob(58, 330, 16, 5), rgb("#6fae5e"), rgb("#e8d9a0")),
+        (blob(404, 300, 20, 6), rgb("#d9a85c"), rgb("#f5dfa8")),
+        (blob(392, 446, 14, 7), rgb("#c9d4f2"), rgb("#b6c4ec")),
     ]
     for d, fill, shore in lands:
         p.shape(sd_inset(d, -5), shore, MAP_INNER)
         p.shape(d, fill, MAP_INNER)
     p.texture(MAP_INNER, 0.035, 21, mask=lambda x, y: -1, scale=2)
-    # Zone details: trees, dunes and a pyramid, peaks, a volcano.
+    # Zone details: trees, dunes and a pyramid, peaks.
     for tx, ty in ((80, 130), (150, 128), (70, 215), (165, 222), (100, 240)):
         tree(p, tx, ty, 26, rgb("#2f7d3a"), rgb("#6b4a2e"))
     p.shape(sd_polygon([(376, 104), (404, 140), (348, 140)]), rgb("#c27a3a"), (346, 100, 406, 142))
     p.shape(sd_polygon([(376, 104), (404, 140), (378, 140)]), rgb("#9a5e2c"), (374, 100, 406, 142))
     for cx, cy in ((292, 196), (380, 200)):
         p.shape(sd_ellipse(cx, cy, 22, 7), rgb("#d19a52"), (cx - 24, cy - 9, cx + 24, cy + 9))
-    for mx, my, s in ((84, 344, 26), (168, 340, 22), (126, 430, 18)):
+    for mx, my, s in ((186, 350, 26), (270, 346, 22), (228, 432, 18), (222, 330, 16)):
         p.shape(sd_polygon([(mx, my - s), (mx + s, my + s * 0.6), (mx - s, my + s * 0.6)]), rgb("#7b86c8"),
                 (mx - s, my - s, mx + s, my + s))
         p.shape(sd_polygon([(mx, my - s), (mx + s * 0.35, my - s * 0.45), (mx - s * 0.35, my - s * 0.45)]), WHITE,
                 (mx - s, my - s, mx + s, my))
-    p.shape(sd_polygon([(326, 420), (350, 420), (386, 460), (290, 460)]), rgb("#2a1816"), (288, 418, 388, 462))
-    p.shape(sd_circle(338, 420, 16), rgb("#ff6a2b", 0.55), (320, 402, 356, 438))
+    for tx, ty in ((52, 330), (64, 326)):
+        tree(p, tx, ty, 14, rgb("#2f7d3a"), rgb("#6b4a2e"))
+    p.shape(sd_ellipse(404, 302, 12, 4), rgb("#c98a3e"), (390, 296, 418, 308))
     # The road between the zones: dots along gentle curves.
-    road = [MAP_NODES[0], (230, 120), MAP_NODES[1], (250, 280), MAP_NODES[2], (230, 440), MAP_NODES[3]]
-    for a, m, b in ((road[0], road[1], road[2]), (road[2], road[3], road[4]), (road[4], road[5], road[6])):
+    road = [MAP_NODES[0], (230, 120), MAP_NODES[1], (330, 300), MAP_NODES[2]]
+    for a, m, b in ((road[0], road[1], road[2]), (road[2], road[3], road[4])):
         for k in range(1, 18):
             t = k / 18
             x = (1 - t) ** 2 * a[0] + 2 * (1 - t) * t * m[0] + t * t * b[0]
@@ -162,14 +125,10 @@ def zone_emblem(k):
         p.shape(sd_circle(70, 40, 11), rgb("#fff0a0"), (55, 25, 85, 55))
         p.shape(sd_polygon([(50, 36), (82, 82), (18, 82)]), rgb("#ffe1a0"), (16, 34, 84, 84))
         p.shape(sd_polygon([(50, 36), (82, 82), (52, 82)]), rgb("#c98a3e"), (48, 34, 84, 84))
-    elif k == 2:
+    else:
         p.shape(sd_polygon([(56, 28), (88, 82), (24, 82)]), rgb("#dfe6ff"), (22, 26, 90, 84))
         p.shape(sd_polygon([(56, 28), (88, 82), (58, 82)]), rgb("#9aa8e0"), (54, 26, 90, 84))
         p.shape(sd_polygon([(56, 28), (66, 46), (56, 42), (46, 46)]), WHITE, (44, 26, 68, 48))
-    else:
-        p.shape(sd_polygon([(46, 40), (66, 40), (88, 84), (24, 84)]), rgb("#3a2220"), (22, 38, 90, 86))
-        p.shape(sd_circle(56, 38, 12), rgb("#ff7b2e", 0.8), (42, 24, 70, 52))
-        p.shape(sd_polygon([(52, 40), (60, 40), (58, 62), (50, 70)]), rgb("#ff9a40"), (48, 38, 62, 72))
     p.shape(sd_subtract(sd_circle(56, 54, 43), sd_circle(56, 60, 43)), rgb("#ffffff", 0.35), (10, 8, 102, 40))
     return p
 
@@ -452,7 +411,6 @@ def main():
     pictures = {
         # The zones' panels show the country their levels are played in (the gameplay backgrounds).
         "ZoneBG1": lambda: backdrop(1), "ZoneBG2": lambda: backdrop(2), "ZoneBG3": lambda: backdrop(3),
-        "ZoneBG4": backdrop_locked,
         "WorldMap": world_map, "LevelHalo": level_halo, "LevelLocked": level_locked, "HeroMarker": hero_marker,
         "Lock": lambda: padlock(44, 52), "LockSmall": lambda: padlock(22, 26), "LockBig": lambda: padlock(88, 104),
         "ButtonGreen": lambda: button(300, 88, rgb("#43b54a")), "ButtonOrange": lambda: button(230, 80, rgb("#f08a24")),
@@ -468,10 +426,10 @@ def main():
         "GlassPanel": lambda: glass_panel(748, 492), "Tag": lambda: tag(300, 60),
         "WeaponFrame": lambda: window(236, 150, rgb("#1b2e58")),
     }
-    for k in range(4):
+    for k in range(len(ZONE_COLOURS)):
         pictures["Zone%d" % (k + 1)] = (lambda k=k: zone_emblem(k))
         pictures["ZoneLocked%d" % (k + 1)] = (lambda k=k: zone_emblem(k).desaturated(0.85, 0.6))
-    for k in range(3):
+    for k in range(len(ZONE_COLOURS)):
         pictures["Level%d" % (k + 1)] = (lambda k=k: level_badge(ZONE_COLOURS[k]))
     for k in range(7):
         pictures["Gun%d" % (k + 1)] = (lambda k=k: gun(k))

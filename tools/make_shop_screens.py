@@ -197,8 +197,9 @@ def star_points(n, inner):
     return pts
 
 
-def popup(name, w, h, title, close_events, children, x=640, y=350, title_color=GOLD_TOP):
-    """A popup: a dimming cover and a rounded panel with its title, hidden (scale 0) at start."""
+def popup(name, w, h, title, close_events, children, x=640, y=350, title_color=GOLD_TOP, back_events=None):
+    """A popup: a dimming cover and a rounded panel with its title, hidden (scale 0) at start.
+    The back key does what its close button does, or back_events where it has no close button."""
     panel = el("Panel", 0, 0, w, h, [shape(PANEL, PANEL_TOP, 22, PANEL_LINE, 4, "#00000099")],
                [el("Sheen", 0, h / 2 - 40, w - 24, 56, [shape("#ffffff10", "#ffffff22", 16, raycast=False)]),
                 label("Title", title, 0, h / 2 - 42, w - 160, 56, 38, title_color)]
@@ -206,8 +207,8 @@ def popup(name, w, h, title, close_events, children, x=640, y=350, title_color=G
                + list(children))
     # The keys and the pad work the open popup only; its back key does what its close button does.
     scope = {"type": "FocusScope"}
-    if close_events:
-        scope["onBack"] = close_events
+    if close_events or back_events:
+        scope["onBack"] = close_events or back_events
     return {"name": name, "scale": [0, 0, 1],
             "components": [rt(x - 640, y - 360, 1280, 720), scope],
             "children": [el("Cover", 0, 0, 1600, 1000, [shape("#05080ccc", radius=0)]), panel]}
@@ -377,7 +378,7 @@ def title_popup():
         plain("Message", "Unlock this hero?", 0, 20, 520, 60, 26),
         button("Yes", -120, -100, 200, 60, [event("OnClickYesBtn")], GREEN, GREEN_TOP, "YES", 26),
         button("No", 120, -100, 200, 60, [event("OnClickNoBtn")], RED, RED_TOP, "NO", 26),
-    ])
+    ], back_events=[event("OnClickNoBtn")])
 
 
 def noti_popup():
@@ -385,7 +386,7 @@ def noti_popup():
         coin("Coin", -220, 10, 64),
         plain("Message", "Collect coins in the levels and finish missions to earn more.", 40, 10, 420, 90, 22),
         button("Ok", 0, -100, 200, 60, [event("ExitNotiPopup")], BLUE, BLUE_TOP, "OK", 26),
-    ], title_color="#ff8a70")
+    ], title_color="#ff8a70", back_events=[event("ExitNotiPopup")])
 
 
 def rate_popup():

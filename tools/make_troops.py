@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the enemy army: the ten ground troops and the four snipers, on one soldier's rig.
+"""Draws the enemy army: the ten ground troops and the five snipers, on one soldier's rig.
 
 Rewrites the looks of assets/skeletons/Ground01.json ... Ground10.json, Sniper.json,
-Sniper01.json, Sniper03.json and Sniper04.json. What the game reads of them stays as it is: the
+Sniper01.json, Sniper02.json, Sniper03.json and Sniper04.json. What the game reads of them stays as it is: the
 bones `root`, `body`, `head`, `arm` (and Ground04's `rang`, which its blade rides), the
 animations with their lengths and events, the size of each body (its collider was made to it).
 The motions are kept and legs are added to them: a stride while moving, tucked in a jump,
@@ -44,6 +44,7 @@ TROOPS = {
 SNIPERS = {
     "Sniper": dict(uniform="#4a5a78", gear="helmet", skin=0, extra="belt"),
     "Sniper01": dict(uniform="#4f6b3a", gear="helmet", skin=1, extra="scarf"),
+    "Sniper02": dict(uniform="#35605a", gear="visor", skin=3, extra="armour"),
     "Sniper03": dict(uniform="#a08350", gear="cap", skin=2, extra="belt"),
     "Sniper04": dict(uniform="#7a2e2e", gear="beret", skin=3, extra="armour"),
 }
@@ -63,6 +64,7 @@ SIZES = {
     "Ground10": dict(w=0.9, h=1.5, y=0, head=(0.63, 0.54), head_y=0.9, arm=(-0.315, 0.225)),
     "Sniper": dict(w=0.8, h=1, y=0.05, head=(0.55, 0.5), head_y=0.95, arm=(-0.1, 0.25)),
     "Sniper01": dict(w=0.8, h=1, y=0.05, head=(0.55, 0.5), head_y=0.95, arm=(-0.1, 0.25)),
+    "Sniper02": dict(w=0.8, h=1, y=0.05, head=(0.55, 0.5), head_y=0.95, arm=(-0.1, 0.25)),
     "Sniper03": dict(w=0.8, h=1, y=0.05, head=(0.55, 0.5), head_y=0.95, arm=(-0.1, 0.35)),
     "Sniper04": dict(w=0.8, h=1, y=0.05, head=(0.55, 0.5), head_y=0.95, arm=(-0.1, 0.25)),
 }
@@ -71,8 +73,15 @@ RANG = dict(bone={"name": "rang", "parent": "root", "x": -0.5, "y": 0.3},
             points=[(-0.35, 0), (0, 0.12), (0.35, 0), (0, 0.3)])
 
 
+# A soldier drawn for the first time takes its motions and events from the rig it shares.
+MOTIONS_FROM = {"Sniper02": "Sniper"}
+
+
 def old_skeleton(name):
-    with open(os.path.join(OUT, name + ".json")) as f:
+    path = os.path.join(OUT, name + ".json")
+    if not os.path.exists(path):
+        path = os.path.join(OUT, MOTIONS_FROM[name] + ".json")
+    with open(path) as f:
         return json.load(f)
 
 

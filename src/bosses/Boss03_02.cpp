@@ -210,25 +210,15 @@ void Boss03_02::choosePhaseLoop(TrackEntry&) {
 void Boss03_02::choosePhaseLoop() {
     if (!BigBoss03_02) return;
     remainingHP = BigBoss03_02->RemainingHP();
-    switch (BossRules::BandOf(remainingHP)) {
-        case BossRules::Band::Phase2:
-            PhaseLoop2();
-            break;
-        case BossRules::Band::Phase3:
-            PhaseLoop3();
-            break;
-        case BossRules::Band::Dead:
-            break;
-    }
+    BossRules::ChoosePhase(
+        remainingHP, object().name(), band_, [this] { PhaseLoop2(); }, [this] { PhaseLoop3(); });
 }
 
 void Boss03_02::PhaseLoop2() {
-    if (band_ != 2) BossRules::TracePhase(object().name(), band_ = 2);
     RunStep(kPhaseLoop2);
 }
 
 void Boss03_02::PhaseLoop3() {
-    if (band_ != 3) BossRules::TracePhase(object().name(), band_ = 3);
     RunStep(kPhaseLoop3);
 }
 

@@ -125,6 +125,21 @@ class BossRules {
                 return action4;
         }
     }
+    /// The phase chooser of the looping bosses: the band of `remainingHP` picks the phase's loop
+    /// (`phase2` at or above 30 %, `phase3` below), and nothing runs once health is gone. A band
+    /// other than `tracedPhase`, the one the boss traced last, is traced as boss_phase first.
+    template <class Phase2, class Phase3>
+    static void ChoosePhase(float remainingHP, std::string_view bossName, int& tracedPhase,
+                            Phase2&& phase2, Phase3&& phase3) {
+        const Band band = BandOf(remainingHP);
+        if (band == Band::Dead) return;
+        const int phase = band == Band::Phase2 ? 2 : 3;
+        if (phase != tracedPhase) TracePhase(bossName, tracedPhase = phase);
+        if (phase == 2)
+            phase2();
+        else
+            phase3();
+    }
     static void TracePhase(std::string_view bossName, int phase);
     static void TraceAttack(std::string_view bossName, std::string_view action);
 

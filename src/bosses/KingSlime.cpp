@@ -146,15 +146,18 @@ void KingSlime::choosePhaseLoopCallBack(TrackEntry&) {
 void KingSlime::choosePhaseLoop() {
     if (!BossKingSlime) return;
     remainingHP = BossKingSlime->RemainingHP();
-    const BossRules::Band b = BossRules::BandOf(remainingHP);
-    if (b == BossRules::Band::Dead) return;
-    const AIPhase band = b == BossRules::Band::Phase2 ? AIPhase::Phase2 : AIPhase::Phase3;
-    if (band != MiniBossPhase) BossRules::TracePhase(object().name(), static_cast<int>(band));
-    MiniBossPhase = band;
-    if (band == AIPhase::Phase2)
-        PhaseLoop2();
-    else
-        PhaseLoop3();
+    // Its phase field is its trace mark, and each loop runs only in its own phase.
+    int traced = static_cast<int>(MiniBossPhase);
+    BossRules::ChoosePhase(
+        remainingHP, object().name(), traced,
+        [this] {
+            MiniBossPhase = AIPhase::Phase2;
+            PhaseLoop2();
+        },
+        [this] {
+            MiniBossPhase = AIPhase::Phase3;
+            PhaseLoop3();
+        });
 }
 
 void KingSlime::PhaseLoop2() {

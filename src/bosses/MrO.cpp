@@ -145,14 +145,8 @@ void MrO::IdleDone(TrackEntry&) {
 void MrO::choosePhaseLoop() {
     if (!BossMrO) return;
     remainingHP = BossMrO->RemainingHP();
-    const BossRules::Band band = BossRules::BandOf(remainingHP);
-    if (band == BossRules::Band::Dead) return;
-    const int phase = band == BossRules::Band::Phase2 ? 2 : 3;
-    if (phase != phase_) BossRules::TracePhase(object().name(), phase_ = phase);
-    if (phase == 2)
-        PhaseLoop2();
-    else
-        PhaseLoop3();
+    BossRules::ChoosePhase(
+        remainingHP, object().name(), phase_, [this] { PhaseLoop2(); }, [this] { PhaseLoop3(); });
 }
 
 void MrO::PhaseLoop2() {

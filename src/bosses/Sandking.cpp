@@ -195,14 +195,8 @@ void Sandking::RotateBoss(TrackEntry&) {
 void Sandking::choosePhaseLoop() {
     if (!BossSandking) return;
     remainingHP = BossSandking->RemainingHP();
-    const BossRules::Band band = BossRules::BandOf(remainingHP);
-    if (band == BossRules::Band::Dead) return;
-    const int phase = band == BossRules::Band::Phase2 ? 2 : 3;
-    if (phase != phase_) BossRules::TracePhase(object().name(), phase_ = phase);
-    if (phase == 2)
-        PhaseLoop2();
-    else
-        PhaseLoop3();
+    BossRules::ChoosePhase(
+        remainingHP, object().name(), phase_, [this] { PhaseLoop2(); }, [this] { PhaseLoop3(); });
 }
 
 void Sandking::PhaseLoop2() {

@@ -212,27 +212,12 @@ void SuperSoldier::callbackAttackCharging3(TrackEntry*) {
     RotateBoss();
 }
 
-void SuperSoldier::tracePhase(int phase) {
-    if (phase == tracedPhase_) return;
-    tracedPhase_ = phase;
-    BossRules::TracePhase(kTypeName, phase);
-}
-
 void SuperSoldier::choosePhaseLoop() {
     if (!BossSoldier || dying()) return;
     remainingHP = BossSoldier->RemainingHP();
-    switch (BossRules::BandOf(remainingHP)) {
-        case BossRules::Band::Phase2:
-            tracePhase(2);
-            PhaseLoop2(nullptr);
-            break;
-        case BossRules::Band::Phase3:
-            tracePhase(3);
-            PhaseLoop3(nullptr);
-            break;
-        case BossRules::Band::Dead:
-            break;
-    }
+    BossRules::ChoosePhase(
+        remainingHP, kTypeName, tracedPhase_, [this] { PhaseLoop2(nullptr); },
+        [this] { PhaseLoop3(nullptr); });
 }
 
 void SuperSoldier::PhaseLoop2(TrackEntry*) {

@@ -124,7 +124,6 @@ class SuperSoldier : public Behaviour, public AnimationUser {
     void runStep(const Step* table, void (SuperSoldier::*loop)(TrackEntry*));
     void endWalk();
     void play(const std::string& anim, bool loop, void (SuperSoldier::*onEnd)(TrackEntry*));
-    void tracePhase(int phase);
     int tracedPhase_ = 0;
 };
 

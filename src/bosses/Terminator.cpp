@@ -157,27 +157,12 @@ void Terminator::IdleDone(TrackEntry*) {
     choosePhaseLoop();
 }
 
-void Terminator::tracePhase(int phase) {
-    if (phase == tracedPhase_) return;
-    tracedPhase_ = phase;
-    BossRules::TracePhase(kTypeName, phase);
-}
-
 void Terminator::choosePhaseLoop() {
     if (!BossTerminator) return;
     remainingHP = BossTerminator->RemainingHP();
-    switch (BossRules::BandOf(remainingHP)) {
-        case BossRules::Band::Phase2:
-            tracePhase(2);
-            PhaseLoop2(nullptr);
-            break;
-        case BossRules::Band::Phase3:
-            tracePhase(3);
-            PhaseLoop3(nullptr);
-            break;
-        case BossRules::Band::Dead:
-            break;
-    }
+    BossRules::ChoosePhase(
+        remainingHP, kTypeName, tracedPhase_, [this] { PhaseLoop2(nullptr); },
+        [this] { PhaseLoop3(nullptr); });
 }
 
 void Terminator::choosePhaseLoopCallBack(TrackEntry*) {

@@ -101,7 +101,6 @@ class Terminator : public Behaviour, public AnimationUser {
     void runStep(const Step* table, int steps);
     void endWalk();
     void onArmorDone();
-    void tracePhase(int phase);
     int tracedPhase_ = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "enemies/Fly01.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "data/DataGameGlobal.h"
@@ -14,7 +13,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/store/Prefs.h"
-#include "play/ObjectPooler.h"
 #include "play/SoundController.h"
 #include "play/TagsAndLayers.h"
 #include "player/HeroShot.h"
@@ -22,16 +20,6 @@
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(Fly01);
-
-namespace {
-
-bool IsPooled(const SceneObject& o) {
-    const ObjectPooler* pool = ObjectPooler::SharedInstance;
-    return pool && std::any_of(pool->pooledObjects.begin(), pool->pooledObjects.end(),
-                               [&](const Ref<SceneObject>& p) { return p.get() == &o; });
-}
-
-}  // namespace
 
 void Fly01::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, HorizontalSpeed);
@@ -70,7 +58,7 @@ void Fly01::ShotTouched(SceneObject& shot) {
     TakeHit();
     // A pooled shot ends itself on what it touches and goes back to the pool (with its spark,
     // and a piercing one flies on); only a shot of no pool is ours to remove.
-    if (!IsPooled(shot) && !shot.destroyPending()) engine().destroy(shot);
+    if (!heroshot::isPooled(shot)) heroshot::stop(shot);
 }
 
 void Fly01::TakeHit() {

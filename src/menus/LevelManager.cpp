@@ -4,6 +4,7 @@
 
 #include "data/DataGameGlobal.h"
 #include "data/PlayerPrefsX.h"
+#include "menus/MainController.h"
 #include "platform/anim/Ease.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Engine.h"
@@ -219,6 +220,7 @@ void LevelManager::OnMessage(const Message& m) {
         {"OnClickRestart", &LevelManager::OnClickRestart},
         {"OnClickBackBtn", &LevelManager::OnClickBackBtn},
         {"OnClickYes", &LevelManager::OnClickYes},
+        {"AskToQuit", &LevelManager::AskToQuit},
         {"HiddenObject", &LevelManager::HiddenObject},
         {"ActiveObject", &LevelManager::ActiveObject},
         {"NextTap", &LevelManager::NextTap},
@@ -540,6 +542,10 @@ void LevelManager::OnClickBackBtn() {
 void LevelManager::OnClickYes() {
     SoundController::PlayButtonTap();
     popupTo(popupNotiLevel.get(), 0, NoticeTime, Ease::OutQuad);
+}
+
+void LevelManager::AskToQuit() {
+    if (MainController::Instance) MainController::Instance->OnClickQuitBtn();
 }
 
 void LevelManager::HiddenObject() {

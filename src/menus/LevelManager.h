@@ -118,6 +118,8 @@ class LevelManager : public Behaviour {
     void OnClickRestart();
     void OnClickBackBtn();
     void OnClickYes();
+    /// The back key on the screen itself: the quit confirmation, as the menu's quit button.
+    void AskToQuit();
     void HiddenObject();
     void ActiveObject();
 

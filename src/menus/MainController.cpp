@@ -237,7 +237,8 @@ void MainController::Start() {
 }
 
 void MainController::Update() {
-    // Keyboard shortcuts of the menu: 1 the heroes, 2 the weapon shop, Escape closes.
+    // Keyboard shortcuts of the menu: 1 the heroes, 2 the weapon shop. (The back key is each
+    // open screen's own: its focus scope does what its close or back button does.)
     const Input& in = Input::get();
     // The settings screen, the rating prompt and the quit confirmation take the keys while open.
     if (SettingsMenu::HoldsKeys() || shown(transformOf(ratePopup.get())) ||
@@ -245,22 +246,6 @@ void MainController::Update() {
         return;
     if (in.getKeyDown("1")) OnCliclHeroesBtn();
     if (in.getKeyDown("2")) OnClickShopGun();
-    if (in.getKeyDown("Escape")) {
-        if (shown(transformOf(notiPopup.get())))
-            ExitNotiPopup();
-        else if (shown(transformOf(HeroBuyPopup.get())))
-            CloseHeroBuy();
-        else if (shown(transformOf(TitlePopup.get())))
-            OnClickNoBtn();
-        else if (shown(transformOf(coinPopup.get())))
-            CloseCoinPopup();
-        else if (shown(ShopPopup.get()))
-            OnClickBackGunPopup();
-        else if (shown(heroPopup.get()))
-            OnClickBackMainBtn(1);
-        else if (shown(transformOf(DebugRoom.get())))
-            OnClickBackMainBtn(2);
-    }
 }
 
 void MainController::OnDestroy() {

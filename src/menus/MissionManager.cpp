@@ -147,7 +147,7 @@ void MissionManager::Start() {
             t->object().setActive(false);
         }
     levelInPlay_ = DataGameGlobal::IDLevel;
-    if (auto ids = MissionsOfLevel(levelInPlay_)) showRewards(*ids);
+    if (const SlotIds* ids = MissionsOfLevel(levelInPlay_)) showRewards(*ids);
     setComboShown(false);
 }
 
@@ -228,9 +228,9 @@ int MissionManager::RunningStreak() {
 
 // --- the check ------------------------------------------------------------------------------
 
-std::optional<MissionManager::SlotIds> MissionManager::MissionsOfLevel(int level) {
-    if (level < 1 || level > Levels) return std::nullopt;
-    return kLevelMissions[level - 1];
+const MissionManager::SlotIds* MissionManager::MissionsOfLevel(int level) {
+    if (level < 1 || level > Levels) return nullptr;
+    return &kLevelMissions[level - 1];
 }
 
 int MissionManager::RewardOf(int IDMission) {
@@ -246,7 +246,7 @@ void MissionManager::ListMission(int IDMission, bool& IsCompleteMission, int& re
 }
 
 void MissionManager::AddIDMissionWithLevel() {
-    auto ids = MissionsOfLevel(levelInPlay());
+    const SlotIds* ids = MissionsOfLevel(levelInPlay());
     if (!ids) return;
     showRewards(*ids);
     CheckMission((*ids)[0], (*ids)[1], (*ids)[2]);

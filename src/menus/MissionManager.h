@@ -18,7 +18,7 @@
 // ever gain marks: a replay that completes fewer keeps those completed before.
 
 #include <array>
-#include <optional>
+
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -84,8 +84,9 @@ class MissionManager : public Behaviour {
     static int RunningStreak();
 
     // --- the check ------------------------------------------------------------------------------
-    /// The mission ids of slots 1…3 of `level`; none outside 1…Levels.
-    static std::optional<SlotIds> MissionsOfLevel(int level);
+    /// The mission ids of slots 1…3 of `level`, a row of the game's fixed table (it lives as
+    /// long as the program); null outside 1…Levels.
+    static const SlotIds* MissionsOfLevel(int level);
     /// The coins mission `IDMission` pays; 0 outside 1…MissionCount.
     static int RewardOf(int IDMission);
     /// Evaluates one mission against the counters now; an id outside 1…MissionCount leaves both

@@ -1,23 +1,22 @@
 #include "objects/Block.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "play/TagsAndLayers.h"
+#include "player/HeroShot.h"
 
 namespace gunline {
 
 GUNLINE_REGISTER_COMPONENT(Block);
 
 void Block::OnCollisionEnter(const Collision& c) {
-    if (c.object && c.object->compareTag(tag::Bullet)) engine().destroy(*c.object);
+    if (c.object && heroshot::isProjectile(*c.object)) heroshot::stop(*c.object);
 }
 
 // Hero bullets whose own collider is a trigger pass through solid shapes: they are stopped
 // all the same.
 void Block::OnTriggerEnter(Collider& other) {
-    if (other.object().compareTag(tag::Bullet)) engine().destroy(other.object());
+    if (heroshot::isProjectile(other.object())) heroshot::stop(other.object());
 }
 
 }  // namespace gunline

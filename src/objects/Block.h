@@ -1,6 +1,6 @@
 #pragma once
-// Block: a solid piece that destroys the hero's bullets (tag "Bullet") that hit it; it takes no
-// damage.
+// Block: a solid piece that stops the hero's projectiles that hit it (tagged "Bullet" or on the
+// hero's projectile layer); it takes no damage. A pooled shot goes back to its pool.
 
 #include "platform/core/Component.h"
 

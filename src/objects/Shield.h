@@ -1,5 +1,6 @@
 #pragma once
-// Shield: stops the hero's bullets (tag "Bullet") that run into it; it takes no damage.
+// Shield: stops the hero's projectiles that run into it (tagged "Bullet" or on the hero's
+// projectile layer); it takes no damage. A pooled shot goes back to its pool.
 
 #include "platform/core/Component.h"
 

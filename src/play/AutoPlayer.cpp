@@ -184,9 +184,12 @@ AutoPlayer::View AutoPlayer::look(const SceneObject& hero) const {
                                         {fireRange, fightHeight}, 0, obstacleMask()) != nullptr;
     v.enemyClose = Physics::overlapBox({front + dir * fightRange * 0.5f, probeY},
                                        {fightRange, fightHeight}, 0, enemyMask()) != nullptr;
-    v.enemyTooClose = Physics::overlapBox({front + dir * backOffRange * 0.5f, probeY},
-                                          {backOffRange, fightHeight}, 0, enemyMask()) != nullptr;
     v.autoFireOn = readBool(hero, "isAutoFire", false);
+    v.reloading = readBool(hero, "doCountDown", false);
+    // A weapon that cannot fire yet gives a troop coming on more room.
+    const float backOff = v.reloading ? reloadBackOff : backOffRange;
+    v.enemyTooClose = Physics::overlapBox({front + dir * backOff * 0.5f, probeY},
+                                          {backOff, fightHeight}, 0, enemyMask()) != nullptr;
     v.weaponInHand = DataGameGlobal::IDBullet;
     v.facing = hero.transform().localScale().x < 0 ? -1 : 1;
     v.shotIncoming = Physics::overlapBox({front + dir * dodgeRange * 0.5f, feet + box.h * 0.5f},
@@ -358,9 +361,11 @@ AutoPlayer::Decision AutoPlayer::decideBoss(const View& v, double now) {
         d.axis = toBoss;  // a step toward it turns the hero round to shoot
     }
 
+    // A troop the boss sent, on top of a hero with its back to the wall, is jumped over.
+    const bool troopAtTheWall = v.bossAwake && v.wallBehind && v.enemyTooClose;
     const bool wantJump =
         v.grounded && ((v.dangerLow && !v.dangerHigh) || (v.gapAhead && d.axis == toBoss) ||
-                       (leaping && now - (leapUntil_ - leapTime) < 0.05));
+                       (leaping && now - (leapUntil_ - leapTime) < 0.05) || troopAtTheWall);
     if (last_.jump && now - jumpPressedAt_ < jumpHold) {
         d.jump = true;
     } else if (wantJump && !last_.jump) {

@@ -7,12 +7,15 @@
 // looks and whether the auto-fire button is lit (the hero's declared field "isAutoFire", when it
 // has one). On the run it holds the fire button while something to shoot is in front of the
 // hero (auto-fire would shoot wherever the hero looks, also while it backs away), waits at a
-// gap's edge for an enemy coming on the far side, and jumps an enemy shot about to reach it.
+// gap's edge for an enemy coming on the far side, and jumps an enemy shot about to reach it. It
+// fires no faster than the weapon allows, so while the cooldown gauge shows it gives a troop
+// coming on more room.
 //
 // In a boss arena it fights instead of running on: it holds the boss at a distance (backing off
 // when it comes close, closing in when it is far), faces it and fires with auto-fire (tapping the
 // fire button while that stays dark), jumps shots and traps that
-// come at its legs, and steps aside from what falls on it or rises under it.
+// come at its legs and the boss's troops when they corner it, and steps aside from what falls on
+// it or rises under it.
 //
 // It decides before the input system makes the frame's input, so what it presses in frame N
 // is what the hero reads in frame N. It uses game time only, never the wall clock or a random
@@ -38,6 +41,7 @@ class AutoPlayer final : public EngineSystem {
     float fightHeight = 4;       ///< units above the feet the enemy probes reach
     float maxFightTime = 5;      ///< s standing to fight before leaping on regardless
     float backOffRange = 3.5f;   ///< units: an enemy this close is backed away from
+    float reloadBackOff = 6;     ///< units: the same while the weapon's gauge runs down
     float backOffTime = 0.6f;    ///< s of running back
     float backOffRest = 0.8f;    ///< s after backing off before the next back-off
     float stuckTime = 0.7f;      ///< s without forward progress before jumping anyway
@@ -78,6 +82,7 @@ class AutoPlayer final : public EngineSystem {
         bool enemyClose = false;        ///< an enemy within fightRange
         bool enemyTooClose = false;     ///< an enemy within backOffRange
         bool autoFireOn = false;        ///< the auto-fire button is lit
+        bool reloading = false;         ///< the cooldown gauge shows: the weapon is not ready
         int weaponInHand = 0;           ///< the weapon number the hero holds (its skin shows it)
         int facing = 1;                 ///< the way the hero looks: +1 right, −1 left
         bool shotIncoming = false;      ///< an enemy shot just ahead at the height of the body

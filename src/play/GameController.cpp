@@ -268,9 +268,20 @@ bool GameController::CheckGeneratedLevel(LevelGenerator& generator) {
         return false;
     }
     AddListToTotalList();
+    // The segment triggers wake the segments ahead as the hero comes; where there are none,
+    // nothing would ever wake them, so the level keeps all of them on.
+    if (WakesItsSegments(generator)) HiddenListWhenStartGame();
     OnClickSelectGun(kFirstGunChoice);
     built_ = true;
     return true;
+}
+
+bool GameController::WakesItsSegments(const LevelGenerator& generator) {
+    for (const Ref<SceneObject>& o : generator.ListCheckpoint)
+        if (o)
+            for (const auto& b : o->components())
+                if (std::string_view(b->typeName()) == kSegmentWake) return true;
+    return false;
 }
 
 void GameController::ChangePrefab(Transform& group) {

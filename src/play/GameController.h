@@ -5,6 +5,7 @@
 // the scene's buttons (bound in the scene as button messages of the same names).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/assets/FieldNeeds.h"
@@ -147,10 +148,16 @@ class GameController : public Behaviour, public FieldUser {
     /// the units the segment triggers switch (IndexActiveTrue / IndexActiveFalse index it).
     /// Empty without a generator in the scene.
     void AddListToTotalList();
-    /// Segment 1 on, the others off.
+    /// Segment 1 on, the others off. A colour level starts so when it carries a segment trigger
+    /// (CheckActiveTrue) to wake the next; one drawn without keeps every segment on.
     void HiddenListWhenStartGame();
     void ActiveList(const std::vector<Ref<SceneObject>>& list, bool active);
     void AddAllGameObject();
+    /// The behaviour of the segment trigger that wakes the next segment (an objects/ class,
+    /// named here as the colour table's templates carry it).
+    static constexpr std::string_view kSegmentWake = "CheckActiveTrue";
+    /// True when the generated level's triggers include one that wakes a segment.
+    static bool WakesItsSegments(const LevelGenerator& generator);
 
     /// The hero `Player` carries, or null.
     Hero* hero() const;

@@ -6,6 +6,7 @@
 #include "platform/app/Backend.h"
 #include "platform/app/Startup.h"
 #include "platform/assets/AssetCheck.h"
+#include "platform/assets/LevelBuilder.h"
 #include "platform/assets/TiledMap.h"
 #include "platform/assets/TmxReader.h"
 #include "platform/core/Log.h"
@@ -40,8 +41,11 @@ void readLevelOptions(AppContext& app) {
     // What the level maker should know about the map before playing it.
     if (!o.levelFile.empty() && !o.checkAssets && app.fatalError.empty()) {
         try {
+            // The map as the start-up check read it: a map given is read once.
+            const TiledMap* held = LevelBuilder::levelFileMap();
             LevelChecks::Result r =
-                LevelChecks::Check(TmxReader::readFile(o.levelFile), o.levelFile);
+                held ? LevelChecks::Check(*held, o.levelFile)
+                     : LevelChecks::Check(TmxReader::readFile(o.levelFile), o.levelFile);
             for (const std::string& line : r.errors) Log::warn(line);
             for (const std::string& line : r.warnings) Log::warn(line);
         } catch (const std::exception&) {

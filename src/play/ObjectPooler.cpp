@@ -32,6 +32,7 @@ void ObjectPooler::OnDestroy() {
 
 void ObjectPooler::Start() {
     pooledObjects.clear();
+    itemTags_.clear();
     for (const ObjectPoolItem& item : itemsToPool)
         for (int i = 0; i < item.amountToPool; ++i)
             if (!createInstance(item)) break;
@@ -42,11 +43,22 @@ SceneObject* ObjectPooler::GetPooledObject(std::string_view tag) {
         SceneObject* o = ref.get();
         if (o && !o->destroyPending() && !o->activeInHierarchy() && o->tag() == tag) return o;
     }
-    for (const ObjectPoolItem& item : itemsToPool) {
-        const Template* t = Templates::get(item.objectToPool);
-        if (t && t->rootTag() == tag && item.shouldExpand) return createInstance(item);
-    }
+    const std::vector<std::string>& tags = itemTags();
+    for (size_t i = 0; i < itemsToPool.size(); ++i)
+        if (itemsToPool[i].shouldExpand && !tags[i].empty() && tags[i] == tag)
+            return createInstance(itemsToPool[i]);
     return nullptr;
+}
+
+const std::vector<std::string>& ObjectPooler::itemTags() {
+    if (itemTags_.size() != itemsToPool.size()) {
+        itemTags_.clear();
+        for (const ObjectPoolItem& item : itemsToPool) {
+            const Template* t = Templates::get(item.objectToPool);
+            itemTags_.push_back(t ? t->rootTag() : std::string());
+        }
+    }
+    return itemTags_;
 }
 
 SceneObject* ObjectPooler::createInstance(const ObjectPoolItem& item) {

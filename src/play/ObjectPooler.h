@@ -3,6 +3,7 @@
 // takes a switched-off instance, places it and switches it on; the object switches itself off
 // when it is done, which puts it back in the pool. One pooler lives in the gameplay scene.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,11 @@ class ObjectPooler : public Behaviour {
   private:
     /// A new switched-off instance of the item's template, appended to pooledObjects.
     SceneObject* createInstance(const ObjectPoolItem& item);
+    /// The root tag of each item's template, by index (empty for a missing template), read
+    /// once so that a request compares names without copying them.
+    const std::vector<std::string>& itemTags();
+
+    std::vector<std::string> itemTags_;
 };
 
 }  // namespace gunline

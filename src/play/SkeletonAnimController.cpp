@@ -51,15 +51,15 @@ TrackEntry* SkeletonAnimController::start(std::string_view anim, bool loop, bool
     e->delay = delay;
     if (onEnd) AttachOnEnd(*e, onEnd);
     // The handlers subscribed now; later subscriptions count from the next animation.
-    if (!events.empty())
-        e->onEvent.add([list = events](TrackEntry& entry, const Event& ev) { list(entry, ev); });
+    e->onEvent.addAll(events);
     return e;
 }
 
 void SkeletonAnimController::AttachOnEnd(TrackEntry& entry, const AnimCallback& onEnd) {
-    CallbackKey key = onEnd.key.empty() ? CallbackKey{&entry, kOnEndTag} : onEnd.key;
-    entry.onComplete.remove(key);
-    entry.onComplete.add(onEnd.fn, key);
+    CallbackList<TrackEntry&>::Handler h = onEnd.handler;
+    if (h.key.empty()) h.key = CallbackKey{&entry, kOnEndTag};
+    entry.onComplete.remove(h.key);
+    entry.onComplete.add(std::move(h));
 }
 
 TrackEntry* SkeletonAnimController::AddAnimToQueue(std::string_view anim, bool loop, float delay) {

@@ -5,7 +5,6 @@
 // Actors that start their animations with PlayAnim subscribe to SkeletonEvent, those that use
 // PlayAnimBoss to SkeletonEventBoss, each removing its handler first so that it is there once.
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,25 +20,15 @@ namespace gunline {
 /// A completion callback with the key it is attached under: the same key twice on one entry
 /// is one callback.
 struct AnimCallback {
-    std::function<void(TrackEntry&)> fn;
-    CallbackKey key;
+    CallbackList<TrackEntry&>::Handler handler;
 
     AnimCallback() = default;
     AnimCallback(std::function<void(TrackEntry&)> f, CallbackKey k = {})
-        : fn(std::move(f)), key(std::move(k)) {}
+        : handler{std::move(k), std::move(f), nullptr} {}
     template <class C>
     AnimCallback(C* object, void (C::*method)(TrackEntry&))
-        : fn([object, method](TrackEntry& e) { (object->*method)(e); }),
-          key{object, methodTag(method)} {}
-    explicit operator bool() const { return static_cast<bool>(fn); }
-
-  private:
-    template <class M>
-    static std::string methodTag(M method) {
-        std::string bytes(sizeof(method), '\0');
-        std::memcpy(bytes.data(), &method, sizeof(method));
-        return bytes;
-    }
+        : handler(CallbackList<TrackEntry&>::methodHandler(object, method)) {}
+    explicit operator bool() const { return static_cast<bool>(handler); }
 };
 
 class SkeletonAnimController : public Behaviour {

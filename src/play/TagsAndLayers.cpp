@@ -16,7 +16,7 @@ void RegisterTagsAndLayers() {
     // The object pool's kinds are tags too.
     Tags::add({"BulletMachine", "BulletSonicSound", "Bullet5", "RadiateBullet", "ChildBullet",
                "Rocket", "EffBulletColEnemy", "EffBulletColEnemy2", "EffBulletColEnemy3",
-               "EffBulletColEnemy4", "EffBulletColEnemy5"});
+               "EffBulletColEnemy4", "EffBulletColEnemy5", "EffectShotgun"});
 
     struct Row {
         int index;

@@ -1,7 +1,9 @@
 #include "player/HeroShot.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "play/Hero.h"
 #include "play/ObjectPooler.h"
@@ -11,6 +13,19 @@ namespace gunline::heroshot {
 
 bool isProjectile(const SceneObject& o) {
     return o.compareTag(tag::Bullet) || o.layer() == layer::Bullet;
+}
+
+bool isPooled(const SceneObject& o) {
+    const ObjectPooler* pool = ObjectPooler::SharedInstance;
+    return pool && std::any_of(pool->pooledObjects.begin(), pool->pooledObjects.end(),
+                               [&](const Ref<SceneObject>& p) { return p.get() == &o; });
+}
+
+void stop(SceneObject& shot) {
+    if (isPooled(shot))
+        shot.setActive(false);
+    else if (!shot.destroyPending())
+        engine().destroy(shot);
 }
 
 bool facesLeft() {

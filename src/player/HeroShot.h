@@ -18,6 +18,12 @@ bool facesLeft();
 /// A hero projectile: tagged "Bullet", or on the hero's projectile layer (the pooled shots carry
 /// their pool's tag, "BulletMachine", "Rocket", …, so the tag alone would miss every weapon).
 bool isProjectile(const SceneObject& o);
+/// True when `o` is one of the object pool's instances (false with no pool).
+bool isPooled(const SceneObject& o);
+/// Ends a hero projectile stopped by what it met: a pooled one is switched off, which returns
+/// it to its pool (a pool's instance is never destroyed, or the pool would run dry); any other
+/// is destroyed at the end of the frame.
+void stop(SceneObject& shot);
 /// The hero's muzzle in world space (the origin with no hero).
 Vec3 firePointPosition();
 /// Takes a free pooled object tagged `tag`, puts it at `position` unturned and switches it on.

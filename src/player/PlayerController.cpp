@@ -343,10 +343,11 @@ void PlayerController::UpdateKeyButton() {
     if (in.controlUp(Control::Left)) ChangeImage(1);
     if (in.controlDown(Control::Jump)) CharacterJump();
     if (in.controlUp(Control::Jump)) ChangeImage(3);
-    // A press fires at once; held, the fire control goes on firing at the weapon's cooldown,
-    // on the same clock as auto-fire, which spaces its own shots.
-    bool fireNow = in.controlDown(Control::Shoot) ||
-                   (in.control(Control::Shoot) && !isAutoFire && gameClock().time() > NextFire);
+    // A press fires once the weapon is ready, and held the fire control goes on firing at the
+    // weapon's cooldown, on the same clock as auto-fire (which spaces its own shots): tapping
+    // never out-fires holding.
+    bool wantsFire = in.controlDown(Control::Shoot) || (in.control(Control::Shoot) && !isAutoFire);
+    bool fireNow = wantsFire && gameClock().time() > NextFire;
     if (fireNow && GameSfxController::Instance) {
         NextFire = static_cast<float>(gameClock().time()) + timeAmt;
         auto& clips = GameSfxController::Instance->SfxGun;
@@ -625,8 +626,12 @@ void PlayerController::CharacterShoot(std::string_view sfxFire) {
         if (laserGun) laserGun->object().setActive(true);
     } else {
         if (SceneObject* rocket = Pooled("Rocket")) Launch(*rocket, *muzzle, true);
-        if (const Template* flash = Templates::get(effectShotgun))
-            engine().destroy(flash->instantiate(muzzle->position(), muzzle->rotationZ()),
+        // The flash comes from the pool and switches itself off; a scene without it in its pool
+        // makes one for its life.
+        if (SceneObject* flash = Pooled("EffectShotgun"))
+            Launch(*flash, *muzzle, true);
+        else if (const Template* t = Templates::get(effectShotgun))
+            engine().destroy(t->instantiate(muzzle->position(), muzzle->rotationZ()),
                              kMuzzleFlashLife);
         SetButtonImage(shoot.get(), ImageActive, 2);
     }

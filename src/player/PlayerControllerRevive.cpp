@@ -18,6 +18,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Trace.h"
 #include "platform/device/Device.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/Prefs.h"
@@ -143,6 +144,9 @@ Routine PlayerController::ActiveRigid(float waitTime) {
         rigidBody->setDrag(0);
         rigidBody->setVelocity({0, 0});
     }
+    // A body that falls again stands on what it lands on: the box a fall out of the map switched
+    // off (DeathLine) is on again before the body wakes, however long the line keeps it off.
+    if (auto* box = object().getComponent<BoxCollider>()) box->setEnabled(true);
     if (joyStickSetting) joyStickSetting->release();
     co_await wait(kShowDelay);
     if (shieldSkeleton) {

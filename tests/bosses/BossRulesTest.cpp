@@ -195,6 +195,24 @@ TEST_F(BossScheme, TheBandFollowsTheRemainingHealth) {
     EXPECT_EQ(boss.phases.back(), 3);
 }
 
+TEST(BossRules, TheChooserRunsTheBandsLoopAndMarksEachNewBandOnce) {
+    struct Case {
+        float hp;
+        int ran;     ///< the loop that ran (0: none)
+        int traced;  ///< the band marked as traced afterwards
+    };
+    // Health only falls in a fight, and the death ends the choosing.
+    const Case fight[] = {{100, 2, 2}, {30, 2, 2}, {29.9f, 3, 3}, {5, 3, 3}, {0, 0, 3}};
+    int traced = 0;
+    for (const Case& c : fight) {
+        int ran = 0;
+        BossRules::ChoosePhase(
+            c.hp, "Probe", traced, [&] { ran = 2; }, [&] { ran = 3; });
+        EXPECT_EQ(ran, c.ran) << c.hp << " %";
+        EXPECT_EQ(traced, c.traced) << c.hp << " %";
+    }
+}
+
 TEST_F(BossScheme, TheThreeWayChoiceKeepsItsWeights) {
     gameRandom().reseed(11);
     const int draws = 20000;

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "enemies/Sniper02.h"
 #include "enemies/Sniper03.h"
 #include "enemies/Sniper04.h"
+#include "objects/Shield.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Random.h"
@@ -204,20 +206,31 @@ TEST_F(SniperTest, GunmanDiesOnceWithFiveCoinsAndStillFlashesAfterwards) {
 TEST_F(SniperTest, ShieldedGunmanRaisesItsShieldAfterEachShot) {
     floor(-30, 30);
     placeHero({-6, 5});  // above the sight band: only the shot the test asks for
-    SceneObject& s = spawn("Sniper", {0, 1});
-    auto& g = *s.getComponent<Sniper02>();
-    ASSERT_TRUE(g.shield);
-    frames(1);
-    EXPECT_FALSE(g.shield->activeSelf());
-    g.SniperShoot();
-    seconds(0.5);
-    EXPECT_EQ(events("enemy_shot").size(), 1u) << "the shot still leaves on \"shoot\"";
-    EXPECT_FALSE(g.shield->activeSelf()) << "down while it aims";
-    seconds(0.4);
-    EXPECT_TRUE(g.shield->activeSelf()) << "up once \"attack\" completes";
-    seconds(1.3);
-    EXPECT_FALSE(g.shield->activeSelf()) << "down again when \"shield\" completes";
-    EXPECT_EQ(s.getComponent<SkeletonAnimation>()->state().current(0)->name(), "idle");
+    // The level build's "Sniper" placeholder, and the template a level places by its class.
+    for (const char* kind : {"Sniper", "Sniper02"}) {
+        SCOPED_TRACE(kind);
+        SceneObject& s = spawn(kind, {0, 1});
+        auto& g = *s.getComponent<Sniper02>();
+        ASSERT_TRUE(g.shield);
+        ASSERT_NE(g.shield->getComponent<Shield>(), nullptr) << "the shield stops the hero's fire";
+        frames(1);
+        EXPECT_FALSE(g.shield->activeSelf());
+        g.SniperShoot();
+        seconds(0.5);
+        auto shots = events("enemy_shot");
+        EXPECT_EQ(std::count_if(shots.begin(), shots.end(),
+                                [&](const nlohmann::json& e) { return e["name"] == kind; }),
+                  1)
+            << "the shot still leaves on \"shoot\"";
+        EXPECT_FALSE(g.shield->activeSelf()) << "down while it aims";
+        seconds(0.4);
+        EXPECT_TRUE(g.shield->activeSelf()) << "up once \"attack\" completes";
+        seconds(1.3);
+        EXPECT_FALSE(g.shield->activeSelf()) << "down again when \"shield\" completes";
+        EXPECT_EQ(s.getComponent<SkeletonAnimation>()->state().current(0)->name(), "idle");
+        engine.destroy(s);
+        frames(1);
+    }
 }
 
 TEST_F(SniperTest, DifficultyScalesEveryKindButTheRifleman) {
@@ -230,6 +243,7 @@ TEST_F(SniperTest, DifficultyScalesEveryKindButTheRifleman) {
     Case cases[] = {
         {"Sniper01", 100, gunman},
         {"Sniper", 150, gunman},
+        {"Sniper02", 150, gunman},
         {"Sniper03", 200,
          [](SceneObject& o) { return o.getComponent<Sniper03>()->CurrentHealthEnemy; }},
         {"Sniper04", 300,

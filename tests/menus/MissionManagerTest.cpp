@@ -189,13 +189,13 @@ TEST_F(Missions, KeepingEveryLifeNeedsAHeroWithAllFive) {
 
 TEST_F(Missions, EveryLevelHasItsThreeMissionsAndNoneOutsideTheLevels) {
     using Ids = MissionManager::SlotIds;
-    EXPECT_EQ(MissionManager::MissionsOfLevel(1), (Ids{3, 9, 1}));
-    EXPECT_EQ(MissionManager::MissionsOfLevel(5), (Ids{2, 6, 7}));
-    EXPECT_EQ(MissionManager::MissionsOfLevel(9), (Ids{4, 11, 8}));
-    EXPECT_EQ(MissionManager::MissionsOfLevel(21), (Ids{9, 2, 8}));
-    EXPECT_EQ(MissionManager::MissionsOfLevel(45), (Ids{17, 2, 8}));
+    EXPECT_EQ(*MissionManager::MissionsOfLevel(1), (Ids{3, 9, 1}));
+    EXPECT_EQ(*MissionManager::MissionsOfLevel(5), (Ids{2, 6, 7}));
+    EXPECT_EQ(*MissionManager::MissionsOfLevel(9), (Ids{4, 11, 8}));
+    EXPECT_EQ(*MissionManager::MissionsOfLevel(21), (Ids{9, 2, 8}));
+    EXPECT_EQ(*MissionManager::MissionsOfLevel(45), (Ids{17, 2, 8}));
     for (int level = 1; level <= 45; ++level) {
-        auto ids = MissionManager::MissionsOfLevel(level);
+        const MissionManager::SlotIds* ids = MissionManager::MissionsOfLevel(level);
         ASSERT_TRUE(ids) << "level " << level;
         for (int id : *ids) EXPECT_GT(MissionManager::RewardOf(id), 0) << "level " << level;
     }

@@ -6,6 +6,7 @@
 #include "objects/Shield.h"
 #include "objects/WeakPoint.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/ObjectPooler.h"
 
 using namespace gunline;
 using namespace gunline::testing;
@@ -43,6 +44,7 @@ TEST_F(Stoppers, ShieldsAndBlocksDestroyHeroBulletsOnly) {
         SceneObject& w = useShield ? wall<Shield>() : wall<Block>();
         Ref<SceneObject> solid = &shot("Bullet", false), sensor = &shot("Bullet", true);
         Ref<SceneObject> other = &shot("Untagged", false);
+        other->setLayer(layerIndex("Default"));  // not the hero's projectile layer
         seconds(0.5);
         EXPECT_FALSE(solid) << w.name() << " stops a solid bullet";
         EXPECT_FALSE(sensor) << w.name() << " stops a trigger bullet";
@@ -50,6 +52,36 @@ TEST_F(Stoppers, ShieldsAndBlocksDestroyHeroBulletsOnly) {
         EXPECT_LT(other->transform().position().x, 3);
         engine.destroy(w);
         engine.destroy(*other);
+        step();
+    }
+}
+
+TEST_F(Stoppers, ShieldsAndBlocksStopPooledHeroShotsAndHandThemBackToThePool) {
+    auto& pool = engine.createObject("ObjectPooler").addComponent<ObjectPooler>();
+    step();  // the pool starts (empty: it is handed its shots below)
+    for (bool useShield : {true, false}) {
+        SceneObject& w = useShield ? wall<Shield>() : wall<Block>();
+        // Pooled shots carry their pool's tag; these have no rule of their own that ends them,
+        // so only the stopper can.
+        std::vector<Ref<SceneObject>> pooled;
+        for (const char* tag : {"BulletMachine", "Rocket"})
+            for (bool trigger : {false, true}) {
+                pooled.emplace_back(&shot(tag, trigger));
+                pool.pooledObjects.push_back(pooled.back());
+            }
+        Ref<SceneObject> loose = &shot("BulletSonicSound", true);  // on the layer, in no pool
+        seconds(0.5);
+        for (const Ref<SceneObject>& b : pooled) {
+            ASSERT_TRUE(b) << w.name() << " destroyed a pooled shot";
+            EXPECT_FALSE(b->destroyPending()) << w.name() << ": " << b->tag();
+            EXPECT_FALSE(b->activeSelf()) << w.name() << " let " << b->tag() << " through";
+            EXPECT_LT(b->transform().position().x, 3.35f)
+                << w.name() << ": " << b->tag() << " went through";
+        }
+        EXPECT_FALSE(loose) << w.name() << " stops a hero shot of no pool by removing it";
+        pool.pooledObjects.clear();
+        for (const Ref<SceneObject>& b : pooled) engine.destroy(*b);
+        engine.destroy(w);
         step();
     }
 }

@@ -294,6 +294,39 @@ TEST_F(ColourImages, AColourLevelIsBuiltAsTheCurrentLevelWithItsAnchors) {
     EXPECT_EQ(LevelGenerator::IDList, 2);
     ASSERT_EQ(gc.TotalList.size(), 8u);
     EXPECT_EQ(gc.TotalList[1].get(), &g.SegmentParent(2)->object());
+    EXPECT_TRUE(gc.TotalList[1]->activeSelf())
+        << "with no segment trigger to wake them, every segment stays on";
+}
+
+TEST_F(ColourImages, AColourLevelWithSegmentTriggersStartsOnItsFirstSegmentOnly) {
+    const std::string folder = root + "/Maps/Zone1/Levels/level1";
+    std::filesystem::create_directories(folder);
+    std::ofstream(root + "/templates/wake.json")
+        << R"({"name": "wake", "components": [{"type": "CheckActiveTrue"}]})";
+    std::ofstream(root + "/Maps/ColourTable.json")
+        << R"({"colours": [{"color": "#4a9638", "prefab": ["tile"]},
+                           {"color": "#00c0c0", "prefab": ["wake"]}]})";
+    std::vector<Pixel> ground;
+    for (int x = 0; x < 120; ++x) ground.push_back({x, 0, kGround});
+    writeImage(folder + "/platform.png", 120, 4, ground);
+    writeImage(folder + "/checkpoint.png", 120, 4, {{45, 1, {0, 192, 192, 255}}});
+    SceneObject& cam = engine.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.addComponent<Camera>().orthographicSize = 5;
+    DataGameGlobal::IsUserSelectLevel = true;
+    DataGameGlobal::IDLevel = 1;
+    auto& g = engine.createObject("Generator").addComponent<LevelGenerator>();
+    ASSERT_TRUE(g.Generated());
+    auto& gc = engine.createObject("GameController").addComponent<GameController>();
+
+    ASSERT_TRUE(gc.CheckLevel());
+    ASSERT_EQ(gc.TotalList.size(), 8u);
+    EXPECT_TRUE(gc.TotalList[0]->activeSelf()) << "the hero starts in the first segment";
+    for (size_t s = 1; s < 8; ++s)
+        EXPECT_FALSE(gc.TotalList[s]->activeSelf())
+            << "segment " << s + 1 << " waits for its trigger";
+    ASSERT_EQ(g.ListCheckpoint.size(), 1u);
+    EXPECT_TRUE(g.ListCheckpoint[0]->activeInHierarchy()) << "the trigger itself is on";
 }
 
 TEST_F(ColourImages, AHandBuiltLevelGeneratesNothing) {

@@ -170,6 +170,8 @@ class HeroTest : public ::testing::Test {
         for (const char* fx : {"EffBulletColEnemy", "EffBulletColEnemy2", "EffBulletColEnemy3",
                                "EffBulletColEnemy4", "EffBulletColEnemy5"})
             add(fx, 10);
+        add("EffectShotgun", 1);
+        pool->itemsToPool.back().shouldExpand = true;
     }
 
     /// The hero as the gameplay scene holds it: body and collider on the root (scaled 3, so

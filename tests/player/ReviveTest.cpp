@@ -18,6 +18,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "play/DeathLine.h"
 #include "play/GameController.h"
 #include "play/RailFixture.h"
 #include "play/SkeletonAnimController.h"
@@ -208,6 +209,30 @@ TEST_F(HeroEnd, BeforeAnyCheckpointTheHeroGoesBackToWhereItSpawned) {
     EXPECT_EQ(hero->transform().position(), (Vec3{3, 2, 0}));
     EXPECT_NEAR(cameraX(), 3, 1e-4);
     EXPECT_NEAR(rail->transform().position().y, 2, 1e-4);
+}
+
+TEST_F(HeroEnd, AHeroThatFellOutOfTheMapRevivesOntoTheFloorNotThroughIt) {
+    layOut({0, 1});
+    hero->object().getComponent<RigidBody>()->setGravityScale(1);
+    makeGround({20, 0}, {80, 1});
+    hero->ListCurrentCheckPoints = {{20, 2.1f, 0}};  // a revive point just above the floor
+    SceneObject& line = engine.createObject("DeathLine");
+    line.setTag("DeadLine");
+    line.setLayer(layerIndex("Ground"));
+    line.transform().setPosition({0, -10, 0});
+    line.addComponent<BoxCollider>().setSize({100, 1});
+    line.addComponent<DeathLine>().maskPoint = &makeMarker("Respawn", {3, 6}).transform();
+    frames(1);
+    hero->transform().setPosition({0, -9, 0});  // falls out of the map
+    auto* box = hero->object().getComponent<BoxCollider>();
+    ASSERT_TRUE(until([&] { return hero->IsDie; }, 1)) << "the line kills";
+    EXPECT_FALSE(box->enabled()) << "off while it is carried away from the line";
+    ASSERT_TRUE(until([&] { return !kinematic(); }, 3)) << "the revive wakes the body";
+    EXPECT_TRUE(box->enabled()) << "a body that falls again has its collider";
+    seconds(2);
+    EXPECT_NEAR(hero->transform().position().x, 20, 0.2f);
+    EXPECT_NEAR(hero->transform().position().y, 1.5f, 0.05f) << "standing on the floor";
+    EXPECT_EQ(hero->CurrentLife, 4);
 }
 
 TEST_F(HeroEnd, InsideAnArenaTheHeroComesBackRightOfTheEntryAndTheCameraStays) {

@@ -48,6 +48,45 @@ INSTANTIATE_TEST_SUITE_P(Weapons, AutoFire,
                          ::testing::Values(SpacingCase{1, 0.15f, 1.5, "fx_gun01"},
                                            SpacingCase{7, 2.0f, 5.0, "fx_gun07"}));
 
+TEST_F(Weapons, TheEnergyLaunchersFlashComesFromThePoolAndGoesBackAfterItsLife) {
+    build(7);
+    SceneObject* flash = pool->GetPooledObject("EffectShotgun");
+    ASSERT_NE(flash, nullptr);
+    const size_t made = pool->pooledObjects.size();
+    for (int shot = 0; shot < 3; ++shot) {
+        hero->CharacterShoot("");
+        EXPECT_TRUE(flash->activeSelf()) << "shot " << shot;
+        EXPECT_NEAR(flash->transform().position().x, muzzle().x, 1e-3);
+        seconds(0.25);  // past the flash's 0.17 s
+        EXPECT_FALSE(flash->activeSelf()) << "shot " << shot;
+    }
+    EXPECT_EQ(pool->pooledObjects.size(), made) << "the one flash serves every shot";
+}
+
+TEST_F(Weapons, TappingTheFireControlNeverOutFiresHoldingIt) {
+    constexpr double kRun = 3;  // s; the grenade launcher's cooldown is 0.75 s
+    auto shotTimes = [&] {
+        std::vector<double> t;
+        for (const auto& s : traced("shot")) t.push_back(s["t"].get<double>());
+        return t;
+    };
+    startTrace();
+    build(5);
+    for (int i = 0; i < static_cast<int>(kRun * 60 / 2); ++i) tap("shoot");  // every 2 frames
+    std::vector<double> tapped = shotTimes();
+    ASSERT_GE(tapped.size(), 2u);
+    for (size_t i = 1; i < tapped.size(); ++i)
+        EXPECT_GE(tapped[i] - tapped[i - 1], 0.75 - 1e-4) << "tapped shot " << i;
+
+    seconds(1);  // ready again
+    startTrace();
+    Input::get().setControl("shoot", true);
+    seconds(kRun);
+    Input::get().setControl("shoot", false);
+    frames(1);
+    EXPECT_LE(tapped.size(), shotTimes().size()) << "held for as long, it fires as often";
+}
+
 TEST_F(Weapons, TheGaugeRunsDownOverTheCooldownAfterAShot) {
     build(5);
     tap("shoot");

@@ -37,15 +37,24 @@ TEST_P(BotBeatsTheBoss, OnEasy) {
 INSTANTIATE_TEST_SUITE_P(Arenas, BotBeatsTheBoss, ::testing::Values(5, 35, 40, 45),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
-// The last level won on Easy, from a store that has reached it: the level select then opens on
-// Normal, unlocked.
+// Easy played to its end from a store one level short of the last: the win of level 44 reaches
+// level 45 (the highest level unlocked, which is what unlocks Normal), the win of level 45 keeps
+// it, and the level select then opens on Normal, unlocked.
 TEST(BossRun, WinningTheLastLevelOnEasyOpensNormal) {
     const std::string dir = tempDir("last-level");
-    std::ofstream(dir + "/prefs.json") << R"({"0": 45})";
-    GameRun won = runGame({"--level", "45", "--difficulty", "0", "--bot", "--frames", "14400",
-                           "--prefs", dir + "/prefs.json", "--save-dir", dir + "/save"});
-    ASSERT_EQ(won.exitCode, 0) << won.stderrText;
-    ASSERT_TRUE(won.has("level_complete")) << "lives lost: " << won.events("life_lost").size();
+    const std::string start = dir + "/start.json", none = dir + "/none.json";
+    std::ofstream(start) << R"({"0": 44})";
+    std::ofstream(none) << "{}";
+    for (int level : {44, 45}) {
+        GameRun won =
+            runGame({"--level", std::to_string(level), "--difficulty", "0", "--bot", "--frames",
+                     "21600", "--prefs", level == 44 ? start : none, "--save-dir", dir + "/save"});
+        ASSERT_EQ(won.exitCode, 0) << won.stderrText;
+        auto done = won.events("level_complete");
+        ASSERT_FALSE(done.empty())
+            << "level " << level << ", lives lost: " << won.events("life_lost").size();
+        EXPECT_EQ(done.front()["progress"], 45) << "Easy's progress after level " << level;
+    }
 
     GameRun menu =
         runGame({"--scene", "MainScene", "--seconds", "2.5", "--save-dir", dir + "/save"}, true);

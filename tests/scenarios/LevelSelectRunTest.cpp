@@ -142,7 +142,7 @@ TEST(LevelSelectRun, WhatIsOpenFollowsTheStoredProgress) {
              EXPECT_EQ(s.manager()["IDLevel"], 45);
              EXPECT_EQ(s.manager()["shownLevels"], json(upTo(45)));
          }},
-        {"a progress past the last level is the last level; the fourth zone stays locked",
+        {"a progress past the last level is the last level; every zone open, and no fourth",
          {{"0", 46}, {"1", 99}, {"2", 46}},
          {kDifficulty + "#0", levelButton(45)},
          [](const Screen& s) {
@@ -150,7 +150,8 @@ TEST(LevelSelectRun, WhatIsOpenFollowsTheStoredProgress) {
              EXPECT_EQ(m["IDLevel"], 45);
              EXPECT_EQ(m["shownLevels"], json(upTo(45)));
              EXPECT_FALSE(s.active(kPopup + "NextButtonSelect"));
-             EXPECT_TRUE(s.active(kScreen + "Map/StageLock4"));
+             EXPECT_FALSE(s.active(kScreen + "Map/StageLock3"));
+             EXPECT_FALSE(s.object(kScreen + "Map/Stage4")) << "the game has three zones";
              EXPECT_TRUE(s.active(kScreen + "Zones/Zone3"));
          }},
         {"Hard with Easy done and Normal not: refused, back to Normal",
@@ -196,7 +197,7 @@ TEST(LevelSelectRun, WhatIsOpenFollowsTheStoredProgress) {
              EXPECT_EQ(m["popupMissionTexts"][2], "Clear stage in 2 minutes");
              EXPECT_EQ(m["popupMissionMarks"], json(std::vector<bool>{false, false, false}));
          }},
-        {"level 16: stage 2, level 1 of it, in Zone 2; the fourth zone stays locked",
+        {"level 16: stage 2, level 1 of it, in Zone 2; the third zone stays locked",
          {{"0", 20}},
          {kScreen + "Map/Stage1", kScreen + "Map/Stage2", levelButton(16)},
          [](const Screen& s) {
@@ -211,7 +212,7 @@ TEST(LevelSelectRun, WhatIsOpenFollowsTheStoredProgress) {
              EXPECT_EQ(text(kScreen + "NameZone"), "Zone 2");
              EXPECT_TRUE(s.active(kScreen + "Zones/Zone2"));
              EXPECT_FALSE(s.active(kScreen + "Zones/Zone1"));
-             EXPECT_TRUE(s.active(kScreen + "Map/StageLock4"));
+             EXPECT_TRUE(s.active(kScreen + "Map/StageLock3"));
              EXPECT_TRUE(s.object(kScreen + "Map/Stage2/player (1)"))
                  << "the hero's marker on the zone reached";
              EXPECT_FALSE(s.active(kScreen + "Map/StageLock2"));

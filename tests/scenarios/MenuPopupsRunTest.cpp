@@ -100,3 +100,30 @@ TEST(MenuPopupsRun, QuitAsksFirstThenEndsTheGame) {
     ASSERT_EQ(quit.size(), 1u);
     EXPECT_LT(quit[0]["t"].get<double>(), 4.5) << "the game ended at the quit, not at --seconds";
 }
+
+TEST(MenuPopupsRun, TheBackKeyGoesBackOnEachScreenAndAsksToQuitOnTheLevelSelect) {
+    // Escape on the level select, on the quit confirmation, on the heroes screen, on the shop
+    // and on a level's popup: each press does one thing, with one button tap.
+    const double escapes[] = {0.5, 1.2, 2.7, 4.1, 5.5};
+    std::string input = tap(escapes[0], "Escape") + tap(escapes[1], "Escape") + tap(2.0, "1") +
+                        tap(escapes[2], "Escape") + tap(3.4, "2") + tap(escapes[3], "Escape") +
+                        click(4.8, "LevelManager/Screen/Zones/Zone1/Panel/Level01/Open") +
+                        tap(escapes[4], "Escape");
+    GameRun run = runGame(
+        {"--scene", "MainScene", "--input", writeFile("input.jsonl", input), "--seconds", "6.5"},
+        true);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(shownPopups(run),
+              (std::vector<std::string>{"QuitPopup", "HeroPopup", "ShopPopup", "CheckpointPopup"}))
+        << "only the level select's own back key asks to quit";
+    for (double t : escapes) {
+        int taps = 0;
+        for (const json& s : run.events("sound"))
+            taps += s["clip"] == "fx_button_tap" && std::abs(s["t"].get<double>() - t) < 0.04;
+        EXPECT_EQ(taps, 1) << "the Escape at " << t << " s";
+    }
+    for (const char* path : {"CoinOffer/QuitPopup", "MenuShop/HeroPopup", "MenuShop/ShopPopup",
+                             "LevelManager/Popups/CheckpointPopup"})
+        EXPECT_EQ(scaleOf(run.state, path), 0) << path << " was closed by its back key";
+    EXPECT_FALSE(run.has("quit"));
+}

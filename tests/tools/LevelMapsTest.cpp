@@ -66,7 +66,7 @@ struct MissionNeeds {
 
 MissionNeeds needsOf(int level) {
     MissionNeeds needs;
-    const auto ids = MissionManager::MissionsOfLevel(level);
+    const MissionManager::SlotIds* ids = MissionManager::MissionsOfLevel(level);
     if (!ids) return needs;
     for (int id : *ids) switch (id) {
             case 3:

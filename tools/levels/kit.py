@@ -85,8 +85,12 @@ class Level:
         assert y > 0, f"{self.name}: {name} at x={x} stands over a gap"
         return self.obj(group, name, x + 0.5, y, w, h, kind, props)
 
+    # Enemy kinds the level build has no placeholder for: they are built from their template,
+    # named by the object's class.
+    BY_CLASS = {"Sniper02"}
+
     def enemy(self, name, x):
-        return self.on_ground("Enemies", name, x)
+        return self.on_ground("Enemies", name, x, kind=name if name in self.BY_CLASS else "")
 
     def box(self, x):
         return self.on_ground("Items", "Box", x, 1, 1, "Box")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Log.h"
 
 namespace gunline {
@@ -113,7 +114,8 @@ std::shared_ptr<TrackEntry> AnimationState::makeEntry(int trackIndex, std::strin
         }
         return nullptr;
     }
-    auto e = std::make_shared<TrackEntry>(*a, trackIndex, loop);
+    auto e =
+        std::allocate_shared<TrackEntry>(blockpool::Allocator<TrackEntry>{}, *a, trackIndex, loop);
     e->mixDuration = defaultMix;
     return e;
 }

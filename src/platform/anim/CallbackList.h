@@ -9,7 +9,12 @@
 //
 // Calling the list calls every handler present when the call began, in the order added;
 // handlers may add or remove handlers (their changes count from the next call).
+//
+// A handler made from an object and its method is held as the two themselves, not as a
+// std::function, and a call copies the handlers into a list kept for the next call: once warm,
+// adding and calling such handlers (and small lambdas) takes nothing from the heap.
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -19,10 +24,24 @@
 namespace gunline {
 
 struct CallbackKey {
+    /// The bytes of a member function pointer (two words on every ABI the game is built for).
+    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
     const void* owner = nullptr;
     std::string tag;
-    bool empty() const { return owner == nullptr && tag.empty(); }
+    MethodBytes method{};
+
+    bool empty() const { return owner == nullptr && tag.empty() && method == MethodBytes{}; }
     bool operator==(const CallbackKey&) const = default;
+
+    template <class C, class M>
+    static CallbackKey of(C* object, M C::*member) {
+        static_assert(sizeof(member) <= sizeof(MethodBytes));
+        CallbackKey k;
+        k.owner = object;
+        std::memcpy(k.method.data(), &member, sizeof(member));
+        return k;
+    }
 };
 
 template <class... A>
@@ -30,27 +49,62 @@ class CallbackList {
   public:
     using Fn = std::function<void(A...)>;
 
+    /// One handler: a function, or an object's method (called through `thunk` with the key's
+    /// object and method bytes).
+    struct Handler {
+        CallbackKey key;
+        Fn fn;
+        void (*thunk)(const CallbackKey&, A...) = nullptr;
+
+        explicit operator bool() const { return thunk || fn; }
+        void operator()(A... args) const {
+            if (thunk)
+                thunk(key, std::forward<A>(args)...);
+            else
+                fn(std::forward<A>(args)...);
+        }
+    };
+
+    template <class C>
+    static Handler methodHandler(C* object, void (C::*method)(A...)) {
+        Handler h;
+        h.key = CallbackKey::of(object, method);
+        h.thunk = [](const CallbackKey& k, A... a) {
+            void (C::*m)(A...);
+            std::memcpy(&m, k.method.data(), sizeof(m));
+            (static_cast<C*>(const_cast<void*>(k.owner))->*m)(std::forward<A>(a)...);
+        };
+        return h;
+    }
+
     void add(Fn fn, CallbackKey key = {}) {
         if (!fn) return;
-        if (!key.empty())
-            for (auto& h : handlers_)
-                if (h.key == key) {
-                    h.fn = std::move(fn);
-                    return;
-                }
-        handlers_.push_back({std::move(key), std::move(fn)});
+        add(Handler{std::move(key), std::move(fn), nullptr});
     }
     template <class C>
     void add(C* object, void (C::*method)(A...)) {
-        add([object, method](A... a) { (object->*method)(std::forward<A>(a)...); },
-            keyOf(object, method));
+        add(methodHandler(object, method));
+    }
+    void add(Handler h) {
+        if (!h) return;
+        if (!h.key.empty())
+            for (auto& mine : handlers_)
+                if (mine.key == h.key) {
+                    mine = std::move(h);
+                    return;
+                }
+        handlers_.push_back(std::move(h));
+    }
+    /// Adds every handler of `other` (by the rule of add).
+    void addAll(const CallbackList& other) {
+        for (const Handler& h : other.handlers_) add(h);
     }
     bool remove(const CallbackKey& key) {
         return std::erase_if(handlers_, [&](const Handler& h) { return h.key == key; }) > 0;
     }
     template <class C>
     bool remove(C* object, void (C::*method)(A...)) {
-        return remove(keyOf(object, method));
+        return remove(CallbackKey::of(object, method));
     }
     bool contains(const CallbackKey& key) const {
         for (auto& h : handlers_)
@@ -63,23 +117,25 @@ class CallbackList {
 
     void operator()(A... args) const {
         if (handlers_.empty()) return;
-        std::vector<Fn> snapshot;
-        snapshot.reserve(handlers_.size());
-        for (auto& h : handlers_) snapshot.push_back(h.fn);
-        for (auto& fn : snapshot) fn(args...);
+        // A copy per depth of nested calls, kept with its room for the next call.
+        thread_local std::vector<std::vector<Handler>> snapshots;
+        thread_local size_t depth = 0;
+        if (snapshots.size() <= depth) snapshots.resize(depth + 1);
+        std::vector<Handler> snapshot = std::move(snapshots[depth]);
+        snapshot.assign(handlers_.begin(), handlers_.end());
+        ++depth;
+        struct Leave {
+            std::vector<Handler>& snapshot;
+            ~Leave() {
+                --depth;
+                snapshot.clear();
+                snapshots[depth] = std::move(snapshot);
+            }
+        } leave{snapshot};
+        for (const Handler& h : snapshot) h(args...);
     }
 
   private:
-    struct Handler {
-        CallbackKey key;
-        Fn fn;
-    };
-    template <class C>
-    static CallbackKey keyOf(C* object, void (C::*method)(A...)) {
-        std::string bytes(sizeof(method), '\0');
-        std::memcpy(bytes.data(), &method, sizeof(method));
-        return {object, std::move(bytes)};
-    }
     std::vector<Handler> handlers_;
 };
 

@@ -2,7 +2,10 @@
 // TrackEntry: one animation started on a track of an AnimationState, with its own settings
 // and callbacks. Returned by setAnimation / addAnimation; set it up at once (the state calls
 // nothing until its next update). The state keeps the entry while it plays, is queued or is
-// fading out; keep a shared_ptr (shared_from_this) to hold one for longer.
+// fading out; keep a shared_ptr (shared_from_this) to hold one for longer. Entries come from
+// the block pool (BlockPool.h), so the memory of a finished entry soon holds another: a raw
+// pointer is good only until the state lets the entry go. The game holds none past the call
+// that returned it or the callback that passed it.
 //
 // Callbacks, all from AnimationState::update (the animate step of the frame):
 //  - onStart: the entry begins playing (after its delay).

@@ -2,15 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
+
+#include "platform/core/BlockPool.h"
 
 namespace gunline {
 namespace {
+
+/// Tweens come and go with every hit and pickup: they are made on the block pool.
+template <class T, class... Args>
+std::shared_ptr<T> makeTween(Args&&... args) {
+    return std::allocate_shared<T>(blockpool::Allocator<T>{}, std::forward<Args>(args)...);
+}
 
 template <class T>
 ValueTween<T>& makeValue(std::function<T()> get, std::function<void(const T&)> set, T end,
                          float duration) {
     return TweenSystem::current().add(
-        std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, duration));
+        makeTween<ValueTween<T>>(std::move(get), std::move(set), end, duration));
 }
 
 template <class T>
@@ -189,14 +199,14 @@ ValueTween<float>& localMoveY(Transform& t, float end, float duration) {
 
 ValueTween<Vec3>& jump(Transform& t, Vec3 end, float power, int jumps, float duration) {
     Transform* p = &t;
-    return keyed(TweenSystem::current().add(std::make_shared<JumpTween>(
+    return keyed(TweenSystem::current().add(makeTween<JumpTween>(
                      [p] { return p->position(); }, [p](const Vec3& v) { p->setPosition(v); }, end,
                      duration, power, jumps)),
                  t);
 }
 ValueTween<Vec3>& localJump(Transform& t, Vec3 end, float power, int jumps, float duration) {
     Transform* p = &t;
-    return keyed(TweenSystem::current().add(std::make_shared<JumpTween>(
+    return keyed(TweenSystem::current().add(makeTween<JumpTween>(
                      [p] { return p->localPosition(); },
                      [p](const Vec3& v) { p->setLocalPosition(v); }, end, duration, power, jumps)),
                  t);
@@ -204,14 +214,14 @@ ValueTween<Vec3>& localJump(Transform& t, Vec3 end, float power, int jumps, floa
 
 ValueTween<Vec3>& rotate(Transform& t, Vec3 end, float duration, RotateMode mode) {
     Transform* p = &t;
-    return keyed(TweenSystem::current().add(std::make_shared<RotateTween>(
+    return keyed(TweenSystem::current().add(makeTween<RotateTween>(
                      [p] { return p->eulerAngles(); }, [p](const Vec3& v) { p->setEulerAngles(v); },
                      end, duration, mode)),
                  t);
 }
 ValueTween<Vec3>& localRotate(Transform& t, Vec3 end, float duration, RotateMode mode) {
     Transform* p = &t;
-    return keyed(TweenSystem::current().add(std::make_shared<RotateTween>(
+    return keyed(TweenSystem::current().add(makeTween<RotateTween>(
                      [p] { return p->localEulerAngles(); },
                      [p](const Vec3& v) { p->setLocalEulerAngles(v); }, end, duration, mode)),
                  t);
@@ -229,7 +239,7 @@ ValueTween<Vec3>& scale(Transform& t, float end, float duration) {
 
 ValueTween<Vec3>& path(Transform& t, std::span<const Vec3> points, float duration, PathType type) {
     Transform* p = &t;
-    return keyed(TweenSystem::current().add(std::make_shared<PathTween>(
+    return keyed(TweenSystem::current().add(makeTween<PathTween>(
                      [p] { return p->position(); }, [p](const Vec3& v) { p->setPosition(v); },
                      points, duration, type)),
                  t);
@@ -237,14 +247,14 @@ ValueTween<Vec3>& path(Transform& t, std::span<const Vec3> points, float duratio
 ValueTween<Vec3>& localPath(Transform& t, std::span<const Vec3> points, float duration,
                             PathType type) {
     Transform* p = &t;
-    return keyed(TweenSystem::current().add(std::make_shared<PathTween>(
+    return keyed(TweenSystem::current().add(makeTween<PathTween>(
                      [p] { return p->localPosition(); },
                      [p](const Vec3& v) { p->setLocalPosition(v); }, points, duration, type)),
                  t);
 }
 
 Sequence& sequence() {
-    return TweenSystem::current().add(std::make_shared<Sequence>());
+    return TweenSystem::current().add(makeTween<Sequence>());
 }
 
 int kill(const void* target, bool complete) {

@@ -252,4 +252,9 @@ const std::string& LevelBuilder::levelFileOption() {
     return levelFile();
 }
 
+const TiledMap* LevelBuilder::levelFileMap() {
+    const std::optional<TiledMap>& held = checkedLevel();
+    return held ? &*held : nullptr;
+}
+
 }  // namespace gunline

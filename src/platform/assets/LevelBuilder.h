@@ -50,6 +50,9 @@ class LevelBuilder {
     /// The map given with --level-file (checked at start-up), or empty. It may name a folder
     /// of colour images instead of a .tmx file.
     static const std::string& levelFileOption();
+    /// The --level-file map as the start-up check read it, until the level's build takes it;
+    /// null for a folder of colour images, or once it is taken.
+    static const TiledMap* levelFileMap();
 };
 
 }  // namespace gunline

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "platform/app/Startup.h"
 #include "platform/assets/Resources.h"
@@ -167,10 +169,80 @@ std::vector<std::string> SceneFile::registerAll(SceneManager& scenes) {
     return problems;
 }
 
-// Engine part: the scene files replace the app's bare title scene before anything loads.
+namespace {
+
+/// The name and build index of a scene file, read without its objects; nothing when either
+/// is missing or the file cannot be read (its full read then says why).
+std::optional<std::pair<std::string, int>> nameAndIndex(const std::string& path) {
+    try {
+        const json head = json::parse(readContentFile(path, displayPath(path)), nullptr, false);
+        if (!head.is_object()) return std::nullopt;
+        auto n = head.find("name");
+        auto i = head.find("index");
+        if (n == head.end() || !n->is_string() || n->get_ref<const std::string&>().empty() ||
+            i == head.end() || !i->is_number_integer() || i->get<int64_t>() < 0 ||
+            i->get<int64_t>() > 1000)
+            return std::nullopt;
+        return std::make_pair(n->get<std::string>(), i->get<int>());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// A scene file read whole on first use.
+struct OnDemand {
+    std::string path;
+    std::shared_ptr<SceneFile> file;
+    SceneFile& get() {
+        if (!file) {
+            file = SceneFile::load(path);
+            for (const std::string& p : file->problems()) Log::error(p);
+        }
+        return *file;
+    }
+};
+
+}  // namespace
+
+std::vector<std::string> SceneFile::registerAllOnDemand(SceneManager& scenes) {
+    std::vector<std::string> problems;
+    std::map<int, std::string> byIndex;
+    std::map<std::string, std::string> byName;
+    for (const std::string& path : paths()) {
+        std::optional<std::pair<std::string, int>> head = nameAndIndex(path);
+        if (!head) {
+            std::unique_ptr<SceneFile> f = load(path);
+            problems.insert(problems.end(), f->problems().begin(), f->problems().end());
+            continue;
+        }
+        const auto& [name, index] = *head;
+        const std::string shown = displayPath(path);
+        if (auto [it, fresh] = byIndex.emplace(index, shown); !fresh) {
+            problems.push_back(shown + ": /index: build index " + std::to_string(index) +
+                               " is taken by " + it->second);
+            continue;
+        }
+        if (auto [it, fresh] = byName.emplace(name, shown); !fresh) {
+            problems.push_back(shown + ": /name: scene name \"" + name + "\" is taken by " +
+                               it->second);
+            continue;
+        }
+        auto scene = std::make_shared<OnDemand>(OnDemand{path, nullptr});
+        scenes.registerScene(
+            name, index, [scene](Scene& s) { scene->get().build(s); },
+            [scene] { return preloadSteps(scene->get().assets()); });
+    }
+    return problems;
+}
+
+// Engine part: the scene files replace the app's bare title scene before anything loads. The
+// asset check reads them all; a run reads each as it comes to it.
 void registerSceneFiles(AppContext& app) {
-    for (const std::string& p : SceneFile::registerAll(app.engine.scenes()))
-        if (!app.options.checkAssets) Log::error(p);
+    if (app.options.checkAssets) {
+        SceneFile::registerAll(app.engine.scenes());
+        return;
+    }
+    for (const std::string& p : SceneFile::registerAllOnDemand(app.engine.scenes())) Log::error(p);
 }
 
 }  // namespace gunline

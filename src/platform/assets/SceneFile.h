@@ -47,6 +47,11 @@ class SceneFile {
     /// `scenes` (a scene with problems is registered, and its load fails with them). Returns
     /// the problems of every file.
     static std::vector<std::string> registerAll(SceneManager& scenes);
+    /// The same for the running game: a file is read whole (its objects parsed, checked and
+    /// the templates it holds read) only when its scene is first prepared or built, and its
+    /// problems are logged then, so that a run holds only the scenes it plays. A file whose
+    /// name or index cannot be read is read whole at once, and its problems are returned.
+    static std::vector<std::string> registerAllOnDemand(SceneManager& scenes);
     /// The scene files of the assets folder, as paths, sorted.
     static std::vector<std::string> paths();
 

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/SkeletonData.h"
+#include "platform/assets/TemplateBuilder.h"
 #include "platform/assets/Templates.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Synth.h"
@@ -78,11 +80,50 @@ LoadStep soundStep(const std::string& name, const std::string& path) {
             [result] { AudioClip::install(*result); }};
 }
 
+/// The skeletons a template's own objects animate ("skeletonName" of a SkeletonAnimation),
+/// each once.
+void skeletonsNamedIn(const nlohmann::json& node, std::vector<std::string>& out, int depth = 0) {
+    if (!node.is_object() || depth > kMaxTemplateDepth) return;
+    if (auto components = node.find("components");
+        components != node.end() && components->is_array())
+        for (const nlohmann::json& c : *components) {
+            if (!c.is_object() || c.value("type", std::string()) != "SkeletonAnimation") continue;
+            auto name = c.find("skeletonName");
+            if (name == c.end() || !name->is_string()) continue;
+            const std::string& n = name->get_ref<const std::string&>();
+            if (!n.empty() && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+        }
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const nlohmann::json& child : *children) skeletonsNamedIn(child, out, depth + 1);
+}
+
+/// Reads the template's document and the skeletons it animates, so that neither is read when
+/// the template is first made.
 LoadStep templateStep(const std::string& name, const std::string& path) {
-    auto document = std::make_shared<std::optional<nlohmann::json>>();
-    return {[document, path] { *document = readJson(path); },
-            [document, name] {
-                if (*document) Templates::adopt(name, std::move(**document));
+    struct Read {
+        std::optional<nlohmann::json> document;
+        std::vector<std::pair<std::string, std::shared_ptr<const SkeletonData>>> skeletons;
+    };
+    auto read = std::make_shared<Read>();
+    const std::string skeletonFolder = assetPath("skeletons/");
+    return {[read, path, skeletonFolder] {
+                read->document = readJson(path);
+                if (!read->document) return;
+                std::vector<std::string> names;
+                skeletonsNamedIn(*read->document, names);
+                for (const std::string& n : names) {
+                    try {
+                        read->skeletons.emplace_back(
+                            n, SkeletonData::loadFile(skeletonFolder + n + ".json", n));
+                    } catch (const std::exception&) {
+                        // Its first use reports the fault.
+                    }
+                }
+            },
+            [read, name] {
+                if (read->document) Templates::adopt(name, std::move(*read->document));
+                for (auto& [n, data] : read->skeletons)
+                    if (!SkeletonData::cached(n)) SkeletonData::install(n, std::move(data));
             }};
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/BlockPool.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -10,6 +11,14 @@
 namespace gunline {
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // 90 frames of 1/60 s add up to 1.5 s within this
+}  // namespace
+
+void* Routine::promise_type::operator new(size_t bytes) {
+    return blockpool::allocate(bytes);
+}
+
+void Routine::promise_type::operator delete(void* frame, size_t bytes) noexcept {
+    blockpool::release(frame, bytes);
 }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {

@@ -15,6 +15,7 @@
 // except endOfFrame(), which resumes after this frame's drawing.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -45,6 +46,11 @@ class Routine {
         std::function<bool()> until;
         Handle child;   ///< nested routine being awaited (owned)
         Handle parent;  ///< routine awaiting this one
+
+        /// Coroutine frames come from a pool of blocks kept for reuse, so that a behaviour
+        /// that starts a sequence on every shot or hit takes no heap once the pool is warm.
+        static void* operator new(size_t bytes);
+        static void operator delete(void* frame, size_t bytes) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

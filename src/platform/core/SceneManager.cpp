@@ -123,6 +123,17 @@ Scene& SceneManager::persistent() {
 Scene& SceneManager::loadNow(std::string_view name, LoadMode mode) {
     const Entry* e = entry(name);
     if (!e) throw std::runtime_error("no scene named \"" + std::string(name) + "\"");
+    // What an asynchronous load would read in the background is read here, before the build,
+    // so that the scene's first frame finds it ready as it would after a loading screen.
+    if (e->prepare)
+        for (LoadStep& step : e->prepare()) {
+            try {
+                if (step.work) step.work();
+            } catch (...) {
+                // A step keeps its own error for its finish, as on the loader thread.
+            }
+            if (step.finish) step.finish();
+        }
     return build(*e, mode);
 }
 

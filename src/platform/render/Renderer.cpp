@@ -173,6 +173,9 @@ std::array<uint8_t, 4> Picture::rgba(int x, int y) const {
 struct Renderer::TextureCache {
     SDL_Renderer* renderer = nullptr;
     bool software = false;
+    /// The window's: once a texture is uploaded, the renderer holds its pixels and ours may go
+    /// (the offscreen picture copies from ours).
+    bool releasesPixels = false;
     uint32_t generation = 0;
     struct Entry {
         SDL_Texture* texture = nullptr;
@@ -208,10 +211,11 @@ struct Renderer::TextureCache {
             drop();
             generation = textures.generation();
         }
-        const TextureData* data = textures.data(id);
-        if (!data) return nullptr;
+        const TextureData* known = textures.info(id);
+        if (!known) return nullptr;
         Entry& e = entries[id];
-        if (e.texture && e.version == data->version) return e.texture;
+        if (e.texture && e.version == known->version) return e.texture;
+        const TextureData* data = textures.data(id);
         if (!e.texture) {
             e.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                           SDL_TEXTUREACCESS_STATIC, data->width, data->height);
@@ -229,6 +233,7 @@ struct Renderer::TextureCache {
         }
         SDL_UpdateTexture(e.texture, nullptr, data->pixels.data(), data->width * 4);
         e.version = data->version;
+        if (releasesPixels) textures.release(id);
         return e.texture;
     }
 };
@@ -265,6 +270,7 @@ Renderer::TextureCache& Renderer::cacheFor(SDL_Renderer* target) {
     if (!windowCache_ || windowCache_->renderer != target) {
         windowCache_ = std::make_unique<TextureCache>();
         windowCache_->renderer = target;
+        windowCache_->releasesPixels = true;
         SDL_RendererInfo info{};
         windowCache_->software =
             SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -346,7 +352,7 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
         const DrawItem& it = items[order_[k]];
         if (!opaque_[order_[k]] || it.indexCount != 6) continue;
         RectDraw r;
-        const TextureData* tex = it.texture ? Textures::get().data(it.texture) : nullptr;
+        const TextureData* tex = it.texture ? Textures::get().info(it.texture) : nullptr;
         if ((it.texture && !tex) || !asRect(verts_.data(), &indices[it.firstIndex], tex, r) ||
             r.empty)
             continue;
@@ -462,8 +468,26 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
             SDL_SetTextureBlendMode(texture, mode);
         else
             SDL_SetRenderDrawBlendMode(target, mode);
-        SDL_RenderGeometry(target, texture, verts_.data(), static_cast<int>(verts_.size()),
-                           batch_.data(), static_cast<int>(batch_.size()));
+        // SDL's software renderer draws two triangles that share an edge and make a rectangle
+        // as one rectangle, and then blends every later triangle of the same call through a
+        // scratch surface of its own (the same pixels, at a heap allocation and a blit each).
+        // A call is cut wherever the next triangle shares no edge with the last: SDL pairs
+        // nothing across such a cut, so it draws the same, and a rectangle it finds only
+        // touches the triangles of its own shape.
+        const int* tri = batch_.data();
+        const int count = static_cast<int>(batch_.size());
+        int start = 0;
+        for (int t = 3; t <= count; t += 3) {
+            if (t < count) {
+                int common = 0;
+                for (int a = t - 3; a < t; ++a)
+                    for (int b = t; b < t + 3; ++b) common += tri[a] == tri[b];
+                if (common == 2) continue;
+            }
+            SDL_RenderGeometry(target, texture, verts_.data(), static_cast<int>(verts_.size()),
+                               tri + start, t - start);
+            start = t;
+        }
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(batch_.size() / 3);
         batch_.clear();
@@ -471,12 +495,65 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
     // A rectangle goes to SDL as one: a copy of a texture region (flipped as needed), or a
     // fill. The software renderer would otherwise look for rectangles in the triangles itself,
     // or rasterise them, which costs far more for the same pixels.
+    // Offscreen, copies are drawn by our own blitter, which gives SDL's pixels at a fraction of
+    // its cost (see SoftwareCopy.h); triangles and fills still go to SDL.
+    const bool direct = offscreen_ && target == offscreen_->renderer;
+    auto asCopy = [&](const RectDraw& r, bool opaque) {
+        softcopy::Copy c;
+        c.srcX = r.src.x, c.srcY = r.src.y, c.srcW = r.src.w, c.srcH = r.src.h;
+        // Whole pixels, cut towards zero as SDL cuts a copy's rectangle.
+        c.dstX = static_cast<int>(picture.x + r.dst.x);
+        c.dstY = static_cast<int>(picture.y + r.dst.y);
+        c.dstW = static_cast<int>(r.dst.w), c.dstH = static_cast<int>(r.dst.h);
+        c.flipX = r.flip & SDL_FLIP_HORIZONTAL;
+        c.flipY = r.flip & SDL_FLIP_VERTICAL;
+        c.blend = !opaque;
+        c.r = r.color.r, c.g = r.color.g, c.b = r.color.b, c.a = r.color.a;
+        return c;
+    };
+    // What is drawn later over a copy hides its pixels there whatever they are: rows that a
+    // later copy covers with opaque texels from edge to edge (a landscape's ground), and strips
+    // along the copy's sides that a later opaque rectangle covers from its top to its bottom
+    // (or side to side), such as the doors over the level at its start.
+    auto hideCoveredEdges = [&](softcopy::Copy& c, uint32_t position) {
+        c.clipX0 = std::max(0, c.dstX), c.clipX1 = std::min(static_cast<int>(pw), c.dstX + c.dstW);
+        c.clipY0 = std::max(0, c.dstY), c.clipY1 = std::min(static_cast<int>(ph), c.dstY + c.dstH);
+        for (const Band& b : bands_)
+            if (b.position > position) c.clipY1 = std::min(c.clipY1, b.top);
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Occluder& o : occluders_) {
+                if (o.position <= position) continue;
+                const int x0 = static_cast<int>(o.x0), x1 = static_cast<int>(o.x1);
+                const int y0 = static_cast<int>(o.y0), y1 = static_cast<int>(o.y1);
+                if (y0 <= c.clipY0 && y1 >= c.clipY1) {
+                    if (x0 <= c.clipX0 && x1 > c.clipX0) c.clipX0 = x1;
+                    if (x0 < c.clipX1 && x1 >= c.clipX1) c.clipX1 = x0;
+                }
+                if (x0 <= c.clipX0 && x1 >= c.clipX1) {
+                    if (y0 <= c.clipY0 && y1 > c.clipY0) c.clipY0 = y1;
+                    if (y0 < c.clipY1 && y1 >= c.clipY1) c.clipY1 = y0;
+                }
+            }
+    };
     auto drawRect = [&](const RectDraw& r, TextureId textureId, bool opaque, uint32_t position) {
         if (r.empty) return;
         SDL_BlendMode mode = blendOf(opaque);
         ++stats.rects;
         if (textureId == 0) {
             addFill(r.dst, r.color, opaque, position);
+        } else if (direct) {
+            // Straight into the offscreen picture, after what SDL holds queued before it.
+            const TextureData* data = Textures::get().data(textureId);
+            if (!data) return;
+            drawPendingFill();
+            SDL_RenderFlush(target);
+            softcopy::Copy c = asCopy(r, opaque);
+            hideCoveredEdges(c, position);
+            SDL_Surface* s = offscreen_->surface;
+            softcopy::draw({static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4},
+                           {data->pixels.data(), data->width, data->height, data->width}, c);
+            if (onOffscreenCopy) onOffscreenCopy(textureId, c);
+            ++stats.drawCalls;
         } else {
             SDL_Texture* texture = cache.get(textureId);
             if (!texture) return;
@@ -504,6 +581,37 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
                (r.src.w != static_cast<int>(r.dst.w) || r.src.h != static_cast<int>(r.dst.h)) &&
                (r.dst.x < 0 || r.dst.y < 0 || r.dst.x + r.dst.w > pw || r.dst.y + r.dst.h > ph);
     };
+    // A landscape layer's solid ground: a single copy as wide as the picture whose texels are
+    // opaque from some row to the bottom of the picture replaces those rows whole, so the
+    // copies drawn before it (the layers behind) stop above them. Pixels it replaces come out
+    // the same whatever was under them.
+    bands_.clear();
+    if (direct) {
+        const int width = static_cast<int>(pw), height = static_cast<int>(ph);
+        for (uint32_t k = 0; k < order_.size(); ++k) {
+            const DrawItem& it = items[order_[k]];
+            if (it.indexCount != 6 || it.texture == 0) continue;
+            const TextureData* tex = Textures::get().info(it.texture);
+            RectDraw r;
+            if (!tex || tex->atlas || !asRect(verts_.data(), &indices[it.firstIndex], tex, r) ||
+                r.empty)
+                continue;
+            if (clipsScaled(r, tex)) clipToPicture(r, pw, ph);
+            const softcopy::Copy c = asCopy(r, opaque_[order_[k]]);
+            if (r.empty || c.flipY || c.a != 255 || c.dstX > 0 || c.dstX + c.dstW < width ||
+                c.dstY + c.dstH < height || c.dstW <= 0 || c.dstH <= 0)
+                continue;
+            const int opaqueFrom = Textures::get().opaqueBelow(it.texture);
+            if (opaqueFrom >= c.srcY + c.srcH) continue;
+            // The first row that samples an opaque texel row, stepping as the copy does.
+            const int64_t inc = (static_cast<int64_t>(c.srcH) << 16) / c.dstH;
+            int top = c.dstY;
+            while (top < c.dstY + c.dstH &&
+                   c.srcY + static_cast<int>((inc / 2 + (top - c.dstY) * inc) >> 16) < opaqueFrom)
+                ++top;
+            bands_.push_back({k, std::max(top, 0)});
+        }
+    }
     for (uint32_t k = 0; k < order_.size(); ++k) {
         const uint32_t i = order_[k];
         const DrawItem& it = items[i];
@@ -515,7 +623,7 @@ RenderStats Renderer::render(SDL_Renderer* target, DrawList& list, const Camera*
             ++stats.culled;
             continue;
         }
-        const TextureData* tex = it.texture ? Textures::get().data(it.texture) : nullptr;
+        const TextureData* tex = it.texture ? Textures::get().info(it.texture) : nullptr;
         if (it.texture && !tex) continue;
         auto batchFor = [&] {
             if (it.texture == current && opaque_[i] == currentOpaque) return;

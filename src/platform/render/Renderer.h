@@ -2,11 +2,14 @@
 // Renderer: the drawing system. Each drawn frame it collects every running Renderable into a
 // DrawList, sorts it (world items by sorting layer, order and z, then the screen canvas on
 // top), maps world units through the main camera and canvas pixels through the letterbox, and
-// submits runs of items that share a texture as one SDL_RenderGeometry call each.
+// submits it: rectangles as copies and fills, the other triangles as SDL_RenderGeometry calls
+// of the items that share a texture. Items wholly off the picture or under a later opaque
+// rectangle are not sent.
 //
 // With a window it draws into the window every frame the window asks for. Without one it draws
 // only when asked: the frames of --screenshot FILE@FRAME, screen captures, and benchmarks, all
-// with a software renderer on an offscreen surface.
+// with a software renderer on an offscreen surface, where its own blitter (SoftwareCopy.h) makes
+// the copies with SDL's pixels and leaves out what later opaque drawing hides.
 
 #include <array>
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SoftwareCopy.h"
 #include "platform/render/Sprite.h"
 
 struct SDL_Renderer;
@@ -89,6 +93,10 @@ class Renderer final : public EngineSystem {
 
     const RenderStats& lastStats() const { return lastStats_; }
 
+    /// Called with every rectangle copy drawn straight into the offscreen picture instead of
+    /// through SDL (benchmarks replay them through SDL to compare).
+    std::function<void(TextureId, const softcopy::Copy&)> onOffscreenCopy;
+
   private:
     struct TextureCache;
     struct RectDraw;
@@ -114,6 +122,13 @@ class Renderer final : public EngineSystem {
         float x0, y0, x1, y1;
     };
     std::vector<Occluder> occluders_;
+    /// Offscreen: a copy at draw position `position` covers the picture's rows from `top` down
+    /// with opaque texels.
+    struct Band {
+        uint32_t position;
+        int top;
+    };
+    std::vector<Band> bands_;
     RenderStats lastStats_;
     std::unique_ptr<TextureCache> windowCache_;
     std::unique_ptr<Offscreen> offscreen_;

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -37,6 +38,30 @@ TextureData readImage(const std::string& path) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return d;
+}
+
+/// The size of a PNG from its header, without decoding it: false if the file is not a PNG.
+/// Throws naming the file when it cannot be read.
+bool readPngSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path + ": cannot read the image (no such file)");
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (in.gcount() < 24 || std::memcmp(h, kSignature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4))
+        return false;
+    auto be32 = [&](int at) {
+        return (uint32_t{h[at]} << 24) | (uint32_t{h[at + 1]} << 16) | (uint32_t{h[at + 2]} << 8) |
+               uint32_t{h[at + 3]};
+    };
+    const uint32_t w = be32(16), hh = be32(20);
+    // PNG allows up to 2³¹ − 1; no picture of ours comes near a side of 16384.
+    if (w == 0 || hh == 0 || w > 16384 || hh > 16384)
+        throw std::runtime_error(path + ": the image header gives a size of " + std::to_string(w) +
+                                 "x" + std::to_string(hh));
+    width = static_cast<int>(w);
+    height = static_cast<int>(hh);
+    return true;
 }
 
 /// Copies a w×h block of `src` (row length `srcStride`) to (x, y) of `dst`, repeating its edge
@@ -77,16 +102,62 @@ TextureId Textures::createTexture(int width, int height, const uint32_t* rgba) {
 
 TextureData* Textures::data(TextureId id) {
     if (id == 0 || id > textures_.size()) return nullptr;
+    realise(id);
     return textures_[id - 1].get();
 }
 
 const TextureData* Textures::data(TextureId id) const {
     if (id == 0 || id > textures_.size()) return nullptr;
+    realise(id);
     return textures_[id - 1].get();
+}
+
+void Textures::realise(TextureId id) const {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;
+    std::vector<Pending> pictures = std::move(it->second);
+    pending_.erase(it);
+    TextureData& target = *textures_[id - 1];
+    const size_t size = static_cast<size_t>(target.width) * target.height;
+    if (target.pixels.size() != size) target.pixels.resize(size);  // released: zero again
+    // A tileset's cells share one file: it is decoded once for all of them.
+    std::string file;
+    TextureData image;
+    bool readable = false;
+    for (const Pending& p : pictures) {
+        if (p.file != file) {
+            file = p.file;
+            try {
+                image = readImage(file);
+                readable = true;
+            } catch (const std::exception& e) {
+                Log::error(e.what());
+                readable = false;
+            }
+        }
+        if (!readable) continue;  // left clear; the error named the file
+        if (p.srcX + p.width > image.width || p.srcY + p.height > image.height) {
+            Log::error(file, ": the image is ", image.width, "x", image.height,
+                       ", smaller than its header said");
+            continue;
+        }
+        blitPadded(target, p.x, p.y,
+                   &image.pixels[static_cast<size_t>(p.srcY) * image.width + p.srcX], image.width,
+                   p.width, p.height, p.padding);
+    }
 }
 
 void Textures::touch(TextureId id) {
     if (TextureData* d = data(id)) ++d->version;
+}
+
+void Textures::release(TextureId id) {
+    if (id == 0 || id > textures_.size()) return;
+    TextureData& d = *textures_[id - 1];
+    auto source = sources_.find(id);
+    if (!d.fromFiles || d.pixels.empty() || pending_.count(id) || source == sources_.end()) return;
+    pending_[id] = source->second;
+    decltype(d.pixels)().swap(d.pixels);
 }
 
 bool Textures::pack(int w, int h, TextureId& page, int& x, int& y) {
@@ -111,13 +182,14 @@ bool Textures::pack(int w, int h, TextureId& page, int& x, int& y) {
     while (size < std::max(pw, ph) && size < kPageSize) size *= 2;
     Page p{createTexture(size, size), size, {}, 0};
     data(p.id)->atlas = true;
+    data(p.id)->fromFiles = true;
     pages_.push_back(p);
     return pack(w, h, page, x, y);
 }
 
-const Sprite& Textures::addSprite(const std::string& name, int width, int height,
-                                  const uint32_t* rgba, float pixelsPerUnit, Vec2 pivot) {
-    assert(width > 0 && height > 0 && rgba);
+Sprite& Textures::place(const std::string& name, int width, int height, float pixelsPerUnit,
+                        Vec2 pivot, int& x, int& y, int& padding) {
+    assert(width > 0 && height > 0);
     Sprite s;
     s.name = name;
     s.width = width;
@@ -125,18 +197,31 @@ const Sprite& Textures::addSprite(const std::string& name, int width, int height
     s.pixelsPerUnit = pixelsPerUnit;
     s.pivot = pivot;
     if (width > kMaxPacked || height > kMaxPacked) {
-        s.texture = createTexture(width, height, rgba);
+        s.texture = createTexture(width, height);
+        textures_[s.texture - 1]->fromFiles = true;
         s.uv = {0, 0, 1, 1};
+        x = y = padding = 0;
     } else {
-        int x = 0, y = 0;
         pack(width, height, s.texture, x, y);
-        TextureData& page = *data(s.texture);
-        blitPadded(page, x, y, rgba, width, width, height, kPadding);
+        TextureData& page = *textures_[s.texture - 1];
         ++page.version;
         float inv = 1.0f / static_cast<float>(page.width);
         s.uv = {x * inv, y * inv, width * inv, height * inv};
+        padding = kPadding;
     }
     return sprites_[name] = std::move(s);
+}
+
+const Sprite& Textures::addSprite(const std::string& name, int width, int height,
+                                  const uint32_t* rgba, float pixelsPerUnit, Vec2 pivot) {
+    assert(rgba);
+    int x = 0, y = 0, padding = 0;
+    Sprite& s = place(name, width, height, pixelsPerUnit, pivot, x, y, padding);
+    TextureData& target = *data(s.texture);
+    blitPadded(target, x, y, rgba, width, width, height, padding);
+    ++target.version;
+    target.fromFiles = false;  // these pixels exist nowhere else
+    return s;
 }
 
 void Textures::registerTileset(const std::string& name, const std::string& file, int tileWidth,
@@ -151,19 +236,32 @@ void Textures::registerTileset(const std::string& name, const std::string& file,
     for (auto it = sprites_.lower_bound(name + "#");
          it != sprites_.end() && it->first.starts_with(name + "#");)
         it = sprites_.erase(it);
-    TextureData image = readImage(file);
-    int columns = (image.width - 2 * margin + spacing) / (tileWidth + spacing);
-    int rows = (image.height - 2 * margin + spacing) / (tileHeight + spacing);
+    int width = 0, height = 0;
+    const bool lazy = readPngSize(file, width, height);
+    TextureData image;
+    if (!lazy) {
+        image = readImage(file);
+        width = image.width, height = image.height;
+    }
+    int columns = (width - 2 * margin + spacing) / (tileWidth + spacing);
+    int rows = (height - 2 * margin + spacing) / (tileHeight + spacing);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
-            int x = margin + c * (tileWidth + spacing), y = margin + r * (tileHeight + spacing);
-            std::vector<uint32_t> cell(static_cast<size_t>(tileWidth) * tileHeight);
-            for (int dy = 0; dy < tileHeight; ++dy)
-                std::memcpy(&cell[static_cast<size_t>(dy) * tileWidth],
-                            &image.pixels[static_cast<size_t>(y + dy) * image.width + x],
-                            static_cast<size_t>(tileWidth) * 4);
-            addSprite(name + "#" + std::to_string(r * columns + c), tileWidth, tileHeight,
-                      cell.data(), static_cast<float>(tileWidth));
+            int sx = margin + c * (tileWidth + spacing), sy = margin + r * (tileHeight + spacing);
+            int x = 0, y = 0, padding = 0;
+            Sprite& cell =
+                place(name + "#" + std::to_string(r * columns + c), tileWidth, tileHeight,
+                      static_cast<float>(tileWidth), {0.5f, 0.5f}, x, y, padding);
+            if (lazy) {
+                const Pending picture{file, sx, sy, tileWidth, tileHeight, x, y, padding};
+                pending_[cell.texture].push_back(picture);
+                sources_[cell.texture].push_back(picture);
+                continue;
+            }
+            data(cell.texture)->fromFiles = false;
+            blitPadded(*data(cell.texture), x, y,
+                       &image.pixels[static_cast<size_t>(sy) * image.width + sx], image.width,
+                       tileWidth, tileHeight, padding);
         }
 }
 
@@ -177,8 +275,17 @@ const Sprite* Textures::load(const std::string& name) {
     if (name.empty() || name.find("..") != std::string::npos)
         throw std::runtime_error("\"" + name + "\" is not a sprite name");
     std::string path = assetPath("sprites/" + name + ".png");
-    TextureData image = readImage(path);
-    return &addSprite(name, image.width, image.height, image.pixels.data());
+    int width = 0, height = 0;
+    if (!readPngSize(path, width, height)) {
+        TextureData image = readImage(path);
+        return &addSprite(name, image.width, image.height, image.pixels.data());
+    }
+    int x = 0, y = 0, padding = 0;
+    Sprite& s = place(name, width, height, 100, {0.5f, 0.5f}, x, y, padding);
+    const Pending picture{path, 0, 0, width, height, x, y, padding};
+    pending_[s.texture].push_back(picture);
+    sources_[s.texture].push_back(picture);
+    return &s;
 }
 
 const Sprite* Textures::sprite(std::string_view name) {
@@ -204,6 +311,8 @@ void Textures::clear() {
     failed_.clear();
     tilesets_.clear();
     pages_.clear();
+    pending_.clear();
+    sources_.clear();
     ++generation_;
 }
 
@@ -222,6 +331,21 @@ bool Textures::opaque(TextureId id, const Rect& uv) const {
         for (int x = x0; x < x1; ++x)
             if ((d->pixels[static_cast<size_t>(y) * d->width + x] >> 24) != 0xff) return false;
     return true;
+}
+
+int Textures::opaqueBelow(TextureId id) {
+    TextureData* d = data(id);
+    if (!d) return 0;
+    if (d->opaqueBelowVersion != d->version) {
+        int row = d->height;
+        for (; row > 0; --row) {
+            const uint32_t* p = &d->pixels[static_cast<size_t>(row - 1) * d->width];
+            if (!std::all_of(p, p + d->width, [](uint32_t t) { return (t >> 24) == 0xff; })) break;
+        }
+        d->opaqueBelow = row;
+        d->opaqueBelowVersion = d->version;
+    }
+    return d->opaqueBelow;
 }
 
 }  // namespace gunline

@@ -4,7 +4,9 @@
 // are packed into shared atlas pages, which keeps a busy frame to a few draw calls.
 //
 // Sprites are loaded by name on first use: "Coin" is assets/sprites/Coin.png (sub-folders
-// allowed: "UI/PauseBtn"); "Ground#12" is cell 12 of a tileset registered as "Ground".
+// allowed: "UI/PauseBtn"); "Ground#12" is cell 12 of a tileset registered as "Ground". A PNG
+// gives its size at once (from its header) and its pixels only when a renderer first needs them,
+// so a run that never draws never decodes a picture.
 
 #include <cstdint>
 #include <cstdlib>
@@ -53,6 +55,12 @@ struct TextureData {
     std::vector<uint32_t, ZeroedAllocator<uint32_t>> pixels;
     uint32_t version = 1;  ///< bumped on every change, so renderers upload again
     bool atlas = false;    ///< a shared page that packs sprites
+    /// Every picture in it comes from a file, so its pixels can be dropped once a renderer
+    /// holds them and decoded again when asked for (Textures::release).
+    bool fromFiles = false;
+    /// Textures::opaqueBelow of the pixels at `opaqueBelowVersion` (0: not yet looked at).
+    int opaqueBelow = 0;
+    uint32_t opaqueBelowVersion = 0;
 };
 
 class Textures {
@@ -81,12 +89,22 @@ class Textures {
                             float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
     /// A texture of its own (font pages, screen captures). Pixels may be null (transparent).
     TextureId createTexture(int width, int height, const uint32_t* rgba = nullptr);
-    /// Mutable pixels of a texture; call touch() after changing them.
+    /// A texture's size, version and kind, its pixels not decoded (they may be empty).
+    const TextureData* info(TextureId id) const {
+        return id == 0 || id > textures_.size() ? nullptr : textures_[id - 1].get();
+    }
+    /// Mutable pixels of a texture, its pictures decoded; call touch() after changing them.
     TextureData* data(TextureId id);
     const TextureData* data(TextureId id) const;
     void touch(TextureId id);
+    /// Frees the pixels of a texture whose pictures all come from files (a renderer that has
+    /// them uploaded calls it); they are decoded again if anyone asks for them.
+    void release(TextureId id);
     /// True when every texel of the region `uv` (0…1, as in Sprite::uv) of a texture is opaque.
     bool opaque(TextureId id, const Rect& uv) const;
+    /// The first row of a texture from which every row to the bottom is opaque across its whole
+    /// width (its height if the last row is not): a landscape's solid ground.
+    int opaqueBelow(TextureId id);
     size_t textureCount() const { return textures_.size(); }
 
     /// Forgets every texture and sprite (tests, shutdown).
@@ -108,8 +126,26 @@ class Textures {
         std::string file;
         int tileWidth, tileHeight, margin, spacing;
     };
+    /// A picture of a file whose pixels go to (x, y) of a texture when it is first used.
+    struct Pending {
+        std::string file;
+        int srcX, srcY, width, height;  ///< the part of the file's picture
+        int x, y;                       ///< where it goes
+        int padding;                    ///< edge pixels repeated around it
+    };
     const Sprite* load(const std::string& name);
     bool pack(int w, int h, TextureId& page, int& x, int& y);
+    /// A sprite of w×h pixels in its place (an atlas page or a texture of its own), not drawn.
+    Sprite& place(const std::string& name, int w, int h, float pixelsPerUnit, Vec2 pivot, int& x,
+                  int& y, int& padding);
+    /// Decodes the pictures still pending for a texture into its pixels.
+    void realise(TextureId id) const;
+
+    /// Per texture id, in the order they were placed; decoded on first use (the pixels are a
+    /// cache of the files, so a const look at them may fill them in).
+    mutable std::map<TextureId, std::vector<Pending>> pending_;
+    /// Every file picture placed in a texture, to decode it again after a release.
+    std::map<TextureId, std::vector<Pending>> sources_;
 
     std::vector<std::unique_ptr<TextureData>> textures_;  ///< index = id − 1
     std::map<std::string, Sprite, std::less<>> sprites_;

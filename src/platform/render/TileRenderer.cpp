@@ -54,8 +54,7 @@ void TileRenderer::build() {
             size_t index = static_cast<size_t>(ground->rows - 1 - r) * ground->columns + c;
             uint8_t fl = index < ground->flags.size() ? ground->flags[index] : 0;
             columns_[c].push_back({r, s->texture, s->uv, (fl & TileFlipHorizontal) != 0,
-                                   (fl & TileFlipVertical) != 0,
-                                   textures.opaque(s->texture, s->uv)});
+                                   (fl & TileFlipVertical) != 0});
         }
 }
 
@@ -74,7 +73,11 @@ void TileRenderer::submit(DrawList& out) {
     }
     SortKey key{sortingLayer, orderInLayer, transform().position().z};
     for (int c = first; c <= last; ++c)
-        for (const Cell& cell : columns_[c]) {
+        for (Cell& cell : columns_[c]) {
+            if (cell.opacity == Cell::Opacity::Unknown)
+                cell.opacity = Textures::get().opaque(cell.texture, cell.uv)
+                                   ? Cell::Opacity::Opaque
+                                   : Cell::Opacity::Translucent;
             float x = static_cast<float>(c), y = static_cast<float>(cell.row);
             float u0 = cell.uv.x, u1 = cell.uv.xMax(), v0 = cell.uv.yMax(), v1 = cell.uv.y;
             if (cell.flipX) std::swap(u0, u1);
@@ -84,7 +87,7 @@ void TileRenderer::submit(DrawList& out) {
                            {m.apply({x + 1, y + 1}), color, {u1, v1}},
                            {m.apply({x, y + 1}), color, {u0, v1}}};
             out.addQuad(key, cell.texture, v);
-            out.items().back().opaqueTexels = cell.opaque;
+            out.items().back().opaqueTexels = cell.opacity == Cell::Opacity::Opaque;
         }
 }
 

@@ -28,7 +28,9 @@ class TileRenderer : public Renderable {
         TextureId texture;
         Rect uv;
         bool flipX, flipY;
-        bool opaque;  ///< every texel of the tile is opaque
+        /// Every texel of the tile is opaque: looked at when the tile is first drawn, so a run
+        /// that never draws never decodes the tileset.
+        enum class Opacity : uint8_t { Unknown, Opaque, Translucent } opacity = Opacity::Unknown;
     };
     /// The drawn cells of each column, so a frame touches only the visible columns.
     std::vector<std::vector<Cell>> columns_;

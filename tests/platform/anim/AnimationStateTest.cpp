@@ -218,4 +218,35 @@ TEST(Callbacks, KeyedHandlerIsAttachedOnce) {
     EXPECT_FALSE(list.contains({&boss, "missing"}));
 }
 
+TEST(Callbacks, ChangesDuringACallCountFromTheNextAndNestedCallsSeeTheirOwnList) {
+    struct Boss {
+        int a = 0, b = 0;
+        void A(TrackEntry&) { ++a; }
+        void B(TrackEntry&) { ++b; }
+    } boss;
+    CallbackList<TrackEntry&> list;
+    std::vector<std::string> log;
+    int depth = 0;
+    list.add(&boss, &Boss::A);
+    list.add(&boss, &Boss::B);  // another method of the same object is another handler
+    list.add(
+        [&](TrackEntry& e) {
+            log.push_back("first@" + std::to_string(depth));
+            list.remove(&boss, &Boss::A);
+            list.add([&](TrackEntry&) { log.push_back("added"); }, {&boss, "added"});
+            if (depth++ == 0) list(e);  // a handler calling its own list
+        },
+        {&boss, "first"});
+    TrackEntry e(*soldier()->findAnimation("idle"), 0, true);
+    list(e);
+    // The outer call ran all three it began with; the nested one ran the list as it was then.
+    EXPECT_EQ(boss.a, 1);
+    EXPECT_EQ(boss.b, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"first@0", "first@1", "added"}));
+    log.clear();
+    list(e);
+    EXPECT_EQ(boss.a, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first@2", "added"}));
+}
+
 }  // namespace

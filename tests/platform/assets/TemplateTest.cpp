@@ -459,6 +459,27 @@ TEST_F(FixtureAssets, SceneFilesRegisterByNameAndIndexAndBuildTheirObjects) {
         << "scene references are scene paths";
 }
 
+TEST_F(FixtureAssets, OnDemandScenesAreReadWhenFirstPreparedOrBuilt) {
+    Templates::clear();
+    Engine engine;
+    std::vector<std::string> problems = SceneFile::registerAllOnDemand(engine.scenes());
+    // Only what the file heads say is known at once: the index taken twice.
+    EXPECT_EQ(problems.size(), 1u) << joined(problems);
+    EXPECT_TRUE(hasProblem(problems, "/index", "build index 7 is taken by scenes/Probe Arena.json"))
+        << joined(problems);
+    EXPECT_EQ(engine.scenes().nameOf(7), "Probe Arena");
+    EXPECT_EQ(engine.scenes().nameOf(8), "Probe Broken Scene");
+    EXPECT_FALSE(engine.scenes().hasScene("Probe Twin"));
+    EXPECT_FALSE(Templates::cached("Probe Tree")) << "no scene is read before it is needed";
+
+    engine.scenes().loadNow("Probe Arena");
+    EXPECT_TRUE(Templates::cached("Probe Tree"));
+    ASSERT_NE(engine.find("Enemy A"), nullptr);
+    EXPECT_EQ(engine.find("Enemy A")->getComponent<KindsProbe>()->countAtAwake, 11);
+    EXPECT_THROW(engine.scenes().loadNow("Probe Broken Scene"), AssetError)
+        << "a scene with problems still fails its load";
+}
+
 TEST_F(FixtureAssets, SceneFileProblemsAreListedAndTheirLoadFails) {
     Engine engine;
     std::vector<std::string> problems = SceneFile::registerAll(engine.scenes());

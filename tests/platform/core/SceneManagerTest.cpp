@@ -134,6 +134,18 @@ TEST_F(Scenes, AHeldAsyncLoadStopsAtNinetyPercentUntilAllowed) {
     EXPECT_TRUE(engine.scenes().asyncLoads().empty());
 }
 
+TEST_F(Scenes, ALoadAtOnceDoesTheBackgroundPreparationFirst) {
+    PreparedScene probe;
+    registerPrepared(engine, "Level", 2, 3, probe);
+    int finishedAtBuild = -1;
+    engine.scenes().onSceneBuilt = [&](Scene&) { finishedAtBuild = probe.finished; };
+    engine.scenes().loadNow("Level");
+    EXPECT_EQ(probe.worked, 3);
+    EXPECT_EQ(finishedAtBuild, 3) << "every step is finished before the scene is built";
+    EXPECT_EQ(probe.workThread, std::this_thread::get_id());
+    EXPECT_FALSE(engine.scenes().loader().busy());
+}
+
 TEST_F(Scenes, LoadsAreWorkedInTheOrderTheyCame) {
     PreparedScene menuProbe, levelProbe;
     registerPrepared(engine, "Menu", 1, 3, menuProbe);

@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -325,6 +332,95 @@ TEST_F(Render, MissingSpriteIsReportedOnceAndDrawsNothingBroken) {
     EXPECT_EQ(r.sprite(), nullptr);
     Picture pic = renderer.renderOffscreen();
     EXPECT_EQ(at(pic, {0, 0}), kRed);  // falls back to its plain rectangle
+}
+
+TEST_F(Render, PicturesAreDecodedWhenFirstDrawnAndADamagedOneIsNamed) {
+    // A tileset of two 4x4 cells, red and blue, and a copy of it cut short after its header.
+    const std::string dir = ::testing::TempDir();
+    const std::string good = dir + "render_lazy_tiles.png", cut = dir + "render_lazy_cut.png";
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(image, nullptr);
+    SDL_Rect left{0, 0, 4, 4}, right{4, 0, 4, 4};
+    SDL_FillRect(image, &left, SDL_MapRGBA(image->format, 255, 0, 0, 255));
+    SDL_FillRect(image, &right, SDL_MapRGBA(image->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(image, good.c_str()), 0);
+    SDL_FreeSurface(image);
+    {
+        std::ifstream in(good, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, 40);
+    }
+    Textures& textures = Textures::get();
+    textures.registerTileset("Lazy", good, 4, 4);
+    textures.registerTileset("Cut", cut, 4, 4);  // its header reads well
+    ASSERT_NE(textures.sprite("Lazy#1"), nullptr);
+    EXPECT_EQ(textures.sprite("Lazy#1")->width, 4);
+    ASSERT_NE(textures.sprite("Cut#0"), nullptr);
+
+    SpriteRenderer& blue = rect({-2, 0, 0}, {1, 1}, Color::white());
+    blue.setSprite("Lazy#1");
+    SpriteRenderer& broken = rect({2, 0, 0}, {1, 1}, Color::white());
+    broken.setSprite("Cut#0");
+    const std::string log = dir + "render_lazy.log";
+    std::filesystem::remove(log);
+    Log::openFile(log);
+    Picture pic = renderer.renderOffscreen();
+    Log::close();
+    EXPECT_EQ(at(pic, {-2, 0}), kBlue);
+    EXPECT_EQ(at(pic, {2, 0}), kBlack) << "the damaged picture is left clear";
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("error: " + cut + ": cannot read the image"), std::string::npos) << text;
+    EXPECT_THROW(textures.registerTileset("Gone", dir + "render_no_such.png", 4, 4),
+                 std::runtime_error);
+
+    // Uploaded, the pixels of file pictures may go; asked for again, they come back the same.
+    const TextureId page = textures.sprite("Lazy#1")->texture;
+    const auto kept = textures.data(page)->pixels;
+    textures.release(page);
+    EXPECT_TRUE(textures.info(page)->pixels.empty());
+    EXPECT_TRUE(textures.data(page)->pixels == kept);
+    // A picture made in memory exists nowhere else: its page keeps its pixels.
+    const uint32_t made[4] = {0xff0000ffu, 0xff0000ffu, 0xff0000ffu, 0xff0000ffu};
+    const TextureId own = textures.addSprite("Made", 2, 2, made).texture;
+    textures.release(own);
+    EXPECT_FALSE(textures.info(own)->pixels.empty());
+}
+
+TEST_F(Render, ALayerBehindASolidGroundShowsDownToWhereTheGroundStarts) {
+    // Two landscape layers the size of the picture, drawn at twice their size: red behind, and
+    // in front clear sky, a band of translucent green, then solid blue ground.
+    constexpr int kW = 640, kH = 360;
+    std::vector<uint32_t> back(kW * kH, 0xff0000ffu), front(kW * kH, 0);
+    for (int y = 180; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            front[static_cast<size_t>(y) * kW + x] = y < 200 ? 0x8000ff00u : 0xffff0000u;
+    Textures::get().addSprite("Back", kW, kH, back.data(), 36);
+    Textures::get().addSprite("Front", kW, kH, front.data(), 36);
+    rect({0, 0, 0}, {1, 1}, Color::white(), 0).setSprite("Back");
+    rect({0, 0, 0}, {1, 1}, Color::white(), 1).setSprite("Front");
+    Picture pic = renderer.renderOffscreen();
+    EXPECT_EQ(pic.rgba(640, 100), kRed);
+    for (int y : {360, 399}) {  // the green band over red, to its last row
+        Rgba p = pic.rgba(640, y);
+        EXPECT_GT(p[0], 100) << y;
+        EXPECT_GT(p[1], 100) << y;
+    }
+    EXPECT_EQ(pic.rgba(640, 400), kBlue);
+    EXPECT_EQ(pic.rgba(0, 719), kBlue);
+}
+
+TEST_F(Render, ABackgroundShowsInTheGapBetweenTwoDoorsDrawnOverIt) {
+    std::vector<uint32_t> back(640 * 360, 0xff0000ffu);
+    Textures::get().addSprite("Back", 640, 360, back.data(), 36);
+    rect({0, 0, 0}, {1, 1}, Color::white(), 0).setSprite("Back");
+    rect({-6, 0, 0}, {8, 12}, kBlueColor, 1);  // pixels 0…496
+    rect({6, 0, 0}, {8, 12}, kBlueColor, 1);   // pixels 784…1280
+    Picture pic = renderer.renderOffscreen();
+    for (int x : {0, 495, 784, 1279}) EXPECT_EQ(pic.rgba(x, 360), kBlue) << x;
+    for (int x : {496, 640, 783}) EXPECT_EQ(pic.rgba(x, 360), kRed) << x;
+    EXPECT_EQ(pic.rgba(640, 0), kRed);
+    EXPECT_EQ(pic.rgba(640, 719), kRed);
 }
 
 TEST_F(Render, TextDrawsWithTheFontAtlas) {
