@@ -405,8 +405,8 @@ bool AutoPlayer::trapOnTheFloor(Vec2 front, float feet, float dir, float range,
 void AutoPlayer::watchLungers(const Rect& hero, float range, View& v) const {
     static std::vector<Collider*> seen;
     const float centre = hero.x + hero.w * 0.5f;
-    seen = Physics::overlapBoxAll({centre, hero.y + hero.h * 0.5f}, {range * 2, hero.h + 2}, 0,
-                                  LayerMask::of({layer::Trigger}));
+    Physics::overlapBoxAll({centre, hero.y + hero.h * 0.5f}, {range * 2, hero.h + 2}, 0,
+                           LayerMask::of({layer::Trigger}), seen);
     for (const Collider* c : seen) {
         if (!c || !c->enabled()) continue;
         const Trap02* lunger = c->object().getComponent<Trap02>();
