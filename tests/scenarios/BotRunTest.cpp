@@ -51,10 +51,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, BotFinishes, ::testing::ValuesIn(easyAndNormal(
                                     "Level" + std::to_string(info.param.level);
                          });
 
-TEST(BotRun, CrossesGapsAndStepsToTheExitWithoutALoss) {
-    const std::string course = std::string(GUNLINE_TEST_FIXTURES) + "/bot/levels/bot_course.tmx";
-    GameRun run = runGame(
+// The bot's minute on Easy on one of the courses in the fixtures' bot/levels folder.
+GameRun playCourse(const std::string& file) {
+    const std::string course = std::string(GUNLINE_TEST_FIXTURES) + "/bot/levels/" + file;
+    return runGame(
         {"--level", "1", "--difficulty", "0", "--level-file", course, "--bot", "--frames", "3600"});
+}
+
+TEST(BotRun, CrossesGapsAndStepsToTheExitWithoutALoss) {
+    GameRun run = playCourse("bot_course.tmx");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_TRUE(run.has("level_complete"));
     EXPECT_FALSE(run.has("life_lost"));
@@ -64,9 +69,7 @@ TEST(BotRun, CrossesGapsAndStepsToTheExitWithoutALoss) {
 // the bot steps into each lunger's reach and straight back out, waits while it strikes the empty
 // ground, and jumps the thorns.
 TEST(BotRun, WaitsOutTheLungersAndJumpsTheThorns) {
-    const std::string course = std::string(GUNLINE_TEST_FIXTURES) + "/bot/levels/bot_lungers.tmx";
-    GameRun run = runGame(
-        {"--level", "1", "--difficulty", "0", "--level-file", course, "--bot", "--frames", "3600"});
+    GameRun run = playCourse("bot_lungers.tmx");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_TRUE(run.has("level_complete"));
     int lunges = 0;
