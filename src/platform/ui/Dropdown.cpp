@@ -22,6 +22,7 @@ void Dropdown::describe(FieldVisitor& f) {
     GUNLINE_FIELD(f, itemTextColor);
     GUNLINE_FIELD(f, highlightColor);
     GUNLINE_FIELD(f, listBorderColor);
+    GUNLINE_FIELD(f, rowsPerColumn);
     f.field("onValueChanged", onValueChangedEvents);
 }
 
@@ -82,7 +83,11 @@ void Dropdown::OnDisable() {
 Rect Dropdown::rowRect(int i) const {
     RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
-    return {r.x, r.y - r.h * static_cast<float>(i + 1), r.w, r.h};
+    const int count = static_cast<int>(options.size());
+    const int rows = rowsPerColumn > 0 ? rowsPerColumn : std::max(count, 1);
+    const int columns = (std::max(count, 1) + rows - 1) / rows;
+    const float column = static_cast<float>(i / rows) - static_cast<float>(columns - 1) * 0.5f;
+    return {r.x + r.w * column, r.y - r.h * static_cast<float>(i % rows + 1), r.w, r.h};
 }
 
 int Dropdown::optionAt(Vec2 p) const {
@@ -123,16 +128,18 @@ void Dropdown::submitList(DrawList& out, const SortKey& key) {
         }
     }
     if (listBorderColor.a <= 0 || options.empty()) return;
-    Rect first = rowRect(0), last = rowRect(static_cast<int>(options.size()) - 1);
+    Rect all = rowRect(0);
     for (int i = 1; i < static_cast<int>(options.size()); ++i) {
         Rect row = rowRect(i);
-        shapes::rect(out, key, {row.x + 8, row.yMax() - 1, row.w - 16, 2}, listBorderColor, m,
-                     true);
+        const float x0 = std::min(all.x, row.x), y0 = std::min(all.y, row.y);
+        all = {x0, y0, std::max(all.xMax(), row.xMax()) - x0,
+               std::max(all.yMax(), row.yMax()) - y0};
+        if (rowRect(i - 1).x == row.x)  // a separator under the row above in the same column
+            shapes::rect(out, key, {row.x + 8, row.yMax() - 1, row.w - 16, 2}, listBorderColor, m,
+                         true);
     }
-    const Vec2 frame[4] = {{last.x, last.y},
-                           {last.xMax(), last.y},
-                           {first.xMax(), first.yMax()},
-                           {first.x, first.yMax()}};
+    const Vec2 frame[4] = {
+        {all.x, all.y}, {all.xMax(), all.y}, {all.xMax(), all.yMax()}, {all.x, all.yMax()}};
     shapes::outline(out, key, frame, 3, listBorderColor, m, true);
 }
 

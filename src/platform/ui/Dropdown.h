@@ -24,6 +24,9 @@ class Dropdown : public Selectable {
     Color itemTextColor{0.1f, 0.1f, 0.1f, 1};
     Color highlightColor{0.75f, 0.85f, 1, 1};
     Color listBorderColor{0, 0, 0, 0};  ///< frame and row separators of the open list (clear: none)
+    /// Rows of the open list before it wraps into another column (0: one column). The columns
+    /// are centred under the caption, so a long list stays on the screen.
+    int rowsPerColumn = 0;
     std::vector<UiEvent> onValueChangedEvents;  ///< the index goes as the message's argument
 
     void describe(FieldVisitor& f) override;

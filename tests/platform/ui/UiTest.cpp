@@ -167,6 +167,27 @@ TEST_F(Ui, ScriptedClicksFindButtonsAndDropdownOptionsByPath) {
     EXPECT_FALSE(dd.isOpen());
 }
 
+TEST_F(Ui, ALongDropdownListWrapsIntoColumnsCentredUnderItsCaption) {
+    SceneObject& d = ui::fixed(*canvas, "Enemies", {0, 0}, {640, 600}, {300, 40});
+    d.addComponent<Image>();
+    auto& dd = d.addComponent<Dropdown>();
+    dd.options = {"a", "b", "c", "d", "e"};
+    dd.rowsPerColumn = 2;  // three columns: a b | c d | e
+    dd.show();
+    const float width = dd.rectTransform()->rect().w;
+    const float middle = dd.optionCentre(2).x;
+    EXPECT_NEAR(
+        middle,
+        d.transform().localToWorld().apply({0, 0}).x + dd.rectTransform()->rect().x + width / 2,
+        1e-3)
+        << "the middle column under the caption";
+    EXPECT_NEAR(dd.optionCentre(0).x, middle - width, 1e-3);
+    EXPECT_NEAR(dd.optionCentre(4).x, middle + width, 1e-3);
+    EXPECT_NEAR(dd.optionCentre(3).y, dd.optionCentre(1).y, 1e-3) << "second row of its column";
+    EXPECT_TRUE(ui.clickPath("Canvas/Enemies#4"));
+    EXPECT_EQ(dd.value(), 4);
+}
+
 TEST_F(Ui, ScriptedClicksAreHitTestedLikeAMouse) {
     int clicks = 0, other = 0;
     Button& b = button("Play", {300, 300}, clicks);
